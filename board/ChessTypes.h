@@ -1,0 +1,94 @@
+// Types shared by the rules, the engine and the board view: squares, castling rights,
+// piece letters and the square arithmetic.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quorvane {
+
+// The 64 squares plus None. The ordinal is the square number: a8 = 1 ... h8 = 8, a7 = 9 ... h1 = 64.
+// None (0) is also what a step off the board gives.
+// clang-format off
+enum class Square : std::uint8_t {
+    None,
+    A8, B8, C8, D8, E8, F8, G8, H8,
+    A7, B7, C7, D7, E7, F7, G7, H7,
+    A6, B6, C6, D6, E6, F6, G6, H6,
+    A5, B5, C5, D5, E5, F5, G5, H5,
+    A4, B4, C4, D4, E4, F4, G4, H4,
+    A3, B3, C3, D3, E3, F3, G3, H3,
+    A2, B2, C2, D2, E2, F2, G2, H2,
+    A1, B1, C1, D1, E1, F1, G1, H1,
+};
+// clang-format on
+
+constexpr int SquareCount = 64;
+
+constexpr int Num(Square s) { return static_cast<int>(s); }
+
+// The square with number n, or None for anything outside 1 ... 64.
+constexpr Square ToSquare(int n)
+{
+    return (n >= 1 && n <= SquareCount) ? static_cast<Square>(n) : Square::None;
+}
+
+// File 1 ... 8 for a ... h; 0 for None.
+constexpr int SquareFile(int n) { return n <= 0 ? 0 : ((n - 1) % 8) + 1; }
+constexpr int SquareFile(Square s) { return SquareFile(Num(s)); }
+
+// Rank 8 for a8 ... h8 down to 1 for a1 ... h1 (square numbers 1 ... 64).
+constexpr int SquareRank(int n) { return 8 - ((n - 1) / 8); }
+constexpr int SquareRank(Square s) { return SquareRank(Num(s)); }
+
+// The square at file f and rank r, or None when either lies outside 1 ... 8.
+constexpr Square MakeSquare(int f, int r)
+{
+    return (f >= 1 && f <= 8 && r >= 1 && r <= 8) ? static_cast<Square>((8 - r) * 8 + f)
+                                                  : Square::None;
+}
+
+// "E2" style name: the file as an upper-case letter and the rank digit. None gives "--".
+std::string SquareName(Square s);
+
+// Colour of a piece letter: 1 for an upper-case letter from 'B' to 'R' (white), 0 for a
+// lower-case letter from 'b' to 'r' (black), -1 for anything else (blank, '_', NUL ...).
+constexpr int PieceColorOfLetter(char c)
+{
+    if (c >= 'B' && c <= 'R') return 1;
+    if (c >= 'b' && c <= 'r') return 0;
+    return -1;
+}
+
+constexpr char ToLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
+constexpr char ToUpperAscii(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
+
+// The four castling rights, held in one byte with bit n for the n-th value (1, 2, 4, 8).
+enum CanStillCastle : std::uint8_t { WhiteKingSide, WhiteQueenSide, BlackKingSide, BlackQueenSide };
+
+class CastleSet {
+public:
+    constexpr CastleSet() = default;
+    constexpr explicit CastleSet(std::uint8_t bits)
+        : FBits(bits & 15)
+    {
+    }
+    static constexpr CastleSet All() { return CastleSet(15); }
+
+    constexpr bool Has(CanStillCastle c) const { return (FBits >> c) & 1; }
+    constexpr void Include(CanStillCastle c) { FBits = std::uint8_t(FBits | (1 << c)); }
+    constexpr void Exclude(CanStillCastle c) { FBits = std::uint8_t(FBits & ~(1 << c)); }
+    constexpr std::uint8_t Bits() const { return FBits; }
+
+    constexpr bool operator==(CastleSet o) const { return FBits == o.FBits; }
+    constexpr bool operator!=(CastleSet o) const { return FBits != o.FBits; }
+
+private:
+    std::uint8_t FBits = 0;
+};
+
+// The position text of the start position: a8 first, row by row down to h1.
+inline constexpr const char* StartPositionText
+    = "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR";
+
+} // namespace quorvane

@@ -1,0 +1,130 @@
+#include "board/Fen.h"
+
+#include "board/ChessGame.h"
+
+#include <cstring>
+#include <sstream>
+#include <vector>
+
+namespace quorvane {
+
+namespace {
+
+bool IsPieceLetter(char c) { return c != '\0' && std::strchr("PNBRQKpnbrqk", c); }
+
+std::optional<FenError> ParsePlacement(const std::string& placement, std::string& text)
+{
+    text.clear();
+    int rank = 0, file = 0;
+    for (char c : placement) {
+        if (c == '/') {
+            if (file != 8) return FenError { "rank " + std::to_string(8 - rank) + " is not 8 squares" };
+            ++rank;
+            file = 0;
+            if (rank > 7) return FenError { "more than 8 ranks" };
+        } else if (c >= '1' && c <= '8') {
+            file += c - '0';
+            text.append(size_t(c - '0'), ' ');
+        } else if (IsPieceLetter(c)) {
+            ++file;
+            text.push_back(c);
+        } else {
+            return FenError { std::string("unknown character '") + c + "' in the placement" };
+        }
+        if (file > 8) return FenError { "rank " + std::to_string(8 - rank) + " has more than 8 squares" };
+    }
+    if (rank != 7 || file != 8) return FenError { "the placement does not describe 8 ranks of 8 squares" };
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<FenError> ParseFen(const std::string& text, FenPosition& out)
+{
+    std::istringstream in(text);
+    std::vector<std::string> fields;
+    for (std::string f; in >> f;)
+        fields.push_back(f);
+    if (fields.empty()) return FenError { "empty FEN" };
+    if (fields.size() > 6) return FenError { "too many fields" };
+
+    FenPosition result;
+    if (auto err = ParsePlacement(fields[0], result.PositionText)) return err;
+
+    if (fields.size() > 1) {
+        if (fields[1] == "w") result.WhiteToMove = true;
+        else if (fields[1] == "b") result.WhiteToMove = false;
+        else return FenError { "side to move must be w or b" };
+    }
+    if (fields.size() > 2 && fields[2] != "-") {
+        for (char c : fields[2]) {
+            switch (c) {
+            case 'K': result.Castling.Include(WhiteKingSide); break;
+            case 'Q': result.Castling.Include(WhiteQueenSide); break;
+            case 'k': result.Castling.Include(BlackKingSide); break;
+            case 'q': result.Castling.Include(BlackQueenSide); break;
+            default: return FenError { "bad castling field '" + fields[2] + "'" };
+            }
+        }
+    }
+    if (fields.size() > 3 && fields[3] != "-") {
+        const std::string& ep = fields[3];
+        const bool ok = ep.size() == 2 && ep[0] >= 'a' && ep[0] <= 'h' && (ep[1] == '3' || ep[1] == '6');
+        if (!ok) return FenError { "bad en passant square '" + ep + "'" };
+        result.EnPassant = MakeSquare(ep[0] - 'a' + 1, ep[1] - '0');
+    }
+    for (size_t i = 4; i < fields.size(); ++i) {
+        for (char c : fields[i])
+            if (c < '0' || c > '9') return FenError { "move counters must be numbers" };
+    }
+    out = result;
+    return std::nullopt;
+}
+
+void ApplyFen(TChessGame& game, const FenPosition& fen)
+{
+    game.NewGame();
+    game.SetPosition(fen.PositionText);
+    game.SetWhiteToMove(fen.WhiteToMove);
+    game.SetCastlingAllowed(fen.Castling);
+    game.SetEnPassant(fen.EnPassant); // None is ignored, and NewGame left None
+}
+
+std::string ToFen(const TChessGame& game)
+{
+    const std::string text = game.Position();
+    std::string fen;
+    for (int rank = 0; rank < 8; ++rank) {
+        int blanks = 0;
+        for (int file = 0; file < 8; ++file) {
+            const char c = text[size_t(rank * 8 + file)];
+            if (c == ' ') {
+                ++blanks;
+                continue;
+            }
+            if (blanks) fen += char('0' + blanks);
+            blanks = 0;
+            fen += c;
+        }
+        if (blanks) fen += char('0' + blanks);
+        if (rank < 7) fen += '/';
+    }
+    fen += game.WhiteToMove() ? " w " : " b ";
+    const CastleSet c = game.CastlingAllowed();
+    std::string rights;
+    if (c.Has(WhiteKingSide)) rights += 'K';
+    if (c.Has(WhiteQueenSide)) rights += 'Q';
+    if (c.Has(BlackKingSide)) rights += 'k';
+    if (c.Has(BlackQueenSide)) rights += 'q';
+    fen += rights.empty() ? "-" : rights;
+    fen += ' ';
+    if (game.EnPassant() == Square::None) fen += '-';
+    else {
+        fen += char('a' + SquareFile(game.EnPassant()) - 1);
+        fen += char('0' + SquareRank(game.EnPassant()));
+    }
+    fen += " 0 1";
+    return fen;
+}
+
+} // namespace quorvane

@@ -1,0 +1,128 @@
+// The position fields, the position text, the reset and the game record.
+#include "board/ChessGame.h"
+
+#include <cstring>
+
+namespace quorvane {
+
+std::string SquareName(Square s)
+{
+    if (s == Square::None) return "--";
+    return { char('A' + SquareFile(s) - 1), char('0' + SquareRank(s)) };
+}
+
+TChessGame::TChessGame()
+{
+    FHistory.resize(1);
+    ResetGame();
+}
+
+std::string TChessGame::Position() const
+{
+    const char* squares = FBoardChars.data() + 1;
+    return std::string(squares, strnlen(squares, SquareCount));
+}
+
+void TChessGame::SetPosition(const std::string& text)
+{
+    static constexpr char Accepted[] = " PNBRQKpnbrqk";
+    StopThinking();
+    FBoardChars.fill(' ');
+    FBoardChars[65] = '\0';
+    const size_t n = std::min<size_t>(text.size(), SquareCount);
+    for (size_t k = 0; k < n; ++k) {
+        const char c = text[k];
+        if (c == '\0') break;
+        if (std::memchr(Accepted, c, sizeof Accepted - 1)) FBoardChars[k + 1] = c;
+    }
+
+    std::string lower(text);
+    for (char& c : lower)
+        c = ToLowerAscii(c);
+    if (lower == "init" || lower == "newgame") std::memcpy(FBoardChars.data(), ResetText, 65);
+    RepaintBoard();
+}
+
+void TChessGame::SetWhiteToMove(bool value)
+{
+    StopThinking();
+    FWhiteToMove = value;
+}
+
+void TChessGame::SetEnPassant(Square value)
+{
+    const int n = Num(value);
+    const bool onRank6 = n >= Num(Square::A6) && n <= Num(Square::H6);
+    const bool onRank3 = n >= Num(Square::A3) && n <= Num(Square::H3);
+    if (!onRank6 && !onRank3) return;
+    StopThinking();
+    FEnPassant = value;
+}
+
+int TChessGame::PieceColor(int n) const
+{
+    if (n < 0 || n > SquareCount) return -1;
+    return PieceColorOfLetter(FBoardChars[n]);
+}
+
+void TChessGame::ResetGame()
+{
+    StopThinking();
+    std::memcpy(FBoardChars.data(), ResetText, 65);
+    FBoardChars[65] = '\0';
+    FWhiteToMove = true;
+    FCurrentMove = 1;
+    FLastMove = 1;
+    FLastWhiteToMove = true;
+    FEnPassant = Square::None;
+    FCastlingAllowed = CastleSet::All();
+}
+
+void TChessGame::NewGame()
+{
+    ResetGame();
+    RepaintBoard();
+}
+
+MoveInfo& TChessGame::Entry(int moveNumber, bool whiteToMove)
+{
+    if (size_t(moveNumber) > FHistory.size()) FHistory.resize(moveNumber);
+    return FHistory[moveNumber - 1][whiteToMove ? 0 : 1];
+}
+
+const MoveInfo& TChessGame::MoveHistory(int moveNumber, bool whiteToMove) const
+{
+    static const MoveInfo Empty;
+    if (moveNumber < 1 || size_t(moveNumber) > FHistory.size()) return Empty;
+    return FHistory[moveNumber - 1][whiteToMove ? 0 : 1];
+}
+
+void TChessGame::StoreEntry(int moveNumber, bool whiteToMove)
+{
+    MoveInfo& e = Entry(moveNumber, whiteToMove);
+    e.PositionText = Position();
+    e.Castling = FCastlingAllowed;
+    e.EnPassantSq = FEnPassant;
+}
+
+bool TChessGame::IsThreefold() const
+{
+    const std::string& current = MoveHistory(FCurrentMove, FWhiteToMove).PositionText;
+    int count = 0;
+    int m = FCurrentMove;
+    bool white = FWhiteToMove;
+    for (;;) {
+        // Step back one half-move: (m, Black) follows (m, White), which follows (m - 1, Black).
+        if (white) {
+            --m;
+            white = false;
+        } else {
+            white = true;
+        }
+        if (m < 1) break;
+        if (MoveHistory(m, white).PositionText == current) ++count;
+    }
+    return count >= 2;
+}
+
+} // namespace quorvane
