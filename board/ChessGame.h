@@ -51,8 +51,12 @@ public:
     // ---- Position model --------------------------------------------------------------------
     // Index 0 is never a piece ('_' after a reset, blank after a parse), 1 ... 64 are the
     // squares by number, 65 is always NUL.
-    using BoardArray = std::array<char, 66>;
     const BoardArray& BoardChars() const { return FBoardChars; }
+    // The fields a search reads when it loads the position; valid as long as the game lives.
+    TPositionFields PositionFields() const
+    {
+        return { &FBoardChars, &FWhiteToMove, &FCastlingAllowed, &FEnPassant };
+    }
 
     // The 64-character position text. Writing parses any bytes: piece letters from
     // " PNBRQKpnbrqk" are kept, every other character leaves its square blank, reading stops at

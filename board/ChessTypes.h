@@ -2,6 +2,7 @@
 // piece letters and the square arithmetic.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -85,6 +86,18 @@ public:
 
 private:
     std::uint8_t FBits = 0;
+};
+
+// The board's array of characters indexed by square number: index 0 is never a piece,
+// 1 ... 64 are the squares, 65 is always NUL.
+using BoardArray = std::array<char, 66>;
+
+// The addresses of the fields from which a search loads its position.
+struct TPositionFields {
+    const BoardArray* BoardChars = nullptr;
+    const bool* WhiteToMove = nullptr;
+    const CastleSet* CastlingAllowed = nullptr;
+    const Square* EnPassant = nullptr;
 };
 
 // The position text of the start position: a8 first, row by row down to h1.

@@ -1,0 +1,155 @@
+// TChessEngine: the computer opponent's board, move generator, evaluation and search.
+//
+// Plain C++ on fixed arrays of 32-bit integers; nothing is allocated while it searches. The
+// search thread of a board runs one of these (it derives from it); the command-line engine
+// and the tests drive it directly. Everything but StopRequested belongs to the thread that
+// searches; StopRequested may be set from any thread to abandon a running search.
+#pragma once
+
+#include "board/ChessTypes.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+namespace quorvane {
+
+// Colour and piece codes of the engine board.
+constexpr std::int32_t White = 0, Black = 1;
+constexpr std::int32_t Pawn = 0, Knight = 1, Bishop = 2, Rook = 3, Queen = 4, King = 5;
+constexpr std::int32_t Empty = 6;
+
+// Move flags.
+constexpr std::int32_t MoveCapture = 1, MoveCastle = 2, MoveEnPassant = 4, MovePawnDouble = 8,
+                       MovePawn = 16, MovePromote = 32;
+
+// One entry of the move stack. The first four bytes form the move code: From in the lowest
+// byte, then To, Promote and Flags in the highest.
+struct EngineMove {
+    std::uint8_t From;
+    std::uint8_t To;
+    std::uint8_t Promote; // piece code 1 ... 4 a pawn becomes, 0 when not a promotion
+    std::uint8_t Flags;
+    std::int32_t Score; // ordering score
+
+    std::uint32_t Code() const
+    {
+        return std::uint32_t(From) | std::uint32_t(To) << 8 | std::uint32_t(Promote) << 16
+            | std::uint32_t(Flags) << 24;
+    }
+};
+
+constexpr int MoveFrom(std::uint32_t code) { return int(code & 0xFF); }
+constexpr int MoveTo(std::uint32_t code) { return int((code >> 8) & 0xFF); }
+constexpr int MovePromoteOf(std::uint32_t code) { return int((code >> 16) & 0xFF); }
+constexpr int MoveFlags(std::uint32_t code) { return int((code >> 24) & 0xFF); }
+
+struct UndoRecord {
+    std::uint32_t Move;
+    std::int32_t Captured; // piece code that stood on To, 6 when empty (also en passant)
+    std::int32_t CastleRights;
+    std::int32_t EpSquare;
+    std::int32_t HalfMoveClock;
+};
+
+class TChessEngine {
+public:
+    static constexpr int MaxPly = 64; // entries of every per-ply table
+    static constexpr int MoveStackSize = 4096;
+    static constexpr int MaxMovesInPosition = 256; // room a generation needs on the stack
+    static constexpr int MaxSearchDepth = 8; // the board's deepest level
+    static constexpr int Infinity = 10000; // the search window, and the mate score
+
+    TChessEngine();
+    TChessEngine(const TChessEngine&) = delete;
+    TChessEngine& operator=(const TChessEngine&) = delete;
+
+    // The board fields LoadPosition reads, and the board's search depth. Set once.
+    void SetPositionFields(const TPositionFields& fields) { FFields = fields; }
+    void SetSearchDepthField(const std::int32_t* depth) { FSearchDepth = depth; }
+
+    // ---- Engine board and move generation -----------------------------------------------
+    void LoadTables();
+    void LoadPosition();
+    void GenerateAllMoves();
+    void GenerateCaptures();
+    void AddMove(int from, int to, int flags);
+    void AddPromotions(int from, int to, int flags);
+    bool DoMove(std::uint32_t move);
+    void UndoMove();
+    bool KingAttacked(int color) const;
+    bool SquareAttacked(int target, int color) const;
+
+    // ---- Evaluation -------------------------------------------------------------------------
+    void BuildScoreTables();
+    std::int32_t EvaluatePosition() const;
+
+    // ---- Search -----------------------------------------------------------------------------
+    // LoadPosition, BuildScoreTables, then the iterative deepening to the board's depth. The
+    // chosen move is BestLine[0][0] afterwards (unless StopRequested was set).
+    void CalculateMove();
+    // The search half of CalculateMove, to the given depth.
+    void SearchToDepth(int depth);
+    std::int32_t AlphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth);
+    std::int32_t QuiescenceSearch(std::int32_t alpha, std::int32_t beta);
+    void MarkBestLineMove();
+    void PickBestMove(int i);
+
+    // Counts the leaf nodes of the move tree to the given depth from the current engine board
+    // (each promotion piece counts). Uses the same generator and DoMove as the search.
+    std::uint64_t Perft(int depth);
+
+    // Called after every completed iteration with its depth and root score. Optional.
+    std::function<void(int depth, std::int32_t score)> OnIterationDone;
+
+    // ---- Engine board -----------------------------------------------------------------------
+    std::int32_t SquareColor[64];
+    std::int32_t SquarePiece[64];
+    std::int32_t SideToMove;
+    std::int32_t Opponent;
+    std::int32_t CastleRights;
+    std::int32_t EpSquare;
+    std::int32_t HalfMoveClock;
+    std::int32_t Ply;
+
+    EngineMove MoveStack[MoveStackSize];
+    std::int32_t PlyFirstMove[MaxPly];
+    std::int32_t PlyEndMove[MaxPly];
+    UndoRecord UndoStack[MaxPly];
+
+    // ---- Constant tables --------------------------------------------------------------------
+    std::int32_t Mailbox120[120];
+    std::int32_t Mailbox64[64];
+    bool SlidingPiece[6];
+    std::int32_t DirectionCount[6];
+    std::int32_t Directions[6][8];
+    std::int32_t CastleMask[64];
+
+    // ---- Evaluation tables ------------------------------------------------------------------
+    std::int32_t ScoreTable[2][6][64];
+
+    // ---- Search state -----------------------------------------------------------------------
+    std::int32_t History[64][64];
+    std::uint32_t BestLine[MaxPly][MaxPly];
+    std::int32_t BestLineLength[MaxPly];
+    bool FollowBestLine;
+    std::atomic<bool> StopRequested { false };
+    // Entries of AlphaBeta and QuiescenceSearch since the search began.
+    std::uint64_t Nodes;
+
+private:
+    // True when a node at the current ply has no room left in the per-ply tables or the move
+    // stack: the search then scores it statically instead of going deeper.
+    bool AtTableLimit() const;
+    template <bool CapturesOnly> void Generate();
+    // The move loop shared by AlphaBeta (with history) and QuiescenceSearch (without).
+    template <bool Quiescence>
+    std::int32_t SearchMoves(std::int32_t alpha, std::int32_t beta, std::int32_t depth,
+        bool& legal, bool& cutoff);
+    void StoreBestLine(std::uint32_t move);
+
+    TPositionFields FFields;
+    const std::int32_t* FSearchDepth = nullptr;
+};
+
+} // namespace quorvane

@@ -1,0 +1,157 @@
+// The static evaluation: material and placement from a table built once per search, pawn
+// structure and rooks on files without pawns.
+#include "engine/ChessEngine.h"
+
+#include <cstring>
+
+namespace quorvane {
+
+namespace {
+
+constexpr std::int32_t PieceValue[6] = { 100, 300, 300, 500, 900, 10000 };
+constexpr std::int32_t MiddleGameMaterial = 1400; // above it the king hides behind its pawns
+
+// Square tables from White's side, rank 8 first; Black reads them at the mirrored square.
+// clang-format off
+constexpr std::int32_t PawnTable[64] = {
+     0,  0,  0,   0,   0,  0,  0,  0,
+     5, 10, 15,  20,  20, 15, 10,  5,
+     4,  8, 12,  16,  16, 12,  8,  4,
+     3,  6,  9,  12,  12,  9,  6,  3,
+     2,  4,  6,   8,   8,  6,  4,  2,
+     1,  2,  3,   4,   4,  3,  2,  1,
+     0,  0,  0, -20, -20,  0,  0,  0,
+     0,  0,  0,   0,   0,  0,  0,  0,
+};
+constexpr std::int32_t PawnShieldKingSide[64] = {
+     0,  0,  0,  0,  0,  0,  0,  0,
+     0,  0,  0,  0,  0,  0,  0,  0,
+     0,  0,  0,  0,  0,  0,  0,  0,
+     0,  0,  0,  0,  0,  0,  0,  0,
+     0,  0,  0,  0,  0,  5,  5,  5,
+     0,  0,  0,  0,  0, 10, 10, 10,
+     0,  0,  0,  0,  0, 20, 20, 20,
+     0,  0,  0,  0,  0,  0,  0,  0,
+};
+constexpr std::int32_t PawnShieldQueenSide[64] = {
+     0,  0,  0,  0,  0,  0,  0,  0,
+     0,  0,  0,  0,  0,  0,  0,  0,
+     0,  0,  0,  0,  0,  0,  0,  0,
+     0,  0,  0,  0,  0,  0,  0,  0,
+     5,  5,  5,  0,  0,  0,  0,  0,
+    10, 10, 10,  0,  0,  0,  0,  0,
+    20, 20, 20,  0,  0,  0,  0,  0,
+     0,  0,  0,  0,  0,  0,  0,  0,
+};
+constexpr std::int32_t MinorPieceTable[64] = {
+    -10, -10, -10, -10, -10, -10, -10, -10,
+    -10,   0,   0,   0,   0,   0,   0, -10,
+    -10,   0,   5,   5,   5,   5,   0, -10,
+    -10,   0,   5,  10,  10,   5,   0, -10,
+    -10,   0,   5,  10,  10,   5,   0, -10,
+    -10,   0,   5,   5,   5,   5,   0, -10,
+    -10,   0,   0,   0,   0,   0,   0, -10,
+    -20, -20, -20, -20, -20, -20, -20, -20,
+};
+constexpr std::int32_t KingTableMiddle[64] = {
+    -40, -40, -40, -40, -40, -40, -40, -40,
+    -40, -40, -40, -40, -40, -40, -40, -40,
+    -40, -40, -40, -40, -40, -40, -40, -40,
+    -40, -40, -40, -40, -40, -40, -40, -40,
+    -40, -40, -40, -40, -40, -40, -40, -40,
+    -40, -40, -40, -40, -40, -40, -40, -40,
+    -20, -20, -20, -20, -20, -20, -20, -20,
+    -10,   0,  10, -20,   0, -20,  10,   0,
+};
+constexpr std::int32_t KingTableEnd[64] = {
+    -5, -5, -5, -5, -5, -5, -5, -5,
+    -5,  0,  0,  0,  0,  0,  0, -5,
+    -5,  0,  5,  5,  5,  5,  0, -5,
+    -5,  0,  5, 10, 10,  5,  0, -5,
+    -5,  0,  5, 10, 10,  5,  0, -5,
+    -5,  0,  5,  5,  5,  5,  0, -5,
+    -5,  0,  0,  0,  0,  0,  0, -5,
+    -5, -5, -5, -5, -5, -5, -5, -5,
+};
+// clang-format on
+
+constexpr int MirrorSquare(int s) { return (7 - s / 8) * 8 + s % 8; }
+
+constexpr std::int32_t DoubledPawn = 5;
+constexpr std::int32_t IsolatedPawn = 20;
+constexpr std::int32_t IsolatedPawnOnOpenFile = 10;
+constexpr std::int32_t RookWithoutOwnPawn = 10;
+constexpr std::int32_t RookOnOpenFile = 5;
+
+} // namespace
+
+void TChessEngine::BuildScoreTables()
+{
+    std::memset(ScoreTable, 0, sizeof ScoreTable);
+    for (int c = White; c <= Black; ++c) {
+        for (int s = 0; s < 64; ++s) {
+            const int t = c == White ? s : MirrorSquare(s);
+            ScoreTable[c][Pawn][s] = PawnTable[t] + PieceValue[Pawn];
+            ScoreTable[c][Knight][s] = MinorPieceTable[t] + PieceValue[Knight];
+            ScoreTable[c][Bishop][s] = MinorPieceTable[t] + PieceValue[Bishop];
+            ScoreTable[c][Rook][s] = PieceValue[Rook];
+            ScoreTable[c][Queen][s] = PieceValue[Queen];
+        }
+    }
+
+    for (int c = White; c <= Black; ++c) {
+        const int o = c ^ 1;
+        std::int32_t material = 0;
+        int king = -1;
+        for (int s = 0; s < 64; ++s) {
+            const int p = SquarePiece[s];
+            if (SquareColor[s] == o && p >= Knight && p <= Queen) material += PieceValue[p];
+            if (SquareColor[s] == c && p == King) king = s;
+        }
+        const bool middleGame = material > MiddleGameMaterial;
+        const int kingFile = king >= 0 ? king % 8 : -1;
+        for (int s = 0; s < 64; ++s) {
+            const int t = c == White ? s : MirrorSquare(s);
+            ScoreTable[c][King][s] = middleGame ? KingTableMiddle[t] : KingTableEnd[t];
+            if (!middleGame) continue;
+            if (kingFile >= 5) ScoreTable[c][Pawn][s] += PawnShieldKingSide[t];
+            else if (kingFile >= 0 && kingFile <= 2) ScoreTable[c][Pawn][s] += PawnShieldQueenSide[t];
+        }
+    }
+}
+
+std::int32_t TChessEngine::EvaluatePosition() const
+{
+    std::int32_t pawnCount[2][10] = {};
+    std::int32_t score[2] = { 0, 0 };
+
+    for (int s = 0; s < 64; ++s) {
+        const int c = SquareColor[s];
+        if (c == Empty) continue;
+        const int p = SquarePiece[s];
+        score[c] += ScoreTable[c][p][s];
+        if (p == Pawn) ++pawnCount[c][s % 8 + 1];
+    }
+
+    for (int s = 0; s < 64; ++s) {
+        const int c = SquareColor[s];
+        if (c == Empty) continue;
+        const int o = c ^ 1;
+        const int f = s % 8 + 1;
+        if (SquarePiece[s] == Pawn) {
+            if (pawnCount[c][f] > 1) score[c] -= DoubledPawn;
+            if (pawnCount[c][f - 1] == 0 && pawnCount[c][f + 1] == 0) {
+                score[c] -= IsolatedPawn;
+                if (pawnCount[o][f] == 0) score[c] -= IsolatedPawnOnOpenFile;
+            }
+            if (pawnCount[o][f - 1] == 0 && pawnCount[o][f] == 0 && pawnCount[o][f + 1] == 0)
+                score[c] += 2 * ScoreTable[c][Pawn][s];
+        } else if (SquarePiece[s] == Rook && pawnCount[c][f] == 0) {
+            score[c] += RookWithoutOwnPawn;
+            if (pawnCount[o][f] == 0) score[c] += RookOnOpenFile;
+        }
+    }
+    return score[SideToMove] - score[Opponent];
+}
+
+} // namespace quorvane
