@@ -15,7 +15,7 @@ constexpr int KnightJumps[8][2]
 int FileDistance(Square a, Square b) { return std::abs(SquareFile(a) - SquareFile(b)); }
 int RankDistance(Square a, Square b) { return std::abs(SquareRank(a) - SquareRank(b)); }
 
-bool OnBoard(Square s) { return s != Square::None; }
+bool OnBoard(Square s) { return Num(s) >= 1 && Num(s) <= SquareCount; }
 
 } // namespace
 

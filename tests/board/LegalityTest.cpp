@@ -13,6 +13,8 @@ struct LegalCase {
     bool Legal;
 };
 
+void PrintTo(const LegalCase& c, std::ostream* os) { *os << c.What; }
+
 const LegalCase LegalCases[] = {
     // The basic refusals.
     { "own piece moves", "startpos", "e2e4", true },

@@ -15,6 +15,8 @@ struct EventCase {
     Log Expected;
 };
 
+void PrintTo(const EventCase& c, std::ostream* os) { *os << c.What; }
+
 const EventCase EventCases[] = {
     { "white promotion", "8/4P3/8/8/8/8/8/k3K3 w - -", "e7e8", 0,
         { "LegalMove E7-E8", "Promotion E7-E8 q", "Paint" } },

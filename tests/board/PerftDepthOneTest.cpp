@@ -12,6 +12,8 @@ struct CountCase {
     int Promotions; // promotion moves among them (4 per from-to pair)
 };
 
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.Fen; }
+
 // Published depth-1 counts of the standard perft test positions.
 const CountCase CountCases[] = {
     { "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 20, 0 },

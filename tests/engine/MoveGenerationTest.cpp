@@ -1,0 +1,257 @@
+// The engine board: loading, generation order and scores, making and taking back moves, perft.
+#include "EngineTestSupport.h"
+
+#include <set>
+#include <tuple>
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+std::vector<EngineMove> Generated(TChessEngine& e, bool capturesOnly = false)
+{
+    capturesOnly ? e.GenerateCaptures() : e.GenerateAllMoves();
+    return { e.MoveStack + e.PlyFirstMove[e.Ply], e.MoveStack + e.PlyEndMove[e.Ply] };
+}
+
+std::string Text(const EngineMove& m)
+{
+    std::string s = SquareName(ToSquare(m.From + 1)) + SquareName(ToSquare(m.To + 1));
+    for (char& c : s)
+        c = ToLowerAscii(c);
+    return s;
+}
+
+} // namespace
+
+TEST(EngineTables, MailboxAndMasks)
+{
+    TChessEngine e;
+    EXPECT_EQ(e.Mailbox120[21], 0);
+    EXPECT_EQ(e.Mailbox120[28], 7);
+    EXPECT_EQ(e.Mailbox120[98], 63);
+    EXPECT_EQ(e.Mailbox120[20], -1);
+    EXPECT_EQ(e.Mailbox120[0], -1);
+    EXPECT_EQ(e.Mailbox120[119], -1);
+    for (int s = 0; s < 64; ++s)
+        EXPECT_EQ(e.Mailbox120[e.Mailbox64[s]], s);
+    EXPECT_EQ(e.CastleMask[0], 7);
+    EXPECT_EQ(e.CastleMask[4], 3);
+    EXPECT_EQ(e.CastleMask[60], 12);
+    EXPECT_EQ(e.CastleMask[63], 14);
+    EXPECT_EQ(e.CastleMask[27], 15);
+}
+
+TEST(EngineBoard, LoadsTheStartPosition)
+{
+    LoadedEngine e;
+    EXPECT_EQ(e->CastleRights, 15);
+    EXPECT_EQ(e->EpSquare, -1);
+    EXPECT_EQ(e->SquareColor[60], White);
+    EXPECT_EQ(e->SquarePiece[60], King);
+    EXPECT_EQ(e->SquareColor[3], Black);
+    EXPECT_EQ(e->SquarePiece[3], Queen);
+    EXPECT_EQ(e->SquarePiece[30], Empty);
+    EXPECT_EQ(e->SquareColor[30], Empty);
+    EXPECT_EQ(e->SideToMove, White);
+    EXPECT_EQ(e->Opponent, Black);
+    EXPECT_EQ(e->Ply, 0);
+    EXPECT_EQ(e->HalfMoveClock, 0);
+}
+
+TEST(EngineBoard, RightsWithoutKingOrRookAndStrayEnPassantAreDroppedAtLoad)
+{
+    struct Case {
+        const char* Fen;
+        int Rights, Ep;
+    };
+    const Case cases[] = {
+        { "r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", 15, -1 },
+        { "r3k3/8/8/8/8/8/8/4K2R w KQkq -", 1 | 8, -1 }, // a1 and h8 rooks missing
+        { "r3k2r/8/8/8/8/8/8/R2K3R w KQkq -", 4 | 8, -1 }, // white king off e1
+        { "r3k2r/8/8/8/8/8/8/R3K2R w - -", 0, -1 },
+        { "4k3/8/8/3pP3/8/8/8/4K3 w - d6", 0, 19 },
+        { "4k3/8/8/8/3Pp3/8/8/4K3 b - d3", 0, 43 },
+        { "4k3/8/8/8/3Pp3/8/8/4K3 w - d3", 0, -1 }, // White cannot take on rank 3
+    };
+    for (const Case& c : cases) {
+        LoadedEngine e(c.Fen);
+        EXPECT_EQ(e->CastleRights, c.Rights) << c.Fen;
+        EXPECT_EQ(e->EpSquare, c.Ep) << c.Fen;
+    }
+    // No castling move is generated for a dropped right.
+    LoadedEngine e("r3k3/8/8/8/8/8/8/4K3 w KQkq -");
+    for (const EngineMove& m : Generated(*e))
+        EXPECT_FALSE(m.Flags & MoveCastle);
+}
+
+TEST(EngineGeneration, StartPositionOrder)
+{
+    // The 20 moves in generation order; castling follows from the rights alone and is
+    // refused by DoMove.
+    LoadedEngine e;
+    std::vector<std::string> moves, legal;
+    for (const EngineMove& m : Generated(*e)) {
+        moves.push_back(Text(m));
+        EXPECT_EQ(m.Score, 0);
+        if (e->DoMove(m.Code())) {
+            legal.push_back(Text(m));
+            e->UndoMove();
+        }
+    }
+    const std::vector<std::string> expected = { "a2a3", "a2a4", "b2b3", "b2b4", "c2c3", "c2c4",
+        "d2d3", "d2d4", "e2e3", "e2e4", "f2f3", "f2f4", "g2g3", "g2g4", "h2h3", "h2h4", "b1a3",
+        "b1c3", "g1f3", "g1h3" };
+    EXPECT_EQ(legal, expected);
+    std::vector<std::string> pseudo = expected;
+    pseudo.insert(pseudo.end(), { "e1g1", "e1c1" });
+    EXPECT_EQ(moves, pseudo);
+    EXPECT_EQ(e->PlyFirstMove[1], 22);
+    EXPECT_TRUE(Generated(*e, true).empty());
+}
+
+TEST(EngineGeneration, PromotionsAndTheirScores)
+{
+    LoadedEngine e("r3k3/1P6/8/8/8/8/8/4K3 w - -");
+    std::vector<std::tuple<std::string, int, int, int>> pawnMoves;
+    for (const EngineMove& m : Generated(*e))
+        if (m.From == Es("b7")) pawnMoves.emplace_back(Text(m), m.Promote, m.Flags, m.Score);
+    const std::vector<std::tuple<std::string, int, int, int>> expected = {
+        { "b7a8", 1, 49, 1000010 }, { "b7a8", 2, 49, 1000020 }, { "b7a8", 3, 49, 1000030 },
+        { "b7a8", 4, 49, 1000040 }, { "b7b8", 1, 48, 1000010 }, { "b7b8", 2, 48, 1000020 },
+        { "b7b8", 3, 48, 1000030 }, { "b7b8", 4, 48, 1000040 },
+    };
+    EXPECT_EQ(pawnMoves, expected);
+    // The capture search keeps all eight.
+    int captures = 0;
+    for (const EngineMove& m : Generated(*e, true))
+        captures += m.From == Es("b7");
+    EXPECT_EQ(captures, 8);
+}
+
+TEST(EngineGeneration, CaptureScoresAndEnPassant)
+{
+    LoadedEngine e("4k3/8/8/2qpP3/1P6/8/8/4K3 w - d6");
+    std::set<std::tuple<std::string, int, int>> moves;
+    for (const EngineMove& m : Generated(*e, true))
+        moves.emplace(Text(m), m.Flags, m.Score);
+    const std::set<std::tuple<std::string, int, int>> expected = {
+        { "b4c5", 17, 1000000 + 10 * Queen - Pawn },
+        { "e5d6", 21, 1000060 },
+    };
+    EXPECT_EQ(moves, expected);
+}
+
+TEST(EngineGeneration, EnPassantSquareAfterADoubleStep)
+{
+    LoadedEngine e;
+    ASSERT_TRUE(e->DoMove(EngineMove { uint8_t(Es("e2")), uint8_t(Es("e4")), 0, 24, 0 }.Code()));
+    EXPECT_EQ(e->EpSquare, 44);
+    ASSERT_TRUE(e->DoMove(EngineMove { uint8_t(Es("g8")), uint8_t(Es("f6")), 0, 0, 0 }.Code()));
+    EXPECT_EQ(e->EpSquare, -1);
+    ASSERT_TRUE(e->DoMove(EngineMove { uint8_t(Es("d2")), uint8_t(Es("d4")), 0, 24, 0 }.Code()));
+    EXPECT_EQ(e->EpSquare, 43);
+    EXPECT_EQ(e->HalfMoveClock, 0);
+}
+
+TEST(EngineMoves, CastlingRefusedWhileInCheck)
+{
+    LoadedEngine e("4k3/8/8/8/8/8/4r3/R3K2R w KQ -");
+    const std::uint32_t castle = EngineMove { 60, 62, 0, MoveCastle, 0 }.Code();
+    EXPECT_FALSE(e->DoMove(castle));
+    EXPECT_EQ(e->SquarePiece[63], Rook);
+    EXPECT_EQ(e->SquarePiece[61], Empty);
+    EXPECT_EQ(e->Ply, 0);
+    // Through an attacked square, or with a piece between: refused as well.
+    e.Load("4k3/8/8/8/8/8/3r4/R3K2R w KQ -");
+    EXPECT_FALSE(e->DoMove(EngineMove { 60, 58, 0, MoveCastle, 0 }.Code()));
+    e.Load("4k3/8/8/8/8/8/8/RN2K2R w KQ -");
+    EXPECT_FALSE(e->DoMove(EngineMove { 60, 58, 0, MoveCastle, 0 }.Code()));
+    e.Load("4k3/8/8/8/8/8/1r6/R3K2R w KQ -"); // b1 attacked does not matter
+    EXPECT_TRUE(e->DoMove(EngineMove { 60, 58, 0, MoveCastle, 0 }.Code()));
+    EXPECT_EQ(e->SquarePiece[59], Rook);
+    EXPECT_EQ(e->CastleRights, 0);
+}
+
+TEST(EngineMoves, CaptureOnACornerDropsTheRightUntilTakenBack)
+{
+    LoadedEngine e("r3k2r/8/8/8/8/8/8/R3K2R w KQkq -");
+    ASSERT_TRUE(e->DoMove(EngineMove { 56, 0, 0, MoveCapture, 0 }.Code()));
+    EXPECT_EQ(e->CastleRights, 1 | 4);
+    e->UndoMove();
+    EXPECT_EQ(e->CastleRights, 15);
+    EXPECT_EQ(e->SquarePiece[0], Rook);
+    EXPECT_EQ(e->SquareColor[0], Black);
+}
+
+// Every generated move of these positions is made and taken back; the board must come back
+// exactly, whatever the flags.
+TEST(EngineMoves, DoAndUndoRestoreEverythingForEveryFlag)
+{
+    const char* fens[] = {
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -",
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/Pp2P3/2N2Q1p/1PPBBPPP/R3K2R b KQkq a3",
+        "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq -",
+        "r2q1rk1/pP1p2pp/Q4n2/bbp1p3/Np6/1B3NBn/pPPP1PPP/R3K2R b KQ -",
+        "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ -",
+        "4k3/8/8/3pP3/8/8/8/4K3 w - d6",
+        "r3k2r/8/8/8/8/8/8/R3K2R b KQkq -",
+        "r3k3/1P6/8/8/8/8/8/4K3 w - -",
+    };
+    std::set<int> flagsSeen;
+    for (const char* fen : fens) {
+        LoadedEngine e(fen);
+        e->HalfMoveClock = 7;
+        const auto moves = Generated(*e);
+        for (const EngineMove& m : moves) {
+            TChessEngine& x = *e;
+            const auto before = std::make_tuple(std::vector<int>(x.SquareColor, x.SquareColor + 64),
+                std::vector<int>(x.SquarePiece, x.SquarePiece + 64), x.SideToMove, x.Opponent,
+                x.CastleRights, x.EpSquare, x.HalfMoveClock, x.Ply);
+            const bool done = x.DoMove(m.Code());
+            if (done) {
+                flagsSeen.insert(m.Flags);
+                EXPECT_EQ(x.Ply, 1);
+                x.UndoMove();
+            }
+            const auto after = std::make_tuple(std::vector<int>(x.SquareColor, x.SquareColor + 64),
+                std::vector<int>(x.SquarePiece, x.SquarePiece + 64), x.SideToMove, x.Opponent,
+                x.CastleRights, x.EpSquare, x.HalfMoveClock, x.Ply);
+            EXPECT_EQ(before, after) << fen << " " << Text(m) << " flags " << int(m.Flags);
+        }
+    }
+    EXPECT_EQ(flagsSeen, (std::set<int> { 0, 1, 2, 16, 17, 21, 24, 48, 49 }));
+}
+
+namespace {
+
+struct PerftCase {
+    const char* Fen;
+    int Depth;
+    std::uint64_t Nodes;
+};
+
+void PrintTo(const PerftCase& c, std::ostream* os) { *os << c.Fen << " depth " << c.Depth; }
+
+// Published node counts of the standard perft positions.
+const PerftCase PerftCases[] = {
+    { "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 5, 4865609 },
+    { "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -", 4, 4085603 },
+    { "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - -", 5, 674624 },
+    { "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq -", 4, 422333 },
+    { "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ -", 4, 2103487 },
+};
+
+class Perft : public ::testing::TestWithParam<PerftCase> { };
+
+TEST_P(Perft, MatchesThePublishedCount)
+{
+    LoadedEngine e(GetParam().Fen);
+    EXPECT_EQ(e->Perft(GetParam().Depth), GetParam().Nodes);
+    EXPECT_EQ(e->Ply, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, Perft, ::testing::ValuesIn(PerftCases));
+
+} // namespace

@@ -1,0 +1,149 @@
+// The search: mates, ties, stopping, the history table and the limits of the per-ply tables.
+#include "EngineTestSupport.h"
+
+#include <chrono>
+#include <thread>
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+std::string BestMove(const TChessEngine& e)
+{
+    const std::uint32_t m = e.BestLine[0][0];
+    std::string s = SquareName(ToSquare(MoveFrom(m) + 1)) + SquareName(ToSquare(MoveTo(m) + 1));
+    for (char& c : s)
+        c = ToLowerAscii(c);
+    return s;
+}
+
+} // namespace
+
+TEST(Search, MateInOneAtDepthOne)
+{
+    LoadedEngine e("7k/8/6K1/8/8/8/8/Q7 w - -");
+    std::vector<std::pair<int, int>> iterations;
+    e->OnIterationDone = [&](int d, std::int32_t score) { iterations.emplace_back(d, score); };
+    e.Depth = 1;
+    e->CalculateMove();
+    EXPECT_EQ(BestMove(*e), "a1a8");
+    EXPECT_EQ(iterations, (std::vector<std::pair<int, int>> { { 1, 9999 } }));
+}
+
+TEST(Search, NoLegalMoveAtTheRootKeepsTheBestLine)
+{
+    struct Case {
+        const char* Fen;
+        int Score;
+    };
+    const Case cases[] = {
+        { "Q6k/8/6K1/8/8/8/8/8 b - -", -10000 }, // mated
+        { "7k/5Q2/6K1/8/8/8/8/8 b - -", 0 }, // stalemated
+    };
+    for (const Case& c : cases) {
+        LoadedEngine e(c.Fen);
+        const std::uint32_t left = EngineMove { 1, 2, 0, 0, 0 }.Code();
+        e->BestLine[0][0] = left;
+        EXPECT_EQ(e->AlphaBeta(-10000, 10000, 3), c.Score) << c.Fen;
+        EXPECT_EQ(e->BestLine[0][0], left);
+        // A fresh engine chooses "move 0" (a8 to a8).
+        LoadedEngine fresh(c.Fen);
+        fresh->CalculateMove();
+        EXPECT_EQ(fresh->BestLine[0][0], 0u);
+    }
+}
+
+TEST(Search, StalemateOnlyInsideTheMainSearch)
+{
+    // Black, not in check, has no move: the main search scores 0, the capture search the
+    // static score.
+    LoadedEngine e("7k/5Q2/6K1/8/8/8/8/8 b - -");
+    EXPECT_EQ(e->AlphaBeta(-10000, 10000, 1), 0);
+    EXPECT_EQ(e->QuiescenceSearch(-10000, 10000), e->EvaluatePosition());
+    EXPECT_LT(e->EvaluatePosition(), -800);
+}
+
+TEST(Search, EqualRootMovesKeepTheFirstTried)
+{
+    // The king on d4 reaches 10 on d5, e5 and e4; d5 comes first in generation order.
+    LoadedEngine e("7k/8/8/8/3K4/8/8/8 w - -");
+    e.Depth = 1;
+    e->CalculateMove();
+    EXPECT_EQ(BestMove(*e), "d4d5");
+}
+
+TEST(Search, CheckExtensionAndHistory)
+{
+    // Depth 1 with White in check: the root is searched at depth 2, so the capture that raises
+    // alpha there earns 2; the replies below it are searched at depth 1.
+    LoadedEngine e("4k3/8/8/8/8/8/4r3/4K3 w - -");
+    e->SearchToDepth(1);
+    EXPECT_EQ(e->History[Es("e1")][Es("e2")], 2);
+    EXPECT_EQ(BestMove(*e), "e1e2");
+    EXPECT_EQ(e->BestLineLength[0], 2); // Kxe2 and Black's best reply
+}
+
+TEST(Search, FindsTheWinningCapture)
+{
+    LoadedEngine e("4k3/8/8/3q4/8/8/3R4/4K3 w - -");
+    e.Depth = 3;
+    e->CalculateMove();
+    EXPECT_EQ(BestMove(*e), "d2d5");
+}
+
+TEST(Search, StopDuringTheLastIterationReportsNoIteration)
+{
+    LoadedEngine e("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -");
+    e.Depth = 8;
+    std::vector<int> done;
+    std::atomic<bool> reachedFour { false };
+    e->OnIterationDone = [&](int d, std::int32_t) {
+        done.push_back(d);
+        if (d == 4) reachedFour = true;
+    };
+    std::thread search([&] { e->CalculateMove(); });
+    while (!reachedFour)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto start = std::chrono::steady_clock::now();
+    e->StopRequested = true;
+    search.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    ASSERT_FALSE(done.empty());
+    EXPECT_LT(done.back(), 8);
+}
+
+TEST(Search, NothingIsWrittenBeyondThePerPlyTables)
+{
+    // Start the search at the last usable plies: it must score statically there instead of
+    // going deeper (run under the address sanitizer this catches any write out of bounds).
+    for (int startPly : { 59, 61, 62, 63 }) {
+        LoadedEngine e("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -");
+        e->Ply = startPly;
+        e->PlyFirstMove[startPly] = 0;
+        const std::int32_t score = e->AlphaBeta(-10000, 10000, 12);
+        EXPECT_GT(score, -10000);
+        EXPECT_LT(score, 10000);
+        EXPECT_EQ(e->Ply, startPly);
+    }
+    // And near the end of the move stack.
+    LoadedEngine e("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -");
+    e->Ply = 3;
+    e->PlyFirstMove[3] = TChessEngine::MoveStackSize - 300;
+    e->AlphaBeta(-10000, 10000, 3);
+    EXPECT_EQ(e->Ply, 3);
+    e->PlyFirstMove[3] = TChessEngine::MoveStackSize - 200;
+    EXPECT_EQ(e->QuiescenceSearch(-10000, 10000), e->EvaluatePosition());
+}
+
+TEST(Search, BestLineCarriesOverBetweenCalculations)
+{
+    LoadedEngine e;
+    e.Depth = 3;
+    e->CalculateMove();
+    const std::uint32_t first = e->BestLine[0][0];
+    EXPECT_NE(first, 0u);
+    e->CalculateMove(); // same position, same line: same choice
+    EXPECT_EQ(e->BestLine[0][0], first);
+}

@@ -1,0 +1,187 @@
+// quorvane-engine as a real process, driven through its standard input and output the way a
+// chess GUI drives it.
+#include "TestBoards.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+
+using namespace quorvane;
+using namespace quorvane::test;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+class EngineProcess {
+public:
+    EngineProcess()
+    {
+        int toChild[2], fromChild[2];
+        if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
+        FPid = fork();
+        if (FPid == 0) {
+            dup2(toChild[0], 0);
+            dup2(fromChild[1], 1);
+            close(toChild[1]);
+            close(fromChild[0]);
+            execl(QUORVANE_ENGINE_PATH, QUORVANE_ENGINE_PATH, nullptr);
+            _exit(127);
+        }
+        close(toChild[0]);
+        close(fromChild[1]);
+        FIn = toChild[1];
+        FOut = fromChild[0];
+    }
+    ~EngineProcess()
+    {
+        if (FIn >= 0) close(FIn);
+        if (FOut >= 0) close(FOut);
+        if (FPid > 0) {
+            kill(FPid, SIGKILL);
+            waitpid(FPid, nullptr, 0);
+        }
+    }
+    bool Started() const { return FPid > 0 && FIn >= 0; }
+
+    void Send(const std::string& line)
+    {
+        const std::string text = line + "\n";
+        ASSERT_EQ(write(FIn, text.data(), text.size()), ssize_t(text.size()));
+    }
+
+    // The next line, or "<timeout>" when none arrives within the time.
+    std::string ReadLine(std::chrono::milliseconds limit = std::chrono::seconds(30))
+    {
+        const auto deadline = Clock::now() + limit;
+        for (;;) {
+            const size_t nl = FBuffer.find('\n');
+            if (nl != std::string::npos) {
+                std::string line = FBuffer.substr(0, nl);
+                FBuffer.erase(0, nl + 1);
+                return line;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0) return "<timeout>";
+            pollfd p { FOut, POLLIN, 0 };
+            if (poll(&p, 1, int(left.count())) <= 0) continue;
+            char chunk[4096];
+            const ssize_t n = read(FOut, chunk, sizeof chunk);
+            if (n <= 0) return "<eof>";
+            FBuffer.append(chunk, size_t(n));
+        }
+    }
+
+    // Reads until a line starting with the prefix; returns it (or a timeout/eof marker).
+    std::string ReadUntil(const std::string& prefix, std::vector<std::string>* seen = nullptr,
+        std::chrono::milliseconds limit = std::chrono::seconds(30))
+    {
+        const auto deadline = Clock::now() + limit;
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            std::string line = ReadLine(std::max(left, std::chrono::milliseconds(1)));
+            if (line.rfind(prefix, 0) == 0 || line[0] == '<') return line;
+            if (seen) seen->push_back(line);
+        }
+    }
+
+    int Wait()
+    {
+        close(FIn);
+        FIn = -1;
+        int status = 0;
+        waitpid(FPid, &status, 0);
+        FPid = -1;
+        return status;
+    }
+
+private:
+    pid_t FPid = -1;
+    int FIn = -1, FOut = -1;
+    std::string FBuffer;
+};
+
+} // namespace
+
+TEST(UciProcess, PlaysWholeGamesAgainstItselfWithLegalMovesOnly)
+{
+    EngineProcess engine;
+    ASSERT_TRUE(engine.Started());
+    engine.Send("uci");
+    ASSERT_EQ(engine.ReadUntil("uciok"), "uciok");
+
+    int gamesEnded = 0;
+    for (int game = 0; game < 3; ++game) {
+        engine.Send("ucinewgame");
+        TChessGame referee;
+        bool over = false;
+        referee.OnMate = [&](TChessGame*, Square, Square) { over = true; };
+        referee.OnDraw = [&](TChessGame*) { over = true; };
+        std::string moves;
+        // Different depths per side and per game give different games.
+        for (int ply = 0; ply < 240 && !over; ++ply) {
+            const int depth = 1 + (ply + game) % 3;
+            engine.Send("position startpos" + (moves.empty() ? "" : " moves" + moves));
+            engine.Send("go depth " + std::to_string(depth));
+            const std::string reply = engine.ReadUntil("bestmove ");
+            ASSERT_EQ(reply.rfind("bestmove ", 0), 0u) << reply;
+            const std::string m = reply.substr(9);
+            ASSERT_GE(m.size(), 4u) << reply;
+            ASSERT_NE(m, "0000") << "the referee still sees a legal move";
+            if (m.size() == 5) referee.SetPromotionPiece(m[4]);
+            ASSERT_TRUE(referee.ExecuteMove(Sq(m.substr(0, 2)), Sq(m.substr(2, 2))))
+                << "illegal move " << m << " in " << ToFen(referee);
+            moves += " " + m;
+        }
+        gamesEnded += over ? 1 : 0;
+        if (over && !referee.HasLegalMove()) {
+            engine.Send("position startpos moves" + moves);
+            engine.Send("go depth 2");
+            EXPECT_EQ(engine.ReadUntil("bestmove "), "bestmove 0000");
+        }
+    }
+    EXPECT_GE(gamesEnded, 1);
+    engine.Send("quit");
+    EXPECT_EQ(engine.Wait(), 0);
+}
+
+TEST(UciProcess, AnswersIsReadyDuringASearchAndStopsOnStop)
+{
+    EngineProcess engine;
+    ASSERT_TRUE(engine.Started());
+    engine.Send("position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    engine.Send("go depth 30");
+    ASSERT_EQ(engine.ReadUntil("info depth 3").rfind("info depth 3", 0), 0u);
+    engine.Send("isready");
+    std::vector<std::string> before;
+    EXPECT_EQ(engine.ReadUntil("readyok", &before), "readyok");
+    for (const std::string& line : before)
+        EXPECT_EQ(line.rfind("bestmove", 0), std::string::npos) << "the search ended by itself";
+
+    const auto stopped = Clock::now();
+    engine.Send("stop");
+    const std::string best = engine.ReadUntil("bestmove ", nullptr, std::chrono::seconds(5));
+    EXPECT_LT(Clock::now() - stopped, std::chrono::seconds(2));
+    ASSERT_EQ(best.rfind("bestmove ", 0), 0u) << best;
+    TChessGame referee;
+    SetFen(referee, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -");
+    EXPECT_TRUE(referee.IsLegalMove(Sq(best.substr(9, 2)), Sq(best.substr(11, 2)))) << best;
+
+    engine.Send("isready");
+    EXPECT_EQ(engine.ReadLine(), "readyok");
+    engine.Send("quit");
+    EXPECT_EQ(engine.Wait(), 0);
+}
+
+TEST(UciProcess, EndOfInputLetsTheSearchFinish)
+{
+    EngineProcess engine;
+    ASSERT_TRUE(engine.Started());
+    engine.Send("position startpos moves e2e4");
+    engine.Send("go depth 3");
+    const int status = engine.Wait();
+    EXPECT_EQ(status, 0);
+}
