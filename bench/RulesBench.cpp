@@ -51,7 +51,8 @@ void IsLegalMoveAllPairs(benchmark::State& state, const char* fen)
         benchmark::DoNotOptimize(count);
     }
 }
-BENCHMARK_CAPTURE(IsLegalMoveAllPairs, start, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -");
+BENCHMARK_CAPTURE(
+    IsLegalMoveAllPairs, start, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -");
 BENCHMARK_CAPTURE(IsLegalMoveAllPairs, middlegame, Middlegame);
 
 } // namespace

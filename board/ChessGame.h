@@ -166,7 +166,8 @@ protected:
     virtual void MoveMadeByPerson() { }
 
 private:
-    static constexpr char ResetText[] = "_rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR";
+    static constexpr char ResetText[]
+        = "_rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR";
 
     MoveInfo& Entry(int moveNumber, bool whiteToMove);
     void StoreEntry(int moveNumber, bool whiteToMove);

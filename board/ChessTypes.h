@@ -8,8 +8,8 @@
 
 namespace quorvane {
 
-// The 64 squares plus None. The ordinal is the square number: a8 = 1 ... h8 = 8, a7 = 9 ... h1 = 64.
-// None (0) is also what a step off the board gives.
+// The 64 squares plus None. The ordinal is the square number: a8 = 1 ... h8 = 8, a7 = 9 ... h1
+// = 64. None (0) is also what a step off the board gives.
 // clang-format off
 enum class Square : std::uint8_t {
     None,

@@ -18,7 +18,8 @@ std::optional<FenError> ParsePlacement(const std::string& placement, std::string
     int rank = 0, file = 0;
     for (char c : placement) {
         if (c == '/') {
-            if (file != 8) return FenError { "rank " + std::to_string(8 - rank) + " is not 8 squares" };
+            if (file != 8)
+                return FenError { "rank " + std::to_string(8 - rank) + " is not 8 squares" };
             ++rank;
             file = 0;
             if (rank > 7) return FenError { "more than 8 ranks" };
@@ -31,9 +32,11 @@ std::optional<FenError> ParsePlacement(const std::string& placement, std::string
         } else {
             return FenError { std::string("unknown character '") + c + "' in the placement" };
         }
-        if (file > 8) return FenError { "rank " + std::to_string(8 - rank) + " has more than 8 squares" };
+        if (file > 8)
+            return FenError { "rank " + std::to_string(8 - rank) + " has more than 8 squares" };
     }
-    if (rank != 7 || file != 8) return FenError { "the placement does not describe 8 ranks of 8 squares" };
+    if (rank != 7 || file != 8)
+        return FenError { "the placement does not describe 8 ranks of 8 squares" };
     return std::nullopt;
 }
 
@@ -52,24 +55,37 @@ std::optional<FenError> ParseFen(const std::string& text, FenPosition& out)
     if (auto err = ParsePlacement(fields[0], result.PositionText)) return err;
 
     if (fields.size() > 1) {
-        if (fields[1] == "w") result.WhiteToMove = true;
-        else if (fields[1] == "b") result.WhiteToMove = false;
-        else return FenError { "side to move must be w or b" };
+        if (fields[1] == "w")
+            result.WhiteToMove = true;
+        else if (fields[1] == "b")
+            result.WhiteToMove = false;
+        else
+            return FenError { "side to move must be w or b" };
     }
     if (fields.size() > 2 && fields[2] != "-") {
         for (char c : fields[2]) {
             switch (c) {
-            case 'K': result.Castling.Include(WhiteKingSide); break;
-            case 'Q': result.Castling.Include(WhiteQueenSide); break;
-            case 'k': result.Castling.Include(BlackKingSide); break;
-            case 'q': result.Castling.Include(BlackQueenSide); break;
-            default: return FenError { "bad castling field '" + fields[2] + "'" };
+            case 'K':
+                result.Castling.Include(WhiteKingSide);
+                break;
+            case 'Q':
+                result.Castling.Include(WhiteQueenSide);
+                break;
+            case 'k':
+                result.Castling.Include(BlackKingSide);
+                break;
+            case 'q':
+                result.Castling.Include(BlackQueenSide);
+                break;
+            default:
+                return FenError { "bad castling field '" + fields[2] + "'" };
             }
         }
     }
     if (fields.size() > 3 && fields[3] != "-") {
         const std::string& ep = fields[3];
-        const bool ok = ep.size() == 2 && ep[0] >= 'a' && ep[0] <= 'h' && (ep[1] == '3' || ep[1] == '6');
+        const bool ok
+            = ep.size() == 2 && ep[0] >= 'a' && ep[0] <= 'h' && (ep[1] == '3' || ep[1] == '6');
         if (!ok) return FenError { "bad en passant square '" + ep + "'" };
         result.EnPassant = MakeSquare(ep[0] - 'a' + 1, ep[1] - '0');
     }
@@ -118,7 +134,8 @@ std::string ToFen(const TChessGame& game)
     if (c.Has(BlackQueenSide)) rights += 'q';
     fen += rights.empty() ? "-" : rights;
     fen += ' ';
-    if (game.EnPassant() == Square::None) fen += '-';
+    if (game.EnPassant() == Square::None)
+        fen += '-';
     else {
         fen += char('a' + SquareFile(game.EnPassant()) - 1);
         fen += char('0' + SquareRank(game.EnPassant()));

@@ -9,12 +9,16 @@ namespace {
 int MaterialWeight(char c)
 {
     switch (ToLowerAscii(c)) {
-    case 'b': return 3;
-    case 'n': return 2;
+    case 'b':
+        return 3;
+    case 'n':
+        return 2;
     case 'p':
     case 'q':
-    case 'r': return 5;
-    default: return 0;
+    case 'r':
+        return 5;
+    default:
+        return 0;
     }
 }
 constexpr int MatingMaterial = 5;
@@ -189,19 +193,28 @@ void TChessGame::MoveRookForCastling(Square oldSq, Square newSq)
 void TChessGame::DropCastlingRights(Square sq)
 {
     switch (sq) {
-    case Square::A8: FCastlingAllowed.Exclude(BlackQueenSide); break;
+    case Square::A8:
+        FCastlingAllowed.Exclude(BlackQueenSide);
+        break;
     case Square::E8:
         FCastlingAllowed.Exclude(BlackQueenSide);
         FCastlingAllowed.Exclude(BlackKingSide);
         break;
-    case Square::H8: FCastlingAllowed.Exclude(BlackKingSide); break;
-    case Square::A1: FCastlingAllowed.Exclude(WhiteQueenSide); break;
+    case Square::H8:
+        FCastlingAllowed.Exclude(BlackKingSide);
+        break;
+    case Square::A1:
+        FCastlingAllowed.Exclude(WhiteQueenSide);
+        break;
     case Square::E1:
         FCastlingAllowed.Exclude(WhiteQueenSide);
         FCastlingAllowed.Exclude(WhiteKingSide);
         break;
-    case Square::H1: FCastlingAllowed.Exclude(WhiteKingSide); break;
-    default: break;
+    case Square::H1:
+        FCastlingAllowed.Exclude(WhiteKingSide);
+        break;
+    default:
+        break;
     }
 }
 

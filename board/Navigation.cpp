@@ -52,7 +52,8 @@ void TChessGame::GetMoveList(std::vector<std::string>& list) const
             if (PlayIndex(m, white) >= end) return;
             const MoveInfo& e = MoveHistory(m, white);
             const std::string squares = SquareName(e.OldSq) + "-" + SquareName(e.NewSq);
-            list.push_back(white ? std::to_string(m) + ". " + squares : std::string(14, ' ') + squares);
+            list.push_back(
+                white ? std::to_string(m) + ". " + squares : std::string(14, ' ') + squares);
         }
     }
 }

@@ -36,13 +36,26 @@ bool TChessGame::PassesPieceRules(Square oldSq, Square newSq) const
 
     bool ruleOk = false;
     switch (ToLowerAscii(FBoardChars[Num(oldSq)])) {
-    case 'p': ruleOk = PawnMoveOk(oldSq, newSq); break;
-    case 'n': ruleOk = KnightMoveOk(oldSq, newSq); break;
-    case 'b': ruleOk = BishopMoveOk(oldSq, newSq); break;
-    case 'r': ruleOk = RookMoveOk(oldSq, newSq); break;
-    case 'q': ruleOk = QueenMoveOk(oldSq, newSq); break;
-    case 'k': ruleOk = KingMoveOk(oldSq, newSq); break;
-    default: return false; // a letter no rule knows cannot move
+    case 'p':
+        ruleOk = PawnMoveOk(oldSq, newSq);
+        break;
+    case 'n':
+        ruleOk = KnightMoveOk(oldSq, newSq);
+        break;
+    case 'b':
+        ruleOk = BishopMoveOk(oldSq, newSq);
+        break;
+    case 'r':
+        ruleOk = RookMoveOk(oldSq, newSq);
+        break;
+    case 'q':
+        ruleOk = QueenMoveOk(oldSq, newSq);
+        break;
+    case 'k':
+        ruleOk = KingMoveOk(oldSq, newSq);
+        break;
+    default:
+        return false; // a letter no rule knows cannot move
     }
     if (!ruleOk) return false;
     return mover == 1 ? !WhiteKingAttacked(oldSq, newSq) : !BlackKingAttacked(oldSq, newSq);
@@ -141,13 +154,13 @@ struct CastlingCase {
 constexpr Square X = Square::None;
 constexpr CastlingCase CastlingCases[4] = {
     { true, Square::E1, Square::G1, WhiteKingSide, Square::H1, 'R', { Square::F1, Square::G1, X },
-      { Square::E1, Square::F1, Square::G1 } },
+        { Square::E1, Square::F1, Square::G1 } },
     { true, Square::E1, Square::C1, WhiteQueenSide, Square::A1, 'R',
-      { Square::B1, Square::C1, Square::D1 }, { Square::E1, Square::D1, Square::C1 } },
+        { Square::B1, Square::C1, Square::D1 }, { Square::E1, Square::D1, Square::C1 } },
     { false, Square::E8, Square::G8, BlackKingSide, Square::H8, 'r', { Square::F8, Square::G8, X },
-      { Square::E8, Square::F8, Square::G8 } },
+        { Square::E8, Square::F8, Square::G8 } },
     { false, Square::E8, Square::C8, BlackQueenSide, Square::A8, 'r',
-      { Square::B8, Square::C8, Square::D8 }, { Square::E8, Square::D8, Square::C8 } },
+        { Square::B8, Square::C8, Square::D8 }, { Square::E8, Square::D8, Square::C8 } },
 };
 
 } // namespace
@@ -215,7 +228,7 @@ bool TChessGame::KingAttacked(bool white, Square oldSq, Square newSq) const
     for (const auto& j : KnightJumps)
         if (at(f + j[0], r + j[1]) == knight) return true;
 
-    auto rayHits = [&](const int (*dirs)[2], char slider) {
+    auto rayHits = [&](const int(*dirs)[2], char slider) {
         for (int d = 0; d < 4; ++d) {
             for (int k = 1; k <= 7; ++k) {
                 const char c = at(f + dirs[d][0] * k, r + dirs[d][1] * k);

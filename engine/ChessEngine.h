@@ -137,15 +137,49 @@ public:
     // Entries of AlphaBeta and QuiescenceSearch since the search began.
     std::uint64_t Nodes;
 
+    // ---- Speed-ups that change no result ----------------------------------------------------
+    // Sets of squares, bit s for square s, kept in step with SquareColor and SquarePiece by
+    // LoadPosition, DoMove and UndoMove (change the board only through them).
+    std::uint64_t PieceBits[2][6];
+    std::uint64_t ColorBits[2];
+    // Squares from which a knight or king reaches s; squares from which a pawn of a colour
+    // attacks s; the squares along each of the eight queen directions from s.
+    std::uint64_t LeaperReach[6][64];
+    std::uint64_t PawnAttackers[2][64];
+    std::uint64_t Ray[8][64];
+    bool RayDiagonal[8];
+    bool RayUp[8];
+
+    static constexpr std::uint64_t Bit(int s) { return std::uint64_t(1) << s; }
+    static int LowestSquare(std::uint64_t bits) { return __builtin_ctzll(bits); }
+    static int HighestSquare(std::uint64_t bits) { return 63 - __builtin_clzll(bits); }
+
 private:
+    void BuildAttackMasks();
+    void RebuildBitboards();
+    // Puts a piece (or Empty) on a square, in the arrays and the bit sets.
+    void Place(int s, int color, int piece)
+    {
+        if (SquareColor[s] != Empty) {
+            PieceBits[SquareColor[s]][SquarePiece[s]] &= ~Bit(s);
+            ColorBits[SquareColor[s]] &= ~Bit(s);
+        }
+        SquareColor[s] = color;
+        SquarePiece[s] = piece;
+        if (color != Empty) {
+            PieceBits[color][piece] |= Bit(s);
+            ColorBits[color] |= Bit(s);
+        }
+    }
+
     // True when a node at the current ply has no room left in the per-ply tables or the move
     // stack: the search then scores it statically instead of going deeper.
     bool AtTableLimit() const;
     template <bool CapturesOnly> void Generate();
     // The move loop shared by AlphaBeta (with history) and QuiescenceSearch (without).
     template <bool Quiescence>
-    std::int32_t SearchMoves(std::int32_t alpha, std::int32_t beta, std::int32_t depth,
-        bool& legal, bool& cutoff);
+    std::int32_t SearchMoves(
+        std::int32_t alpha, std::int32_t beta, std::int32_t depth, bool& legal, bool& cutoff);
     void StoreBestLine(std::uint32_t move);
 
     TPositionFields FFields;

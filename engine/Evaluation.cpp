@@ -114,31 +114,36 @@ void TChessEngine::BuildScoreTables()
             const int t = c == White ? s : MirrorSquare(s);
             ScoreTable[c][King][s] = middleGame ? KingTableMiddle[t] : KingTableEnd[t];
             if (!middleGame) continue;
-            if (kingFile >= 5) ScoreTable[c][Pawn][s] += PawnShieldKingSide[t];
-            else if (kingFile >= 0 && kingFile <= 2) ScoreTable[c][Pawn][s] += PawnShieldQueenSide[t];
+            if (kingFile >= 5)
+                ScoreTable[c][Pawn][s] += PawnShieldKingSide[t];
+            else if (kingFile >= 0 && kingFile <= 2)
+                ScoreTable[c][Pawn][s] += PawnShieldQueenSide[t];
         }
     }
 }
 
+// Visits the pieces through the engine's bit sets; the sums are those of a walk over all 64
+// squares.
 std::int32_t TChessEngine::EvaluatePosition() const
 {
     std::int32_t pawnCount[2][10] = {};
     std::int32_t score[2] = { 0, 0 };
 
-    for (int s = 0; s < 64; ++s) {
-        const int c = SquareColor[s];
-        if (c == Empty) continue;
-        const int p = SquarePiece[s];
-        score[c] += ScoreTable[c][p][s];
-        if (p == Pawn) ++pawnCount[c][s % 8 + 1];
+    for (int c = White; c <= Black; ++c) {
+        for (int p = Pawn; p <= King; ++p) {
+            for (std::uint64_t bits = PieceBits[c][p]; bits; bits &= bits - 1) {
+                const int s = LowestSquare(bits);
+                score[c] += ScoreTable[c][p][s];
+                if (p == Pawn) ++pawnCount[c][s % 8 + 1];
+            }
+        }
     }
 
-    for (int s = 0; s < 64; ++s) {
-        const int c = SquareColor[s];
-        if (c == Empty) continue;
+    for (int c = White; c <= Black; ++c) {
         const int o = c ^ 1;
-        const int f = s % 8 + 1;
-        if (SquarePiece[s] == Pawn) {
+        for (std::uint64_t bits = PieceBits[c][Pawn]; bits; bits &= bits - 1) {
+            const int s = LowestSquare(bits);
+            const int f = s % 8 + 1;
             if (pawnCount[c][f] > 1) score[c] -= DoubledPawn;
             if (pawnCount[c][f - 1] == 0 && pawnCount[c][f + 1] == 0) {
                 score[c] -= IsolatedPawn;
@@ -146,9 +151,13 @@ std::int32_t TChessEngine::EvaluatePosition() const
             }
             if (pawnCount[o][f - 1] == 0 && pawnCount[o][f] == 0 && pawnCount[o][f + 1] == 0)
                 score[c] += 2 * ScoreTable[c][Pawn][s];
-        } else if (SquarePiece[s] == Rook && pawnCount[c][f] == 0) {
-            score[c] += RookWithoutOwnPawn;
-            if (pawnCount[o][f] == 0) score[c] += RookOnOpenFile;
+        }
+        for (std::uint64_t bits = PieceBits[c][Rook]; bits; bits &= bits - 1) {
+            const int f = LowestSquare(bits) % 8 + 1;
+            if (pawnCount[c][f] == 0) {
+                score[c] += RookWithoutOwnPawn;
+                if (pawnCount[o][f] == 0) score[c] += RookOnOpenFile;
+            }
         }
     }
     return score[SideToMove] - score[Opponent];

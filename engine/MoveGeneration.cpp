@@ -15,8 +15,8 @@ constexpr int FileOf(int s) { return s & 7; }
 
 TChessEngine::TChessEngine()
 {
-    std::memset(SquareColor, 0, sizeof SquareColor);
-    std::memset(SquarePiece, 0, sizeof SquarePiece);
+    for (int s = 0; s < 64; ++s)
+        SquareColor[s] = SquarePiece[s] = Empty;
     SideToMove = White;
     Opponent = Black;
     CastleRights = 0;
@@ -34,6 +34,7 @@ TChessEngine::TChessEngine()
     FollowBestLine = false;
     Nodes = 0;
     LoadTables();
+    RebuildBitboards();
 }
 
 void TChessEngine::LoadTables()
@@ -61,6 +62,8 @@ void TChessEngine::LoadTables()
     std::memcpy(DirectionCount, counts, sizeof counts);
     std::memcpy(Directions, directions, sizeof directions);
 
+    BuildAttackMasks();
+
     for (int s = 0; s < 64; ++s)
         CastleMask[s] = 15;
     CastleMask[0] = 7;
@@ -79,19 +82,34 @@ void TChessEngine::LoadPosition()
         const int color = PieceColorOfLetter(c);
         SquareColor[s] = color == 1 ? White : color == 0 ? Black : Empty;
         switch (ToLowerAscii(c)) {
-        case 'p': SquarePiece[s] = Pawn; break;
-        case 'n': SquarePiece[s] = Knight; break;
-        case 'b': SquarePiece[s] = Bishop; break;
-        case 'r': SquarePiece[s] = Rook; break;
-        case 'q': SquarePiece[s] = Queen; break;
-        case 'k': SquarePiece[s] = King; break;
-        default: SquarePiece[s] = Empty; break;
+        case 'p':
+            SquarePiece[s] = Pawn;
+            break;
+        case 'n':
+            SquarePiece[s] = Knight;
+            break;
+        case 'b':
+            SquarePiece[s] = Bishop;
+            break;
+        case 'r':
+            SquarePiece[s] = Rook;
+            break;
+        case 'q':
+            SquarePiece[s] = Queen;
+            break;
+        case 'k':
+            SquarePiece[s] = King;
+            break;
+        default:
+            SquarePiece[s] = Empty;
+            break;
         }
         // A letter that is a piece by colour but names no piece, or the reverse, is nothing
         // the generator could handle: such a square counts as empty.
         if ((SquareColor[s] == Empty) != (SquarePiece[s] == Empty))
             SquareColor[s] = SquarePiece[s] = Empty;
     }
+    RebuildBitboards();
     SideToMove = *FFields.WhiteToMove ? White : Black;
     Opponent = SideToMove ^ 1;
 
@@ -126,8 +144,9 @@ void TChessEngine::GenerateCaptures() { Generate<true>(); }
 template <bool CapturesOnly> void TChessEngine::Generate()
 {
     PlyEndMove[Ply] = PlyFirstMove[Ply];
-    for (int s = 0; s < 64; ++s) {
-        if (SquareColor[s] != SideToMove) continue;
+    // The side's pieces in square order, 0 ... 63.
+    for (std::uint64_t pieces = ColorBits[SideToMove]; pieces; pieces &= pieces - 1) {
+        const int s = LowestSquare(pieces);
         const int p = SquarePiece[s];
         if (p == Pawn) {
             if (SideToMove == White) {
@@ -201,7 +220,8 @@ template <bool CapturesOnly> void TChessEngine::Generate()
 
 void TChessEngine::AddMove(int from, int to, int flags)
 {
-    if ((flags & MovePawn) && ((SideToMove == White && to <= 7) || (SideToMove == Black && to >= 56))) {
+    if ((flags & MovePawn)
+        && ((SideToMove == White && to <= 7) || (SideToMove == Black && to >= 56))) {
         AddPromotions(from, to, flags);
         return;
     }
@@ -231,17 +251,15 @@ bool TChessEngine::DoMove(std::uint32_t move)
     const int from = MoveFrom(move), to = MoveTo(move), flags = MoveFlags(move);
     const int promote = MovePromoteOf(move);
     auto empty = [this](int s) { return SquarePiece[s] == Empty; };
-    auto put = [this](int s, int color, int piece) {
-        SquareColor[s] = color;
-        SquarePiece[s] = piece;
-    };
+    auto put = [this](int s, int color, int piece) { Place(s, color, piece); };
 
     // Step 1: the rook's part of castling, after the conditions.
     if (flags & MoveCastle) {
         if (KingAttacked(SideToMove)) return false;
         switch (to) {
         case 62:
-            if (!empty(61) || !empty(62) || SquareAttacked(61, Opponent) || SquareAttacked(62, Opponent))
+            if (!empty(61) || !empty(62) || SquareAttacked(61, Opponent)
+                || SquareAttacked(62, Opponent))
                 return false;
             put(61, White, Rook);
             put(63, Empty, Empty);
@@ -254,7 +272,8 @@ bool TChessEngine::DoMove(std::uint32_t move)
             put(56, Empty, Empty);
             break;
         case 6:
-            if (!empty(5) || !empty(6) || SquareAttacked(5, Opponent) || SquareAttacked(6, Opponent))
+            if (!empty(5) || !empty(6) || SquareAttacked(5, Opponent)
+                || SquareAttacked(6, Opponent))
                 return false;
             put(5, Black, Rook);
             put(7, Empty, Empty);
@@ -266,7 +285,8 @@ bool TChessEngine::DoMove(std::uint32_t move)
             put(3, Black, Rook);
             put(0, Empty, Empty);
             break;
-        default: return false;
+        default:
+            return false;
         }
     }
 
@@ -274,8 +294,10 @@ bool TChessEngine::DoMove(std::uint32_t move)
     UndoStack[Ply] = { move, SquarePiece[to], CastleRights, EpSquare, HalfMoveClock };
     ++Ply;
     CastleRights &= CastleMask[from] & CastleMask[to];
-    if (flags & MovePawnDouble) EpSquare = SideToMove == White ? to + 8 : to - 8;
-    else EpSquare = -1;
+    if (flags & MovePawnDouble)
+        EpSquare = SideToMove == White ? to + 8 : to - 8;
+    else
+        EpSquare = -1;
     HalfMoveClock = (flags & (MoveCapture | MovePawn)) ? 0 : HalfMoveClock + 1;
 
     // Step 6 to 8: the piece moves, an en passant victim goes, the sides change.
@@ -302,73 +324,76 @@ void TChessEngine::UndoMove()
     EpSquare = u.EpSquare;
     HalfMoveClock = u.HalfMoveClock;
 
-    SquareColor[from] = SideToMove;
-    SquarePiece[from] = (flags & MovePromote) ? Pawn : SquarePiece[to];
-    if (u.Captured == Empty) {
-        SquareColor[to] = SquarePiece[to] = Empty;
-    } else {
-        SquareColor[to] = Opponent;
-        SquarePiece[to] = u.Captured;
-    }
+    Place(from, SideToMove, (flags & MovePromote) ? Pawn : SquarePiece[to]);
+    if (u.Captured == Empty)
+        Place(to, Empty, Empty);
+    else
+        Place(to, Opponent, u.Captured);
 
     if (flags & MoveCastle) {
         int rookHome = -1, rookCastled = -1;
         switch (to) {
-        case 62: rookHome = 63, rookCastled = 61; break;
-        case 58: rookHome = 56, rookCastled = 59; break;
-        case 6: rookHome = 7, rookCastled = 5; break;
-        case 2: rookHome = 0, rookCastled = 3; break;
+        case 62:
+            rookHome = 63, rookCastled = 61;
+            break;
+        case 58:
+            rookHome = 56, rookCastled = 59;
+            break;
+        case 6:
+            rookHome = 7, rookCastled = 5;
+            break;
+        case 2:
+            rookHome = 0, rookCastled = 3;
+            break;
         }
         if (rookHome >= 0) {
-            SquareColor[rookHome] = SideToMove;
-            SquarePiece[rookHome] = Rook;
-            SquareColor[rookCastled] = SquarePiece[rookCastled] = Empty;
+            Place(rookHome, SideToMove, Rook);
+            Place(rookCastled, Empty, Empty);
         }
     }
     if (flags & MoveEnPassant) {
-        const int victim = SideToMove == White ? to + 8 : to - 8;
-        SquareColor[victim] = Opponent;
-        SquarePiece[victim] = Pawn;
+        Place(SideToMove == White ? to + 8 : to - 8, Opponent, Pawn);
     }
 }
 
+// The first king of that colour in square order is the lowest bit of its king set.
 bool TChessEngine::KingAttacked(int color) const
 {
-    for (int s = 0; s < 64; ++s)
-        if (SquarePiece[s] == King && SquareColor[s] == color) return SquareAttacked(s, color ^ 1);
-    return false;
+    const std::uint64_t kings = PieceBits[color][King];
+    return kings && SquareAttacked(LowestSquare(kings), color ^ 1);
+}
+
+void TChessEngine::RebuildBitboards()
+{
+    std::memset(PieceBits, 0, sizeof PieceBits);
+    std::memset(ColorBits, 0, sizeof ColorBits);
+    for (int s = 0; s < 64; ++s) {
+        if (SquareColor[s] == Empty) continue;
+        PieceBits[SquareColor[s]][SquarePiece[s]] |= Bit(s);
+        ColorBits[SquareColor[s]] |= Bit(s);
+    }
 }
 
 // Looks outward from the target for each kind of attacker; the answer is the same as walking
 // every piece of that colour towards it.
 bool TChessEngine::SquareAttacked(int target, int color) const
 {
-    const int mb = Mailbox64[target];
-    auto holds = [this](int t, int color, int piece) {
-        return t != -1 && SquarePiece[t] == piece && SquareColor[t] == color;
-    };
-    // A white pawn attacks up-left and up-right, so it stands below the target.
-    const int pawnSide = color == White ? 1 : -1;
-    if (holds(Mailbox120[mb + pawnSide * 9], color, Pawn)) return true;
-    if (holds(Mailbox120[mb + pawnSide * 11], color, Pawn)) return true;
+    const std::uint64_t* mine = PieceBits[color];
+    if (PawnAttackers[color][target] & mine[Pawn]) return true;
+    if (LeaperReach[Knight][target] & mine[Knight]) return true;
+    if (LeaperReach[King][target] & mine[King]) return true;
 
+    // Sliders: walk only the rays on which a slider of that colour stands at all.
+    const std::uint64_t occupied = ColorBits[White] | ColorBits[Black];
+    const std::uint64_t diagonal = mine[Bishop] | mine[Queen];
+    const std::uint64_t straight = mine[Rook] | mine[Queen];
     for (int d = 0; d < 8; ++d) {
-        if (holds(Mailbox120[mb + Directions[Knight][d]], color, Knight)) return true;
-        if (holds(Mailbox120[mb + Directions[King][d]], color, King)) return true;
-    }
-    for (int d = 0; d < 8; ++d) {
-        const int step = Directions[Queen][d];
-        const bool diagonal = step == -11 || step == -9 || step == 9 || step == 11;
-        const int slider = diagonal ? Bishop : Rook;
-        int t = target;
-        for (;;) {
-            t = Mailbox120[Mailbox64[t] + step];
-            if (t == -1) break;
-            if (SquarePiece[t] == Empty) continue;
-            if (SquareColor[t] == color && (SquarePiece[t] == slider || SquarePiece[t] == Queen))
-                return true;
-            break;
-        }
+        const std::uint64_t sliders = RayDiagonal[d] ? diagonal : straight;
+        if (!(Ray[d][target] & sliders)) continue;
+        const std::uint64_t blockers = Ray[d][target] & occupied;
+        // The nearest piece on the ray: lowest bit for rays that count up, highest for down.
+        const int nearest = RayUp[d] ? LowestSquare(blockers) : HighestSquare(blockers);
+        if (sliders & Bit(nearest)) return true;
     }
     return false;
 }
@@ -385,6 +410,43 @@ std::uint64_t TChessEngine::Perft(int depth)
         UndoMove();
     }
     return count;
+}
+
+void TChessEngine::BuildAttackMasks()
+{
+    std::memset(LeaperReach, 0, sizeof LeaperReach);
+    std::memset(PawnAttackers, 0, sizeof PawnAttackers);
+    std::memset(Ray, 0, sizeof Ray);
+    for (int s = 0; s < 64; ++s) {
+        const int mb = Mailbox64[s];
+        for (int piece : { Knight, King }) {
+            for (int d = 0; d < DirectionCount[piece]; ++d) {
+                const int t = Mailbox120[mb + Directions[piece][d]];
+                if (t != -1) LeaperReach[piece][s] |= Bit(t);
+            }
+        }
+        // A white pawn on s attacks s - 9 and s - 7 (up-left, up-right); so the white pawns
+        // that attack s stand down-right (+11) and down-left (+9) of it, and the reverse for
+        // Black.
+        for (int step : { 9, 11 }) {
+            const int below = Mailbox120[mb + step], above = Mailbox120[mb - step];
+            if (below != -1) PawnAttackers[White][s] |= Bit(below);
+            if (above != -1) PawnAttackers[Black][s] |= Bit(above);
+        }
+        for (int d = 0; d < 8; ++d) {
+            int m = mb;
+            for (;;) {
+                m += Directions[Queen][d];
+                if (Mailbox120[m] == -1) break;
+                Ray[d][s] |= Bit(Mailbox120[m]);
+            }
+        }
+    }
+    for (int d = 0; d < 8; ++d) {
+        const int step = Directions[Queen][d];
+        RayDiagonal[d] = step == -11 || step == -9 || step == 9 || step == 11;
+        RayUp[d] = step > 0;
+    }
 }
 
 bool TChessEngine::AtTableLimit() const

@@ -64,7 +64,8 @@ std::string MoveText(std::uint32_t code)
 std::string ScoreText(std::int32_t score)
 {
     const int mateBound = TChessEngine::Infinity - TChessEngine::MaxPly;
-    if (score >= mateBound) return "mate " + std::to_string((TChessEngine::Infinity - score + 1) / 2);
+    if (score >= mateBound)
+        return "mate " + std::to_string((TChessEngine::Infinity - score + 1) / 2);
     if (score <= -mateBound)
         return "mate -" + std::to_string((TChessEngine::Infinity + score + 1) / 2);
     return "cp " + std::to_string(score);
@@ -187,7 +188,8 @@ void TUciEngine::Position(const std::vector<std::string>& words)
         return;
     }
     if (i < words.size() && words[i] != "moves") {
-        Say("info string expected moves after the position, got " + words[i] + "; position unchanged");
+        Say("info string expected moves after the position, got " + words[i]
+            + "; position unchanged");
         return;
     }
 
@@ -195,13 +197,14 @@ void TUciEngine::Position(const std::vector<std::string>& words)
     for (++i; i < words.size(); ++i) {
         const std::string& m = words[i];
         const bool shaped = (m.size() == 4 || m.size() == 5) && m[0] >= 'a' && m[0] <= 'h'
-            && m[1] >= '1' && m[1] <= '8' && m[2] >= 'a' && m[2] <= 'h' && m[3] >= '1' && m[3] <= '8'
+            && m[1] >= '1' && m[1] <= '8' && m[2] >= 'a' && m[2] <= 'h' && m[3] >= '1'
+            && m[3] <= '8'
             && (m.size() == 4 || std::string("qrbn").find(m[4]) != std::string::npos);
         bool done = false;
         if (shaped) {
             FGame.SetPromotionPiece(m.size() == 5 ? m[4] : 'q');
-            done = FGame.ExecuteMove(MakeSquare(m[0] - 'a' + 1, m[1] - '0'),
-                MakeSquare(m[2] - 'a' + 1, m[3] - '0'));
+            done = FGame.ExecuteMove(
+                MakeSquare(m[0] - 'a' + 1, m[1] - '0'), MakeSquare(m[2] - 'a' + 1, m[3] - '0'));
         }
         if (!done) {
             Say("info string move " + m + " refused; the rest of the list is ignored");
@@ -232,13 +235,16 @@ void TUciEngine::Go(const std::vector<std::string>& words)
     for (size_t i = 1; i < words.size(); ++i) {
         if (words[i] == "perft") {
             int n = 0;
-            if (i + 1 < words.size() && ParseInt(words[i + 1], 1, 20, n)) PerftRoot(n);
-            else Say("info string go perft needs a depth from 1 to 20");
+            if (i + 1 < words.size() && ParseInt(words[i + 1], 1, 20, n))
+                PerftRoot(n);
+            else
+                Say("info string go perft needs a depth from 1 to 20");
             return;
         }
         if (words[i] == "depth") {
             if (i + 1 >= words.size() || !ParseInt(words[i + 1], 1, DeepestGoDepth, depth)) {
-                Say("info string go depth needs a depth from 1 to " + std::to_string(DeepestGoDepth));
+                Say("info string go depth needs a depth from 1 to "
+                    + std::to_string(DeepestGoDepth));
                 return;
             }
             ++i;
@@ -289,8 +295,8 @@ std::string TUciEngine::FallbackMove() const
         for (int to = 1; to <= 64; ++to) {
             if (!FGame.IsLegalMove(ToSquare(from), ToSquare(to))) continue;
             const char piece = FGame.BoardChars()[size_t(from)];
-            const bool promotes = (piece == 'P' || piece == 'p')
-                && (SquareRank(to) == 8 || SquareRank(to) == 1);
+            const bool promotes
+                = (piece == 'P' || piece == 'p') && (SquareRank(to) == 8 || SquareRank(to) == 1);
             return BoardSquareText(ToSquare(from)) + BoardSquareText(ToSquare(to))
                 + (promotes ? "q" : "");
         }
@@ -320,7 +326,8 @@ void TUciEngine::Bench(const std::vector<std::string>& words)
 {
     int depth = DefaultDepth;
     if (words.size() > 1 && !ParseInt(words[1], 1, TChessEngine::MaxSearchDepth, depth)) {
-        Say("info string bench takes a depth from 1 to " + std::to_string(TChessEngine::MaxSearchDepth));
+        Say("info string bench takes a depth from 1 to "
+            + std::to_string(TChessEngine::MaxSearchDepth));
         return;
     }
     std::uint64_t total = 0;
@@ -347,7 +354,8 @@ void TUciEngine::Bench(const std::vector<std::string>& words)
             + " time " + std::to_string(us / 1000) + " ms");
     }
     Say("Nodes searched: " + std::to_string(total));
-    Say("Nodes/second: " + std::to_string(totalMs > 0 ? total * 1000000 / std::uint64_t(totalMs) : total));
+    Say("Nodes/second: "
+        + std::to_string(totalMs > 0 ? total * 1000000 / std::uint64_t(totalMs) : total));
 }
 
 void TUciEngine::Eval()

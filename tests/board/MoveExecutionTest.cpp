@@ -32,7 +32,8 @@ const EventCase EventCases[] = {
         { "LegalMove E1-G1", "Castle E1-G1", "Paint" } },
     { "castling that gives check along the f-file", "5k2/8/8/8/8/8/8/4K2R w K -", "e1g1", 0,
         { "LegalMove E1-G1", "Castle E1-G1", "Check E1-G1", "Paint" } },
-    { "check", "4k3/8/8/8/8/8/8/R3K3 w - -", "a1a8", 0, { "LegalMove A1-A8", "Check A1-A8", "Paint" } },
+    { "check", "4k3/8/8/8/8/8/8/R3K3 w - -", "a1a8", 0,
+        { "LegalMove A1-A8", "Check A1-A8", "Paint" } },
     { "mate", "7k/8/6K1/8/8/8/8/Q7 w - -", "a1a8", 0,
         { "LegalMove A1-A8", "Check A1-A8", "Mate A1-A8", "Paint" } },
     { "stalemate", "7k/8/5QK1/8/8/8/8/8 w - -", "f6f7", 0,
@@ -205,10 +206,21 @@ TEST(Execution, InsufficientMaterialWeights)
         bool Draw;
     };
     const Case cases[] = {
-        { "", "", true }, { "B", "", true }, { "N", "", true }, { "NN", "", true },
-        { "B", "b", true }, { "NN", "n", true }, { "N", "nn", true },
-        { "P", "", false }, { "R", "", false }, { "Q", "", false }, { "BN", "", false },
-        { "BB", "", false }, { "NNN", "", false }, { "", "p", false }, { "B", "bn", false },
+        { "", "", true },
+        { "B", "", true },
+        { "N", "", true },
+        { "NN", "", true },
+        { "B", "b", true },
+        { "NN", "n", true },
+        { "N", "nn", true },
+        { "P", "", false },
+        { "R", "", false },
+        { "Q", "", false },
+        { "BN", "", false },
+        { "BB", "", false },
+        { "NNN", "", false },
+        { "", "p", false },
+        { "B", "bn", false },
     };
     for (const Case& c : cases) {
         const std::string w = c.White, b = c.Black;
@@ -250,27 +262,26 @@ TEST(Execution, DisplayHooksInOrder)
     g.LogDisplay = true;
     ASSERT_TRUE(g.ExecuteMove(Square::E5, Square::D6));
     EXPECT_EQ(g.Log,
-        (Log { "RedrawSquare E5", "Animate E5-D6", "RedrawSquare D6", "DrawPiece D6 P",
-            "GridLines", "LegalMove E5-D6", "Capture E5-D6 p", "RedrawSquare D5", "GridLines",
-            "Paint" }));
+        (Log { "RedrawSquare E5", "Animate E5-D6", "RedrawSquare D6", "DrawPiece D6 P", "GridLines",
+            "LegalMove E5-D6", "Capture E5-D6 p", "RedrawSquare D5", "GridLines", "Paint" }));
 
     LoggingGame c;
     SetFen(c, "4k3/8/8/8/8/8/8/R3K2R w KQ -");
     c.LogDisplay = true;
     ASSERT_TRUE(c.ExecuteMove(Square::E1, Square::C1));
     EXPECT_EQ(c.Log,
-        (Log { "RedrawSquare E1", "Animate E1-C1", "RedrawSquare C1", "DrawPiece C1 K",
-            "GridLines", "LegalMove E1-C1", "RedrawSquare A1", "DrawPiece D1 R", "GridLines",
-            "Castle E1-C1", "Paint" }));
+        (Log { "RedrawSquare E1", "Animate E1-C1", "RedrawSquare C1", "DrawPiece C1 K", "GridLines",
+            "LegalMove E1-C1", "RedrawSquare A1", "DrawPiece D1 R", "GridLines", "Castle E1-C1",
+            "Paint" }));
 
     LoggingGame p;
     SetFen(p, "8/4P3/8/8/8/8/8/k3K3 w - -");
     p.LogDisplay = true;
     ASSERT_TRUE(p.ExecuteMove(Square::E7, Square::E8));
     EXPECT_EQ(p.Log,
-        (Log { "RedrawSquare E7", "Animate E7-E8", "RedrawSquare E8", "DrawPiece E8 P",
-            "GridLines", "LegalMove E7-E8", "Promotion E7-E8 q", "RedrawSquare E8",
-            "DrawPiece E8 Q", "GridLines", "Paint" }));
+        (Log { "RedrawSquare E7", "Animate E7-E8", "RedrawSquare E8", "DrawPiece E8 P", "GridLines",
+            "LegalMove E7-E8", "Promotion E7-E8 q", "RedrawSquare E8", "DrawPiece E8 Q",
+            "GridLines", "Paint" }));
 }
 
 TEST(Execution, MakeMoveStopsExecutesAndStarts)

@@ -14,7 +14,8 @@ TEST(Record, ThreefoldAfterTheKnightDanceTwice)
     g.Log.clear();
     Play(g, "f6g8");
     EXPECT_TRUE(g.IsThreefold());
-    EXPECT_EQ(g.Log, (std::vector<std::string> { "LegalMove F6-G8", "Threefold", "Draw", "Paint" }));
+    EXPECT_EQ(
+        g.Log, (std::vector<std::string> { "LegalMove F6-G8", "Threefold", "Draw", "Paint" }));
     EXPECT_TRUE(g.GameOver());
     EXPECT_FALSE(g.ExecuteMove(Square::E2, Square::E4));
 }

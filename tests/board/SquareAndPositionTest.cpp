@@ -11,8 +11,14 @@ TEST(SquareArithmetic, MakeSquareFileRankAndNames)
         Square Expected;
     };
     const Case cases[] = {
-        { 1, 8, Square::A8 }, { 8, 1, Square::H1 }, { 5, 1, Square::E1 }, { 3, 8, Square::C8 },
-        { 0, 5, Square::None }, { 9, 1, Square::None }, { 3, 0, Square::None }, { 1, 9, Square::None },
+        { 1, 8, Square::A8 },
+        { 8, 1, Square::H1 },
+        { 5, 1, Square::E1 },
+        { 3, 8, Square::C8 },
+        { 0, 5, Square::None },
+        { 9, 1, Square::None },
+        { 3, 0, Square::None },
+        { 1, 9, Square::None },
     };
     for (const Case& c : cases)
         EXPECT_EQ(MakeSquare(c.File, c.Rank), c.Expected) << c.File << "," << c.Rank;
@@ -196,7 +202,8 @@ TEST(Fen, ParsesAndRefusesClearly)
     EXPECT_EQ(p.EnPassant, Square::E3);
     EXPECT_EQ(p.PositionText.size(), 64u);
 
-    const char* bad[] = { "", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP", "rnbqkbnr/ppppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR",
+    const char* bad[] = { "", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP",
+        "rnbqkbnr/ppppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR",
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNX", "8/8/8/8/8/8/8/8 x", "8/8/8/8/8/8/8/8 w KX",
         "8/8/8/8/8/8/8/8 w - e4", "8/8/8/8/8/8/8/8 w - - a b", "8/8/8/8/8/8/8/8/8" };
     for (const char* fen : bad)

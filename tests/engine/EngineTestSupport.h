@@ -13,7 +13,8 @@ struct LoadedEngine {
     std::unique_ptr<TChessEngine> Engine = std::make_unique<TChessEngine>();
     std::int32_t Depth = 1;
 
-    explicit LoadedEngine(const std::string& fen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -")
+    explicit LoadedEngine(
+        const std::string& fen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -")
     {
         Engine->SetPositionFields(Game.PositionFields());
         Engine->SetSearchDepthField(&Depth);

@@ -53,8 +53,7 @@ TEST(Evaluation, KingTableAndShieldChosenFromTheRootMaterial)
     };
     for (const Case& c : cases) {
         const std::string pieces = c.BlackPieces;
-        const std::string rank7
-            = pieces.empty() ? "8" : pieces + std::to_string(8 - pieces.size());
+        const std::string rank7 = pieces.empty() ? "8" : pieces + std::to_string(8 - pieces.size());
         LoadedEngine e("4k3/" + rank7 + "/8/8/8/8/6P1/6K1 w - -");
         EXPECT_EQ(e->ScoreTable[White][King][Es("g1")], c.KingOnG1) << pieces;
         EXPECT_EQ(e->ScoreTable[White][Pawn][Es("g2")], c.PawnOnG2) << pieces;

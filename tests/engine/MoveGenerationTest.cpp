@@ -70,8 +70,7 @@ TEST(EngineBoard, RightsWithoutKingOrRookAndStrayEnPassantAreDroppedAtLoad)
         { "r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", 15, -1 },
         { "r3k3/8/8/8/8/8/8/4K2R w KQkq -", 1 | 8, -1 }, // a1 and h8 rooks missing
         { "r3k2r/8/8/8/8/8/8/R2K3R w KQkq -", 4 | 8, -1 }, // white king off e1
-        { "r3k2r/8/8/8/8/8/8/R3K2R w - -", 0, -1 },
-        { "4k3/8/8/3pP3/8/8/8/4K3 w - d6", 0, 19 },
+        { "r3k2r/8/8/8/8/8/8/R3K2R w - -", 0, -1 }, { "4k3/8/8/3pP3/8/8/8/4K3 w - d6", 0, 19 },
         { "4k3/8/8/8/3Pp3/8/8/4K3 b - d3", 0, 43 },
         { "4k3/8/8/8/3Pp3/8/8/4K3 w - d3", 0, -1 }, // White cannot take on rank 3
     };
@@ -100,9 +99,9 @@ TEST(EngineGeneration, StartPositionOrder)
             e->UndoMove();
         }
     }
-    const std::vector<std::string> expected = { "a2a3", "a2a4", "b2b3", "b2b4", "c2c3", "c2c4",
-        "d2d3", "d2d4", "e2e3", "e2e4", "f2f3", "f2f4", "g2g3", "g2g4", "h2h3", "h2h4", "b1a3",
-        "b1c3", "g1f3", "g1h3" };
+    const std::vector<std::string> expected
+        = { "a2a3", "a2a4", "b2b3", "b2b4", "c2c3", "c2c4", "d2d3", "d2d4", "e2e3", "e2e4", "f2f3",
+              "f2f4", "g2g3", "g2g4", "h2h3", "h2h4", "b1a3", "b1c3", "g1f3", "g1h3" };
     EXPECT_EQ(legal, expected);
     std::vector<std::string> pseudo = expected;
     pseudo.insert(pseudo.end(), { "e1g1", "e1c1" });
@@ -118,9 +117,14 @@ TEST(EngineGeneration, PromotionsAndTheirScores)
     for (const EngineMove& m : Generated(*e))
         if (m.From == Es("b7")) pawnMoves.emplace_back(Text(m), m.Promote, m.Flags, m.Score);
     const std::vector<std::tuple<std::string, int, int, int>> expected = {
-        { "b7a8", 1, 49, 1000010 }, { "b7a8", 2, 49, 1000020 }, { "b7a8", 3, 49, 1000030 },
-        { "b7a8", 4, 49, 1000040 }, { "b7b8", 1, 48, 1000010 }, { "b7b8", 2, 48, 1000020 },
-        { "b7b8", 3, 48, 1000030 }, { "b7b8", 4, 48, 1000040 },
+        { "b7a8", 1, 49, 1000010 },
+        { "b7a8", 2, 49, 1000020 },
+        { "b7a8", 3, 49, 1000030 },
+        { "b7a8", 4, 49, 1000040 },
+        { "b7b8", 1, 48, 1000010 },
+        { "b7b8", 2, 48, 1000020 },
+        { "b7b8", 3, 48, 1000030 },
+        { "b7b8", 4, 48, 1000040 },
     };
     EXPECT_EQ(pawnMoves, expected);
     // The capture search keeps all eight.

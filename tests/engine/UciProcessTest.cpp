@@ -64,7 +64,8 @@ public:
                 FBuffer.erase(0, nl + 1);
                 return line;
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            const auto left
+                = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0) return "<timeout>";
             pollfd p { FOut, POLLIN, 0 };
             if (poll(&p, 1, int(left.count())) <= 0) continue;
@@ -81,7 +82,8 @@ public:
     {
         const auto deadline = Clock::now() + limit;
         for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            const auto left
+                = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             std::string line = ReadLine(std::max(left, std::chrono::milliseconds(1)));
             if (line.rfind(prefix, 0) == 0 || line[0] == '<') return line;
             if (seen) seen->push_back(line);
@@ -152,7 +154,8 @@ TEST(UciProcess, AnswersIsReadyDuringASearchAndStopsOnStop)
 {
     EngineProcess engine;
     ASSERT_TRUE(engine.Started());
-    engine.Send("position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    engine.Send(
+        "position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
     engine.Send("go depth 30");
     ASSERT_EQ(engine.ReadUntil("info depth 3").rfind("info depth 3", 0), 0u);
     engine.Send("isready");

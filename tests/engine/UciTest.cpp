@@ -53,7 +53,8 @@ TEST_F(Uci, Handshake)
 TEST_F(Uci, PositionsAndMoves)
 {
     Send({ "position startpos moves e2e4 e7e5 g1f3" });
-    EXPECT_EQ(ToFen(Engine.Game()), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 0 1");
+    EXPECT_EQ(
+        ToFen(Engine.Game()), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 0 1");
     Send({ "position fen 4k3/1P6/8/8/8/8/8/4K3 w - - 0 1 moves b7b8n" });
     EXPECT_EQ(ToFen(Engine.Game()), "1N2k3/8/8/8/8/8/8/4K3 b - - 0 1");
     Send({ "position fen 4k3/1P6/8/8/8/8/8/4K3 w - - 0 1 moves b7b8" });
@@ -69,7 +70,8 @@ TEST_F(Uci, BadInputIsReportedAndChangesNothing)
         const char* Says;
     };
     const Case cases[] = {
-        { "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP w KQkq - 0 1", "info string malformed FEN" },
+        { "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP w KQkq - 0 1",
+            "info string malformed FEN" },
         { "position fen 8/8/8/8/8/8/8/8 w KQkq e5", "info string malformed FEN" },
         { "position fen", "info string malformed FEN" },
         { "position", "info string position needs" },
@@ -95,7 +97,8 @@ TEST_F(Uci, ARefusedMoveEndsTheList)
 {
     const auto lines = Send({ "position startpos moves e2e4 e7e5 e1e3 d2d4", "d" });
     EXPECT_EQ(lines[0], "info string move e1e3 refused; the rest of the list is ignored");
-    EXPECT_EQ(ToFen(Engine.Game()), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1");
+    EXPECT_EQ(
+        ToFen(Engine.Game()), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1");
     EXPECT_EQ(Last({ "position startpos moves e2e4 z9z9" }),
         "info string move z9z9 refused; the rest of the list is ignored");
 }
@@ -117,12 +120,14 @@ TEST_F(Uci, SearchReportsIterationsAndTheBestMove)
     EXPECT_TRUE(StartsWith(byOption[3], "bestmove "));
 
     // A promotion is reported with its letter.
-    EXPECT_EQ(Last({ "position fen 7k/P7/8/8/8/8/8/K7 w - - 0 1", "go depth 1" }), "bestmove a7a8q");
+    EXPECT_EQ(
+        Last({ "position fen 7k/P7/8/8/8/8/8/K7 w - - 0 1", "go depth 1" }), "bestmove a7a8q");
 }
 
 TEST_F(Uci, NoLegalMoveGivesTheNullMove)
 {
-    EXPECT_EQ(Last({ "position fen Q6k/8/6K1/8/8/8/8/8 b - - 0 1", "go depth 3" }), "bestmove 0000");
+    EXPECT_EQ(
+        Last({ "position fen Q6k/8/6K1/8/8/8/8/8 b - - 0 1", "go depth 3" }), "bestmove 0000");
     EXPECT_EQ(Last({ "position fen 7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "go" }), "bestmove 0000");
 }
 
@@ -147,7 +152,8 @@ TEST_F(Uci, PerftEvalLegalAndDisplay)
     ASSERT_GE(lines.size(), 14u);
     EXPECT_EQ(lines[1], " 8 r n b q k b n r 8");
     EXPECT_EQ(lines[5], " 4 . . . . P . . . 4");
-    EXPECT_EQ(lines[10], "Position text: \"rnbqkbnrpppppppp                    P           PPPP PPPRNBQKBNR\"");
+    EXPECT_EQ(lines[10],
+        "Position text: \"rnbqkbnrpppppppp                    P           PPPP PPPRNBQKBNR\"");
     EXPECT_EQ(lines[11], "Side to move: black");
     EXPECT_EQ(lines[12], "Castling: KQkq");
     EXPECT_EQ(lines[13], "En passant: e3");
