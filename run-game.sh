@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 ./install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
-exec ./build/bin/quorvane-engine "$@"
+exec ./build/bin/quorvane "$@"

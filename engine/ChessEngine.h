@@ -95,6 +95,10 @@ public:
     void MarkBestLineMove();
     void PickBestMove(int i);
 
+    // True when the side to move in the engine board's root position has a legal move
+    // (uses the root's move list; call it between searches).
+    bool RootHasLegalMove();
+
     // Counts the leaf nodes of the move tree to the given depth from the current engine board
     // (each promotion piece counts). Uses the same generator and DoMove as the search.
     std::uint64_t Perft(int depth);

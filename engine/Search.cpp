@@ -115,6 +115,18 @@ void TChessEngine::StoreBestLine(std::uint32_t move)
     BestLineLength[Ply] = BestLineLength[Ply + 1];
 }
 
+bool TChessEngine::RootHasLegalMove()
+{
+    Ply = 0;
+    GenerateAllMoves();
+    for (int i = PlyFirstMove[0]; i < PlyEndMove[0]; ++i) {
+        if (!DoMove(MoveStack[i].Code())) continue;
+        UndoMove();
+        return true;
+    }
+    return false;
+}
+
 void TChessEngine::MarkBestLineMove()
 {
     FollowBestLine = false;

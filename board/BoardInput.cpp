@@ -1,0 +1,274 @@
+// TChessBrd: moving pieces with the mouse, resizing by the corner, and sliding moves.
+#include "board/ChessBoard.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace quorvane {
+
+// The floating image of a dragged or sliding piece: a small child of the top-level window,
+// drawn over everything else there and transparent to the mouse.
+class TFloatingImage : public QWidget {
+public:
+    explicit TFloatingImage(QWidget* window)
+        : QWidget(window)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+    void SetImage(const QPixmap& image)
+    {
+        FImage = image;
+        resize(image.size().expandedTo(QSize(1, 1)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawPixmap(0, 0, FImage);
+    }
+
+private:
+    QPixmap FImage;
+};
+
+namespace {
+
+constexpr int DragThreshold = 5;
+constexpr int CornerZone = 10;
+
+// The millisecond tick counter: 32 bits that only grow, wrapping around.
+std::uint32_t TickCount()
+{
+    using namespace std::chrono;
+    return std::uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+bool IsResizeCursor(Qt::CursorShape c)
+{
+    return c == Qt::SizeFDiagCursor || c == Qt::SizeHorCursor || c == Qt::SizeVerCursor;
+}
+
+} // namespace
+
+Square TChessBrd::SquareAt(int x, int y) const
+{
+    const int s = FSizeOfSquare;
+    const int dx = x - OriginX(), dy = y - OriginY();
+    if (dx < 0 || dx >= 8 * s || dy < 0 || dy >= 8 * s) return Square::None;
+    int column = std::min(dx / s, 7), row = std::min(dy / s, 7);
+    if (FWhiteOnTop) column = 7 - column, row = 7 - row;
+    return ToSquare(row * 8 + column + 1);
+}
+
+QPoint TChessBrd::ToWindow(int x, int y) const { return mapTo(window(), QPoint(x, y)); }
+
+void TChessBrd::BeginFloating(int pieceIndex, QPoint at)
+{
+    if (!FFloating) FFloating = new TFloatingImage(window());
+    FFloating->SetImage(PieceImage(pieceIndex));
+    FFloating->move(at);
+    FFloating->raise();
+    FFloating->show();
+}
+
+void TChessBrd::EndFloating()
+{
+    if (!FFloating) return;
+    delete FFloating;
+    FFloating = nullptr;
+}
+
+// ---- Drag and drop ----------------------------------------------------------------------------
+
+void TChessBrd::mousePressEvent(QMouseEvent* e)
+{
+    QWidget::mousePressEvent(e);
+    const QPoint pos = e->position().toPoint();
+    const Square s = SquareAt(pos.x(), pos.y());
+    if (s == Square::None || BoardChars()[size_t(Num(s))] == ' ') return;
+    FDragSource = s;
+    FArmed = true;
+    FDragging = false;
+    FPressPoint = pos;
+}
+
+void TChessBrd::mouseMoveEvent(QMouseEvent* e)
+{
+    QWidget::mouseMoveEvent(e);
+    const QPoint pos = e->position().toPoint();
+    if (FArmed) {
+        // Pointer moves belong to the drag: it becomes active after 5 pixels, and only moves
+        // over the board move the piece.
+        if (!FDragging
+            && (std::abs(pos.x() - FPressPoint.x()) >= DragThreshold
+                || std::abs(pos.y() - FPressPoint.y()) >= DragThreshold))
+            FDragging = true;
+        if (FDragging && rect().contains(pos)) DragOver(pos.x(), pos.y());
+        return;
+    }
+
+    const Qt::CursorShape current = cursor().shape();
+    if (!IsResizeCursor(current)) FNormalCursor = current;
+    const bool inCorner = pos.x() >= width() - CornerZone && pos.x() <= width()
+        && pos.y() >= height() - CornerZone && pos.y() <= height();
+    if (FResizable && inCorner) {
+        setCursor(Qt::SizeFDiagCursor);
+        if (e->buttons() & Qt::LeftButton) FResizing = true;
+    } else if (FResizable && !FResizing) {
+        setCursor(FNormalCursor);
+    }
+    if (FResizable && FResizing) {
+        const int v = std::clamp(std::max(pos.x(), pos.y()), FResizeMinSize, FResizeMaxSize);
+        if (v != width()) resize(v, height());
+    }
+}
+
+void TChessBrd::mouseReleaseEvent(QMouseEvent* e)
+{
+    QWidget::mouseReleaseEvent(e);
+    const QPoint pos = e->position().toPoint();
+    if (FArmed) {
+        const bool active = FDragging;
+        FArmed = FDragging = false;
+        bool accepted = false;
+        if (active && rect().contains(pos)) {
+            DragOver(pos.x(), pos.y());
+            const Square s = SquareAt(pos.x(), pos.y());
+            accepted = !Thinking() && (s == FDragSource || IsLegalMove(FDragSource, s));
+        }
+        if (accepted) Drop(pos.x(), pos.y());
+        else DragCancelled();
+    }
+    FResizing = false;
+}
+
+void TChessBrd::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && FArmed) {
+        FArmed = FDragging = false;
+        DragCancelled();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TChessBrd::DragOver(int x, int y)
+{
+    const int h = FSizeOfSquare / 2;
+    if (!FFloating) {
+        // The first drag-over lifts the piece: its square is shown empty.
+        RedrawSquare(FDragSource);
+        DrawGridLines();
+        BeginFloating(PieceImageIndex(BoardChars()[size_t(Num(FDragSource))]), ToWindow(x - h, y - h));
+    }
+    FFloating->move(ToWindow(x - h, y - h));
+}
+
+void TChessBrd::Drop(int x, int y)
+{
+    EndFloating();
+    const Square s = SquareAt(x, y);
+    FDropTarget = s;
+    if (s == FDragSource) DrawPiece(FDragSource, BoardChars()[size_t(Num(FDragSource))]);
+    else if (!MakeMove(FDragSource, s))
+        DrawPiece(FDragSource, BoardChars()[size_t(Num(FDragSource))]);
+}
+
+void TChessBrd::DragCancelled()
+{
+    EndFloating();
+    DrawPiece(FDragSource, BoardChars()[size_t(Num(FDragSource))]);
+    if (OnIllegalMove) OnIllegalMove(this, FDragSource);
+}
+
+// ---- Move animation ---------------------------------------------------------------------------
+
+void TChessBrd::AnimateExecutedMove(Square from, Square to)
+{
+    if (!FAnimateMoves || (from == FDragSource && to == FDropTarget)) return;
+    DrawGridLines();
+    AnimateMove(from, to, FAnimationDelay);
+}
+
+void TChessBrd::AnimateMove(Square from, Square to, int delay)
+{
+    if (!FFloating) {
+        const char letter = BoardChars()[size_t(Num(from))];
+        const QPoint a = ToWindow(SquareOrigin(from).x(), SquareOrigin(from).y());
+        const QPoint b = ToWindow(SquareOrigin(to).x(), SquareOrigin(to).y());
+        if (isVisible()) repaint(QRect(SquareOrigin(from), QSize(FSizeOfSquare, FSizeOfSquare)));
+        BeginFloating(PieceImageIndex(letter), a);
+        if (letter == 'n' || letter == 'N') {
+            SlideAlongX(a.x(), b.x(), a.y(), delay);
+            SlideAlongY(a.y(), b.y(), b.x(), delay);
+        } else {
+            SlideLine(a.x(), a.y(), b.x(), b.y(), delay);
+        }
+    }
+    // Also when a person's drag was under way: its image is taken down, and the next
+    // drag-over lifts the piece again.
+    EndFloating();
+}
+
+void TChessBrd::SlideAlongX(int a, int b, int y, int delay)
+{
+    const int step = a < b ? 1 : -1;
+    for (int x = a;; x += step) {
+        AnimationFrame(x, y, delay);
+        if (x == b) break;
+    }
+}
+
+void TChessBrd::SlideAlongY(int a, int b, int x, int delay)
+{
+    const int step = a < b ? 1 : -1;
+    for (int y = a;; y += step) {
+        AnimationFrame(x, y, delay);
+        if (y == b) break;
+    }
+}
+
+void TChessBrd::SlideLine(int x1, int y1, int x2, int y2, int delay)
+{
+    if (x1 == x2 && y1 == y2) return;
+    const int dx = x2 - x1, dy = y2 - y1;
+    if (std::abs(dy) > std::abs(dx)) {
+        const double stepX = double(dx) / std::abs(dy);
+        double x = x1;
+        const int sy = dy > 0 ? 1 : -1;
+        for (int y = y1;; y += sy) {
+            AnimationFrame(int(std::trunc(x)), y, delay);
+            if (y == y2) break;
+            x += stepX;
+        }
+    } else {
+        const double stepY = double(dy) / std::abs(dx);
+        double y = y1;
+        const int sx = dx > 0 ? 1 : -1;
+        for (int x = x1;; x += sx) {
+            AnimationFrame(x, int(std::trunc(y)), delay);
+            if (x == x2) break;
+            y += stepY;
+        }
+    }
+}
+
+void TChessBrd::AnimationFrame(int x, int y, int delay)
+{
+    const std::uint32_t t0 = TickCount();
+    FFloating->move(x, y);
+    if (FFloating->isVisible()) FFloating->repaint();
+    if (OnAnimationFrame) OnAnimationFrame(x, y);
+    if (delay > 0)
+        while (std::uint32_t(TickCount() - t0) <= std::uint32_t(delay)) { }
+}
+
+} // namespace quorvane

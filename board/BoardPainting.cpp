@@ -1,0 +1,272 @@
+// TChessBrd: geometry and painting. Every drawing operation draws into the board's canvas and
+// then asks Qt to show the rectangle it changed; paintEvent shows the canvas.
+#include "board/ChessBoard.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <cstring>
+
+// The built-in piece set is compiled into the board library.
+static void InitBoardResources() { Q_INIT_RESOURCE(board_resources); }
+
+namespace quorvane {
+
+namespace {
+
+constexpr char PieceLetters[] = "PNBRQKpnbrqk";
+
+// A line as the board draws it: from the start point up to, not including, the end point.
+void Line(QPainter& p, int x1, int y1, int x2, int y2)
+{
+    if (x1 == x2 && y1 == y2) return;
+    const int sx = (x2 > x1) - (x2 < x1), sy = (y2 > y1) - (y2 < y1);
+    p.drawLine(x1, y1, x2 - sx, y2 - sy);
+}
+
+// Draws the picture unscaled from the control's corner across the whole control; the clip in
+// force keeps it inside the area being painted.
+void Tile(QPainter& p, const QImage& picture, int width, int height)
+{
+    const int w = picture.width(), h = picture.height();
+    for (int j = 0; j <= height / h; ++j)
+        for (int i = 0; i <= width / w; ++i)
+            p.drawImage(i * w, j * h, picture);
+}
+
+} // namespace
+
+bool TChessBrd::HasPicture(const QImage& image) { return !image.isNull() && image.width() > 0 && image.height() > 0; }
+
+bool TChessBrd::IsValidPieceSet(const QImage& image)
+{
+    return HasPicture(image) && image.width() * 2 == image.height() * 3;
+}
+
+bool TChessBrd::IsLightSquare(Square s) { return (SquareFile(s) + SquareRank(s)) % 2 == 1; }
+
+QPoint TChessBrd::SquareOrigin(Square s) const
+{
+    const int f = SquareFile(s), r = SquareRank(s);
+    const int column = FWhiteOnTop ? 8 - f : f - 1;
+    const int row = FWhiteOnTop ? r - 1 : 8 - r;
+    return { OriginX() + column * FSizeOfSquare, OriginY() + row * FSizeOfSquare };
+}
+
+int TChessBrd::PieceImageIndex(char letter) const
+{
+    const char* at = letter ? std::strchr(PieceLetters, letter) : nullptr;
+    return at ? int(at - PieceLetters) : -1;
+}
+
+QPixmap TChessBrd::PieceImage(int index) const
+{
+    return index >= 0 && index < 12 ? FPieceImages[size_t(index)] : QPixmap();
+}
+
+void TChessBrd::LoadDefaultPieceSet()
+{
+    InitBoardResources();
+    FDefaultPieceSet = QImage(QStringLiteral(":/SETHOLVAN40"));
+}
+
+void TChessBrd::BuildPieceImages()
+{
+    const QImage source = (IsValidPieceSet(FCustomPieceSet) ? FCustomPieceSet : FDefaultPieceSet)
+                              .convertToFormat(QImage::Format_ARGB32);
+    const int c = source.height() / 4;
+    FPieceCellSize = c;
+    for (int color = 0; color < 2; ++color) {
+        for (int kind = 0; kind < 6; ++kind) {
+            QImage image(std::max(c, 1), std::max(c, 1), QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            for (int y = 0; y < c; ++y) {
+                for (int x = 0; x < c; ++x) {
+                    const QRgb mask = source.pixel(kind * c + x, (2 * color + 1) * c + y);
+                    const QRgb pixel = source.pixel(kind * c + x, 2 * color * c + y);
+                    // A pure white mask pixel makes the piece's pixel transparent.
+                    if ((mask & 0xFFFFFF) != 0xFFFFFF) image.setPixel(x, y, pixel | 0xFF000000);
+                }
+            }
+            FPieceImages[size_t(color * 6 + kind)] = QPixmap::fromImage(image);
+        }
+    }
+}
+
+void TChessBrd::UpdateRect(const QRect& r) { update(r); }
+
+void TChessBrd::Paint()
+{
+    if (FLoading) return;
+    FFullPaintPending = false;
+    if (!FDesigning && OnPaint) OnPaint(this);
+    if (!FFirstPaintDone) BuildPieceImages();
+
+    // Settle the geometry: the board is square, 8 squares and two borders, the largest such
+    // side within the average of the previous width and height.
+    const int b = FSizeOfBorder;
+    const int t = (width() + height()) / 2 - 2 * b;
+    FSizeOfSquare = std::max(t / 8, 1);
+    const int side = 8 * FSizeOfSquare + 2 * b;
+    if (width() != side || height() != side) resize(side, side);
+    if (FCanvas.size() != QSize(side, side)) FCanvas = QImage(side, side, QImage::Format_RGB32);
+
+    PaintBorder();
+    PaintSquares();
+    PaintPieces();
+    update();
+
+    if (!FFirstPaintDone) {
+        FFirstPaintDone = true;
+        StartThinking();
+        FPollTimer->setInterval(500);
+        QObject::connect(FPollTimer, &QTimer::timeout, this, [this] { CustomEngineHook(); });
+        FPollTimer->start();
+    }
+}
+
+void TChessBrd::PaintBorder()
+{
+    QPainter p(&FCanvas);
+    const int w = width(), h = height(), b = FSizeOfBorder, s = FSizeOfSquare;
+    QRegion ring = QRegion(0, 0, w, h).subtracted(QRegion(b, b, w - 2 * b, h - 2 * b));
+    p.setClipRegion(ring);
+    if (HasPicture(FBorderBitmap)) Tile(p, FBorderBitmap, w, h);
+    else p.fillRect(0, 0, w, h, FBorderColor);
+
+    // Coordinate labels.
+    p.setFont(FCoordFont);
+    p.setPen(FCoordFontColor);
+    const int points = FCoordFont.pointSize() > 0 ? FCoordFont.pointSize() : FCoordFont.pixelSize();
+    const int textHeight = QFontMetrics(FCoordFont, &FCanvas).height();
+    const int a = (s - points) / 2, lb = (b - points) / 2 + 1, c = textHeight / 4;
+    const QString files = FWhiteOnTop ? QStringLiteral("HGFEDCBA") : QStringLiteral("ABCDEFGH");
+    auto label = [&p](int x, int y, const QString& text) {
+        p.drawText(QRect(x, y, 1000, 1000), Qt::AlignLeft | Qt::AlignTop, text);
+    };
+    for (int i = 0; i < 8; ++i) {
+        const QString rank = QString::number(FWhiteOnTop ? i + 1 : 8 - i);
+        if (FDisplayCoords.Has(West)) label(lb, b + i * s + a, rank);
+        if (FDisplayCoords.Has(East)) label(w - b + lb, b + i * s + a, rank);
+        if (FDisplayCoords.Has(North)) label(b + i * s + a, lb - c, files.mid(i, 1));
+        if (FDisplayCoords.Has(South)) label(b + i * s + a, h - b + lb - c, files.mid(i, 1));
+    }
+
+    // The outer and inner frames, always drawn.
+    p.setClipping(false);
+    p.setPen(FLineStyle);
+    p.setBrush(Qt::NoBrush);
+    const QPoint outer[] = { { 0, 0 }, { w - 1, 0 }, { w - 1, w - 1 }, { 0, w - 1 }, { 0, 0 } };
+    p.drawPolyline(outer, 5);
+    const QPoint inner[]
+        = { { b - 1, b - 1 }, { w - b, b - 1 }, { w - b, w - b }, { b - 1, w - b }, { b - 1, b - 1 } };
+    p.drawPolyline(inner, 5);
+}
+
+void TChessBrd::PaintSquares()
+{
+    const int w = width(), h = height(), b = FSizeOfBorder, s = FSizeOfSquare;
+    const QRegion area(b, b, w - 2 * b, h - 2 * b);
+    for (int pass = 0; pass < 2; ++pass) {
+        // Dark squares first (screen column + row odd), then light ones (even).
+        const bool dark = pass == 0;
+        QRegion clip = area;
+        for (int row = 0; row < 8; ++row)
+            for (int col = 0; col < 8; ++col)
+                if (((col + row) % 2 == 0) == dark) clip -= QRegion(b + col * s, b + row * s, s, s);
+        QPainter p(&FCanvas);
+        p.setClipRegion(clip);
+        const QImage& picture = dark ? FSquareDark : FSquareLight;
+        if (HasPicture(picture)) Tile(p, picture, w, h);
+        else p.fillRect(0, 0, w, h, dark ? FSquareColorDark : FSquareColorLight);
+    }
+    DrawGridLines();
+}
+
+void TChessBrd::PaintPieces()
+{
+    for (int n = 1; n <= SquareCount; ++n) {
+        const char c = BoardChars()[size_t(n)];
+        if (c != ' ') DrawPiece(ToSquare(n), c);
+    }
+}
+
+void TChessBrd::DrawGridLines()
+{
+    if (!FBoardLines) return;
+    QPainter p(&FCanvas);
+    p.setPen(FLineStyle);
+    const int ox = OriginX(), oy = OriginY(), s = FSizeOfSquare;
+    for (int i = 1; i <= 7; ++i) {
+        Line(p, ox + i * s, oy, ox + i * s, height() - oy);
+        Line(p, ox, oy + i * s, width() - ox, oy + i * s);
+    }
+    UpdateRect(QRect(ox, oy, 8 * s, 8 * s));
+}
+
+void TChessBrd::RedrawSquare(Square sq)
+{
+    if (Num(sq) < 1 || Num(sq) > SquareCount) return;
+    const QRect r(SquareOrigin(sq), QSize(FSizeOfSquare, FSizeOfSquare));
+    QPainter p(&FCanvas);
+    p.setClipRect(r);
+    const bool light = IsLightSquare(sq);
+    const QImage& picture = light ? FSquareLight : FSquareDark;
+    if (HasPicture(picture)) Tile(p, picture, width(), height());
+    else p.fillRect(r, light ? FSquareColorLight : FSquareColorDark);
+    if (FBoardLines) {
+        // Its share of the grid, in black: the following DrawGridLines colours it.
+        QPen black = FLineStyle;
+        black.setColor(Qt::black);
+        p.setPen(black);
+        const int ox = OriginX(), oy = OriginY(), s = FSizeOfSquare;
+        for (int i = 1; i <= 7; ++i) {
+            Line(p, ox + i * s, oy, ox + i * s, height() - oy);
+            Line(p, ox, oy + i * s, width() - ox, oy + i * s);
+        }
+    }
+    UpdateRect(r);
+}
+
+void TChessBrd::DrawPiece(Square sq, char letter)
+{
+    if (Num(sq) < 1 || Num(sq) > SquareCount) return;
+    const int index = PieceImageIndex(letter);
+    if (index < 0) return;
+    const int d = (FSizeOfSquare - FPieceCellSize) / 2; // truncated toward zero
+    const QPoint at = SquareOrigin(sq) + QPoint(d, d);
+    QPainter p(&FCanvas);
+    p.drawPixmap(at, FPieceImages[size_t(index)]);
+    UpdateRect(QRect(at, QSize(FPieceCellSize, FPieceCellSize)));
+}
+
+void TChessBrd::RedrawChangedSquares(const std::string& previousText)
+{
+    const std::string now = Position();
+    for (int n = 1; n <= SquareCount; ++n) {
+        const char before = size_t(n - 1) < previousText.size() ? previousText[size_t(n - 1)] : ' ';
+        const char after = now[size_t(n - 1)];
+        if (before == after) continue;
+        RedrawSquare(ToSquare(n));
+        if (after != ' ') DrawPiece(ToSquare(n), after);
+    }
+    DrawGridLines();
+}
+
+void TChessBrd::paintEvent(QPaintEvent* e)
+{
+    if (FLoading) return;
+    if (FFullPaintPending) Paint();
+    QPainter p(this);
+    p.drawImage(e->rect(), FCanvas, e->rect());
+}
+
+void TChessBrd::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (FCanvas.size() != size()) FFullPaintPending = true;
+}
+
+} // namespace quorvane

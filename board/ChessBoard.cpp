@@ -1,0 +1,243 @@
+// TChessBrd: construction, properties, and the hand-off to and from the search thread.
+#include "board/ChessBoard.h"
+
+#include <QEvent>
+#include <QMetaObject>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace quorvane {
+
+TChessBrd::TChessBrd(QWidget* parent, bool designing)
+    : QWidget(parent)
+    , FDesigning(designing)
+{
+    FCoordFont = QFont(QStringLiteral("Arial"));
+    FCoordFont.setPointSize(7);
+    FLineStyle = QPen(QColor(0, 0, 0), 1, Qt::SolidLine);
+    FPollTimer = new QTimer(this);
+    setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    LoadDefaultPieceSet();
+    BuildPieceImages();
+    resize(368, 368);
+    FCanvas = QImage(368, 368, QImage::Format_RGB32);
+    FCanvas.fill(Qt::black);
+
+    if (!FDesigning) {
+        FThread = std::make_unique<TChessThread>();
+        FThread->SetBoardFields({ PositionFields(), &FComputerPlaysWhite, &FComputerPlaysBlack,
+            &FSearchDepth, &FThinkingPriority });
+        FThread->MoveHandler = [this](Square o, Square n) { return ExecuteMove(o, n); };
+        FThread->CycleEndHandler = [this](bool keepParked) { ThinkingDone(keepParked); };
+        FThread->WakeWindowThread = [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { FThread->ServeSynchronized(); }, Qt::QueuedConnection);
+        };
+        FThread->Start();
+    }
+}
+
+TChessBrd::~TChessBrd()
+{
+    // No calculation may run, nor a move arrive, once destruction has begun.
+    if (FThread) FThread->Terminate();
+    EndFloating();
+}
+
+void TChessBrd::BeginLoading() { FLoading = true; }
+
+void TChessBrd::EndLoading()
+{
+    FLoading = false;
+    FFullPaintPending = true;
+    update();
+}
+
+// ---- Properties -------------------------------------------------------------------------------
+
+void TChessBrd::SetBoardLines(bool v)
+{
+    FBoardLines = v;
+    Paint();
+}
+
+void TChessBrd::SetBorderBitmap(const QImage& v)
+{
+    FBorderBitmap = v;
+    Paint();
+}
+
+void TChessBrd::SetBorderColor(const QColor& v)
+{
+    FBorderColor = v;
+    Paint();
+}
+
+void TChessBrd::SetComputerPlaysBlack(bool v)
+{
+    StopThinking();
+    FComputerPlaysBlack = v;
+    StartThinking();
+}
+
+void TChessBrd::SetComputerPlaysWhite(bool v)
+{
+    StopThinking();
+    FComputerPlaysWhite = v;
+    StartThinking();
+}
+
+bool TChessBrd::Thinking() const { return FThread && FThread->IsThinking; }
+
+void TChessBrd::SetCoordFont(const QFont& font, const QColor& color)
+{
+    FCoordFont = font;
+    FCoordFontColor = color;
+    Paint();
+}
+
+void TChessBrd::SetCustomPieceSet(const QImage& v)
+{
+    if (!v.isNull() && !IsValidPieceSet(v)) return;
+    FCustomPieceSet = v;
+    BuildPieceImages();
+    Paint();
+}
+
+void TChessBrd::SetDisplayCoords(CoordSet v)
+{
+    FDisplayCoords = v;
+    Paint();
+}
+
+void TChessBrd::SetLineStyle(const QPen& v)
+{
+    FLineStyle = v;
+    Paint();
+}
+
+void TChessBrd::SetResizeMinSize(int v) { FResizeMinSize = std::min(v, FResizeMaxSize); }
+
+void TChessBrd::SetResizeMaxSize(int v) { FResizeMaxSize = std::max(v, FResizeMinSize); }
+
+void TChessBrd::SetSearchDepth(int v) { FSearchDepth = std::clamp(v, 1, TChessEngine::MaxSearchDepth); }
+
+void TChessBrd::SetSizeOfBorder(int v)
+{
+    FSizeOfBorder = v;
+    resize(8 * FSizeOfSquare + 2 * v, height());
+}
+
+void TChessBrd::SetSizeOfSquare(int v)
+{
+    FSizeOfSquare = v;
+    resize(8 * v + 2 * FSizeOfBorder, height());
+}
+
+void TChessBrd::SetSquareColorDark(const QColor& v)
+{
+    FSquareColorDark = v;
+    Paint();
+}
+
+void TChessBrd::SetSquareColorLight(const QColor& v)
+{
+    FSquareColorLight = v;
+    Paint();
+}
+
+void TChessBrd::SetSquareDark(const QImage& v)
+{
+    FSquareDark = v;
+    Paint();
+}
+
+void TChessBrd::SetSquareLight(const QImage& v)
+{
+    FSquareLight = v;
+    Paint();
+}
+
+void TChessBrd::SetWhiteOnTop(bool v)
+{
+    FWhiteOnTop = v;
+    Paint();
+}
+
+void TChessBrd::SetThinkingPriority(TThreadPriority v)
+{
+    FThinkingPriority = v;
+    if (FThread) FThread->SetPriority(v);
+}
+
+// ---- Thinking ---------------------------------------------------------------------------------
+
+bool TChessBrd::ComputersTurn() const
+{
+    return (FComputerPlaysBlack && !WhiteToMove()) || (FComputerPlaysWhite && WhiteToMove());
+}
+
+void TChessBrd::StopThinking()
+{
+    if (!FCustomEngine && FThread && !GameOver()) {
+        FThread->StopRequested = true;
+        FThread->WaitUntilParked();
+    }
+    FThinkingStopped = true;
+}
+
+void TChessBrd::StartThinking()
+{
+    if (FDesigning || FLoading) return;
+    if (!FCustomEngine) {
+        if (FThread) {
+            FThread->StopRequested = false;
+            FThread->Release();
+        }
+        return;
+    }
+    if (!ComputersTurn() || !OnCalculateMove || FThinkingStopped) return;
+    Square oldSq = Square::None, newSq = Square::None;
+    OnCalculateMove(this, oldSq, newSq);
+    if (FThinkingStopped) return; // the handler led to a stop
+    if (!ExecuteMove(oldSq, newSq) && OnCalculationFailed) OnCalculationFailed(this, oldSq, newSq);
+}
+
+// The end of every cycle of the search thread, run here while the thread waits. keepParked is
+// set when the computer had no move to make or its move was refused: searching again would
+// find the same, so the thread stays parked until the next StartThinking.
+void TChessBrd::ThinkingDone(bool keepParked)
+{
+    FThread->IsThinking = false;
+    FThread->Park();
+    if (!FThread->StopRequested && !keepParked) StartThinking();
+}
+
+// After every event the board handles and on every tick of the poll timer: a custom engine
+// whose turn it is gets asked for its move.
+void TChessBrd::CustomEngineHook()
+{
+    if (FInCustomHook || FThinkingStopped || !FCustomEngine || !ComputersTurn() || FDesigning
+        || FLoading)
+        return;
+    FInCustomHook = true;
+    StartThinking();
+    FInCustomHook = false;
+}
+
+bool TChessBrd::event(QEvent* e)
+{
+    const bool handled = QWidget::event(e);
+    if (e->type() == QEvent::UngrabMouse && (FArmed || FDragging)) {
+        FArmed = FDragging = false;
+        DragCancelled();
+    }
+    CustomEngineHook();
+    return handled;
+}
+
+} // namespace quorvane
