@@ -2,8 +2,11 @@
 #include "board/ChessBoard.h"
 
 #include <QEvent>
-#include <QMetaObject>
+#include <QSocketNotifier>
 #include <QTimer>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -33,10 +36,16 @@ TChessBrd::TChessBrd(QWidget* parent, bool designing)
             &FSearchDepth, &FThinkingPriority });
         FThread->MoveHandler = [this](Square o, Square n) { return ExecuteMove(o, n); };
         FThread->CycleEndHandler = [this](bool keepParked) { ThinkingDone(keepParked); };
-        FThread->WakeWindowThread = [this] {
-            QMetaObject::invokeMethod(
-                this, [this] { FThread->ServeSynchronized(); }, Qt::QueuedConnection);
-        };
+        // The thread wakes the window thread through an event counter that the event loop
+        // watches: nothing is allocated or posted across the threads.
+        FWakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        auto* notifier = new QSocketNotifier(FWakeFd, QSocketNotifier::Read, this);
+        QObject::connect(notifier, &QSocketNotifier::activated, this, [this] {
+            eventfd_t count = 0;
+            eventfd_read(FWakeFd, &count);
+            FThread->ServeSynchronized();
+        });
+        FThread->WakeWindowThread = [this] { eventfd_write(FWakeFd, 1); };
         FThread->Start();
     }
 }
@@ -45,6 +54,7 @@ TChessBrd::~TChessBrd()
 {
     // No calculation may run, nor a move arrive, once destruction has begun.
     if (FThread) FThread->Terminate();
+    if (FWakeFd >= 0) ::close(FWakeFd);
     EndFloating();
 }
 

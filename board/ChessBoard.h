@@ -245,6 +245,7 @@ private:
     TThreadPriority FThinkingPriority = TThreadPriority::tpNormal;
 
     std::unique_ptr<TChessThread> FThread;
+    int FWakeFd = -1;
     bool FThinkingStopped = false;
     bool FInCustomHook = false;
     QTimer* FPollTimer = nullptr;

@@ -70,6 +70,8 @@ public:
 
     // True while a move calculation runs.
     std::atomic<bool> IsThinking { false };
+    // The thread's system id once it runs (0 before), for its priority.
+    int Tid() const { return FTid; }
     // Turn tests made so far (one per cycle).
     std::atomic<std::uint64_t> Cycles { 0 };
 

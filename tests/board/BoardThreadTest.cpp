@@ -1,0 +1,323 @@
+// The board's surface and its search thread: properties, the computer's moves arriving on the
+// window thread, stopping, the custom engine, idling, and destruction during a search.
+#include "BoardTestSupport.h"
+
+#include <sys/resource.h>
+
+#include <QThread>
+
+#include <chrono>
+#include <memory>
+
+using namespace quorvane;
+using namespace quorvane::test;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const char* const Kiwipete = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -";
+
+struct Board {
+    std::unique_ptr<TChessBrd> B = std::make_unique<TChessBrd>();
+    Board() { B->SetAnimateMoves(false); }
+    TChessBrd* operator->() { return B.get(); }
+};
+
+} // namespace
+
+TEST(BoardSurface, ValuesAtCreation)
+{
+    TChessBrd b;
+    EXPECT_EQ(b.width(), 368);
+    EXPECT_EQ(b.height(), 368);
+    EXPECT_TRUE(b.AnimateMoves());
+    EXPECT_EQ(b.AnimationDelay(), 0);
+    EXPECT_FALSE(b.BoardLines());
+    EXPECT_EQ(b.BorderColor(), QColor(0, 0, 0));
+    EXPECT_EQ(b.CastlingAllowed().Bits(), 15);
+    EXPECT_FALSE(b.ComputerPlaysBlack());
+    EXPECT_FALSE(b.ComputerPlaysWhite());
+    EXPECT_FALSE(b.Thinking());
+    EXPECT_EQ(b.CoordFont().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(b.CoordFont().pointSize(), 7);
+    EXPECT_EQ(b.CoordFontColor(), QColor(255, 255, 255));
+    EXPECT_EQ(b.CurrentMove(), 1);
+    EXPECT_TRUE(b.CustomPieceSet().isNull());
+    EXPECT_EQ(b.DisplayCoords().Bits(), 0);
+    EXPECT_FALSE(b.CustomEngine());
+    EXPECT_EQ(b.EnPassant(), Square::None);
+    EXPECT_EQ(b.LineStyle().color(), QColor(0, 0, 0));
+    EXPECT_EQ(b.LineStyle().width(), 1);
+    EXPECT_EQ(b.Position(), StartPositionText);
+    EXPECT_FALSE(b.Resizable());
+    EXPECT_EQ(b.ResizeMinSize(), 100);
+    EXPECT_EQ(b.ResizeMaxSize(), 1000);
+    EXPECT_EQ(b.SearchDepth(), 1);
+    EXPECT_EQ(b.SizeOfBorder(), 24);
+    EXPECT_EQ(b.SizeOfSquare(), 40);
+    EXPECT_EQ(b.SquareColorDark(), QColor(128, 128, 128));
+    EXPECT_EQ(b.SquareColorLight(), QColor(192, 192, 192));
+    EXPECT_FALSE(b.WhiteOnTop());
+    EXPECT_TRUE(b.WhiteToMove());
+    EXPECT_EQ(b.ThinkingPriority(), TThreadPriority::tpNormal);
+    EXPECT_EQ(b.Version(), "");
+    EXPECT_EQ(b.PromotionPiece(), 'q');
+    EXPECT_NE(b.SearchThread(), nullptr);
+    EXPECT_FALSE(b.FirstPaintDone());
+}
+
+TEST(BoardSurface, SettersThatClampOrDoNothing)
+{
+    TChessBrd b;
+    const std::pair<int, int> depths[] = { { 0, 1 }, { -3, 1 }, { 9, 8 }, { 100, 8 }, { 5, 5 }, { 1, 1 }, { 8, 8 } };
+    for (auto [written, read] : depths) {
+        b.SetSearchDepth(written);
+        EXPECT_EQ(b.SearchDepth(), read) << written;
+    }
+    b.SetThinking(true);
+    EXPECT_FALSE(b.Thinking());
+    b.SetVersion("9.9");
+    EXPECT_EQ(b.Version(), "");
+    b.SetResizeMinSize(2000); // above the maximum: the maximum
+    EXPECT_EQ(b.ResizeMinSize(), 1000);
+    b.SetResizeMinSize(150);
+    b.SetResizeMaxSize(50); // below the minimum: the minimum
+    EXPECT_EQ(b.ResizeMaxSize(), 150);
+    b.SetResizeMaxSize(900);
+    EXPECT_EQ(b.ResizeMaxSize(), 900);
+
+    TChessBrd designed(nullptr, true);
+    EXPECT_EQ(designed.SearchThread(), nullptr);
+    EXPECT_FALSE(designed.Thinking());
+    designed.StartThinking(); // nothing to start
+    designed.StopThinking();
+    EXPECT_TRUE(designed.ThinkingStopped());
+}
+
+TEST(BoardThread, AnswersAPersonsMoveOnTheWindowThread)
+{
+    Board b;
+    b->SetComputerPlaysBlack(true);
+    b->SetSearchDepth(2);
+    std::vector<std::string> log;
+    bool onWindowThread = true;
+    b->OnLegalMove = [&](TChessGame*, Square o, Square n) {
+        onWindowThread = onWindowThread && QThread::currentThread() == qApp->thread();
+        log.push_back(SquareName(o) + "-" + SquareName(n));
+    };
+    b->OnPaint = [&](TChessGame*) { log.push_back("Paint"); };
+    ASSERT_TRUE(b->MakeMove(Square::E2, Square::E4));
+    ASSERT_TRUE(WaitFor([&] { return b->WhiteToMove(); }));
+    EXPECT_TRUE(onWindowThread);
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[0], "E2-E4");
+    EXPECT_EQ(log[1], "Paint");
+    EXPECT_EQ(log[3], "Paint");
+    // The reply was legal in the position after e2-e4 and is in the record.
+    TChessGame referee;
+    Play(referee, "e2e4");
+    const MoveInfo& reply = b->MoveHistory(1, false);
+    EXPECT_TRUE(referee.IsLegalMove(reply.OldSq, reply.NewSq));
+    EXPECT_EQ(log[2], SquareName(reply.OldSq) + "-" + SquareName(reply.NewSq));
+    EXPECT_TRUE(WaitFor([&] { return b->SearchThread()->IsParked(); }));
+    EXPECT_FALSE(b->Thinking());
+}
+
+TEST(BoardThread, WritingComputerPlaysWhiteStartsASearchAtOnce)
+{
+    Board b;
+    b->SetSearchDepth(1);
+    const int stops = 0;
+    (void)stops;
+    b->SetComputerPlaysWhite(true);
+    ASSERT_TRUE(WaitFor([&] { return !b->WhiteToMove(); }));
+    EXPECT_EQ(b->LastMove(), 1);
+    EXPECT_FALSE(b->LastWhiteToMove());
+}
+
+TEST(BoardThread, PlaysBothSidesToTheEndAndThenStaysParked)
+{
+    for (int depth : { 1, 2 }) {
+        Board b;
+        SetFen(*b.B, "4k3/8/8/8/8/8/3QK3/8 w - -");
+        b->SetSearchDepth(depth);
+        bool over = false;
+        b->OnMate = [&](TChessGame*, Square, Square) { over = true; };
+        b->OnDraw = [&](TChessGame* s) {
+            over = true;
+            // As the game window does: the computer leaves the board alone after a draw.
+            static_cast<TChessBrd*>(s)->SetComputerPlaysWhite(false);
+            static_cast<TChessBrd*>(s)->SetComputerPlaysBlack(false);
+        };
+        b->SetComputerPlaysBlack(true);
+        b->SetComputerPlaysWhite(true);
+        ASSERT_TRUE(WaitFor([&] { return over; }, 60000)) << "depth " << depth;
+        ASSERT_TRUE(WaitFor([&] { return b->SearchThread()->IsParked(); }));
+        const auto cycles = b->SearchThread()->Cycles.load();
+        Spin(300);
+        EXPECT_EQ(b->SearchThread()->Cycles.load(), cycles) << "the thread went on cycling";
+        EXPECT_TRUE(b->SearchThread()->IsParked());
+    }
+}
+
+TEST(BoardThread, MateLeavesTheThreadParkedWithoutSearchingAgain)
+{
+    Board b;
+    SetFen(*b.B, "7k/8/6K1/8/8/8/8/Q7 w - -");
+    b->SetSearchDepth(2);
+    b->SetComputerPlaysBlack(true);
+    ASSERT_TRUE(b->MakeMove(Square::A1, Square::A8)); // mate: Black has no move
+    ASSERT_TRUE(WaitFor([&] { return b->SearchThread()->IsParked(); }));
+    const auto cycles = b->SearchThread()->Cycles.load();
+    Spin(300);
+    EXPECT_EQ(b->SearchThread()->Cycles.load(), cycles);
+    EXPECT_EQ(b->Position()[7], 'k');
+}
+
+TEST(BoardThread, StopThinkingDuringADeepSearchReturnsPromptlyWithoutAMove)
+{
+    Board b;
+    SetFen(*b.B, Kiwipete);
+    b->SetSearchDepth(8);
+    int moves = 0;
+    b->OnLegalMove = [&](TChessGame*, Square, Square) { ++moves; };
+    b->SetComputerPlaysWhite(true);
+    ASSERT_TRUE(WaitFor([&] { return b->Thinking(); }));
+    Spin(50);
+    const auto start = Clock::now();
+    b->StopThinking();
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+    EXPECT_FALSE(b->Thinking());
+    EXPECT_TRUE(b->SearchThread()->IsParked());
+    EXPECT_TRUE(b->ThinkingStopped());
+    Spin(100);
+    EXPECT_EQ(moves, 0);
+    EXPECT_TRUE(b->WhiteToMove());
+
+    // A stop on a parked thread returns at once.
+    const auto again = Clock::now();
+    b->StopThinking();
+    EXPECT_LT(Clock::now() - again, std::chrono::milliseconds(100));
+}
+
+TEST(BoardThread, IdleBoardMakesNoCycles)
+{
+    Board b;
+    b->SetComputerPlaysBlack(true); // White to move: nothing for the computer to do
+    b->StartThinking();
+    ASSERT_TRUE(WaitFor([&] { return b->SearchThread()->IsParked(); }));
+    const auto cycles = b->SearchThread()->Cycles.load();
+    EXPECT_LE(cycles, 2u);
+    Spin(500);
+    EXPECT_EQ(b->SearchThread()->Cycles.load(), cycles);
+    ASSERT_TRUE(b->MakeMove(Square::E2, Square::E4));
+    ASSERT_TRUE(WaitFor([&] { return b->WhiteToMove(); }));
+    EXPECT_GT(b->SearchThread()->Cycles.load(), cycles);
+}
+
+TEST(BoardThread, PriorityIsAppliedAtOnceWhenWritten)
+{
+    Board b;
+    b->StartThinking();
+    ASSERT_TRUE(WaitFor([&] { return b->SearchThread()->Tid() != 0; }));
+    b->SetThinkingPriority(TThreadPriority::tpLower);
+    EXPECT_EQ(getpriority(PRIO_PROCESS, id_t(b->SearchThread()->Tid())), 5);
+    b->SetThinkingPriority(TThreadPriority::tpLowest);
+    EXPECT_EQ(getpriority(PRIO_PROCESS, id_t(b->SearchThread()->Tid())), 10);
+    // The order of the seven values is kept, tpNormal in the middle.
+    int previous = 100;
+    for (auto p : { TThreadPriority::tpIdle, TThreadPriority::tpLowest, TThreadPriority::tpLower,
+             TThreadPriority::tpNormal, TThreadPriority::tpHigher, TThreadPriority::tpHighest,
+             TThreadPriority::tpTimeCritical }) {
+        EXPECT_LT(NiceValueOf(p), previous);
+        previous = NiceValueOf(p);
+    }
+    EXPECT_EQ(NiceValueOf(TThreadPriority::tpNormal), 0);
+}
+
+TEST(BoardThread, DestroyingABoardDuringASearchIsClean)
+{
+    auto b = std::make_unique<TChessBrd>();
+    SetFen(*b, Kiwipete);
+    b->SetSearchDepth(8);
+    b->SetComputerPlaysWhite(true);
+    ASSERT_TRUE(WaitFor([&] { return b->Thinking(); }));
+    const auto start = Clock::now();
+    b.reset();
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+    Spin(50); // any queued call for the board is dropped with it
+}
+
+TEST(CustomEngine, ALegalAnswerIsExecutedDuringStartThinking)
+{
+    Board b;
+    b->SetCustomEngine(true);
+    b->SetComputerPlaysBlack(true);
+    int asked = 0;
+    b->OnCalculateMove = [&](TChessGame* s, Square& o, Square& n) {
+        ++asked;
+        EXPECT_FALSE(s->WhiteToMove());
+        o = Square::E7;
+        n = Square::E5;
+    };
+    ASSERT_TRUE(b->MakeMove(Square::E2, Square::E4));
+    // Answered before MakeMove returned, on this thread.
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(b->WhiteToMove());
+    EXPECT_EQ(b->BoardChars()[Num(Square::E5)], 'p');
+    EXPECT_FALSE(b->Thinking());
+}
+
+TEST(CustomEngine, RefusedAnswersAreReportedAndAskedAgain)
+{
+    struct Case {
+        Square From, To;
+    };
+    const Case cases[] = { { Square::None, Square::None }, { Square::E7, Square::E4 } };
+    for (const Case& c : cases) {
+        Board b;
+        b->SetCustomEngine(true);
+        b->SetComputerPlaysBlack(true);
+        int asked = 0;
+        std::vector<std::pair<Square, Square>> failed;
+        b->OnCalculateMove = [&](TChessGame*, Square& o, Square& n) {
+            ++asked;
+            o = c.From;
+            n = c.To;
+        };
+        b->OnCalculationFailed = [&](TChessGame*, Square o, Square n) { failed.emplace_back(o, n); };
+        ASSERT_TRUE(b->MakeMove(Square::E2, Square::E4));
+        EXPECT_EQ(asked, 1);
+        ASSERT_EQ(failed.size(), 1u);
+        EXPECT_EQ(failed[0].first, c.From);
+        EXPECT_EQ(failed[0].second, c.To);
+        // Still its turn and not stopped: the next event asks again.
+        QEvent e(QEvent::User);
+        QApplication::sendEvent(b.B.get(), &e);
+        EXPECT_EQ(asked, 2);
+    }
+}
+
+TEST(CustomEngine, NoQuestionAfterAStopUntilAMoveIsMade)
+{
+    Board b;
+    b->SetCustomEngine(true);
+    int asked = 0;
+    b->OnCalculateMove = [&](TChessGame*, Square& o, Square& n) {
+        ++asked;
+        o = Square::E2;
+        n = Square::E4;
+    };
+    b->SetComputerPlaysWhite(true); // its own StopThinking sets "thinking stopped"
+    EXPECT_EQ(asked, 0);
+    QEvent e(QEvent::User);
+    QApplication::sendEvent(b.B.get(), &e);
+    Spin(50);
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(b->ThinkingStopped());
+    // A person's move (here White's for the computer is White) clears it.
+    b->SetComputerPlaysWhite(false);
+    b->SetComputerPlaysBlack(true);
+    ASSERT_TRUE(b->MakeMove(Square::D2, Square::D4));
+    EXPECT_EQ(asked, 1);
+}
