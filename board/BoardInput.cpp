@@ -48,7 +48,8 @@ constexpr int CornerZone = 10;
 std::uint32_t TickCount()
 {
     using namespace std::chrono;
-    return std::uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return std::uint32_t(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 bool IsResizeCursor(Qt::CursorShape c)
@@ -144,8 +145,10 @@ void TChessBrd::mouseReleaseEvent(QMouseEvent* e)
             const Square s = SquareAt(pos.x(), pos.y());
             accepted = !Thinking() && (s == FDragSource || IsLegalMove(FDragSource, s));
         }
-        if (accepted) Drop(pos.x(), pos.y());
-        else DragCancelled();
+        if (accepted)
+            Drop(pos.x(), pos.y());
+        else
+            DragCancelled();
     }
     FResizing = false;
 }
@@ -167,7 +170,8 @@ void TChessBrd::DragOver(int x, int y)
         // The first drag-over lifts the piece: its square is shown empty.
         RedrawSquare(FDragSource);
         DrawGridLines();
-        BeginFloating(PieceImageIndex(BoardChars()[size_t(Num(FDragSource))]), ToWindow(x - h, y - h));
+        BeginFloating(
+            PieceImageIndex(BoardChars()[size_t(Num(FDragSource))]), ToWindow(x - h, y - h));
     }
     FFloating->move(ToWindow(x - h, y - h));
 }
@@ -177,7 +181,8 @@ void TChessBrd::Drop(int x, int y)
     EndFloating();
     const Square s = SquareAt(x, y);
     FDropTarget = s;
-    if (s == FDragSource) DrawPiece(FDragSource, BoardChars()[size_t(Num(FDragSource))]);
+    if (s == FDragSource)
+        DrawPiece(FDragSource, BoardChars()[size_t(Num(FDragSource))]);
     else if (!MakeMove(FDragSource, s))
         DrawPiece(FDragSource, BoardChars()[size_t(Num(FDragSource))]);
 }

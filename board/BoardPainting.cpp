@@ -38,7 +38,10 @@ void Tile(QPainter& p, const QImage& picture, int width, int height)
 
 } // namespace
 
-bool TChessBrd::HasPicture(const QImage& image) { return !image.isNull() && image.width() > 0 && image.height() > 0; }
+bool TChessBrd::HasPicture(const QImage& image)
+{
+    return !image.isNull() && image.width() > 0 && image.height() > 0;
+}
 
 bool TChessBrd::IsValidPieceSet(const QImage& image)
 {
@@ -133,8 +136,10 @@ void TChessBrd::PaintBorder()
     const int w = width(), h = height(), b = FSizeOfBorder, s = FSizeOfSquare;
     QRegion ring = QRegion(0, 0, w, h).subtracted(QRegion(b, b, w - 2 * b, h - 2 * b));
     p.setClipRegion(ring);
-    if (HasPicture(FBorderBitmap)) Tile(p, FBorderBitmap, w, h);
-    else p.fillRect(0, 0, w, h, FBorderColor);
+    if (HasPicture(FBorderBitmap))
+        Tile(p, FBorderBitmap, w, h);
+    else
+        p.fillRect(0, 0, w, h, FBorderColor);
 
     // Coordinate labels.
     p.setFont(FCoordFont);
@@ -160,8 +165,8 @@ void TChessBrd::PaintBorder()
     p.setBrush(Qt::NoBrush);
     const QPoint outer[] = { { 0, 0 }, { w - 1, 0 }, { w - 1, w - 1 }, { 0, w - 1 }, { 0, 0 } };
     p.drawPolyline(outer, 5);
-    const QPoint inner[]
-        = { { b - 1, b - 1 }, { w - b, b - 1 }, { w - b, w - b }, { b - 1, w - b }, { b - 1, b - 1 } };
+    const QPoint inner[] = { { b - 1, b - 1 }, { w - b, b - 1 }, { w - b, w - b }, { b - 1, w - b },
+        { b - 1, b - 1 } };
     p.drawPolyline(inner, 5);
 }
 
@@ -179,8 +184,10 @@ void TChessBrd::PaintSquares()
         QPainter p(&FCanvas);
         p.setClipRegion(clip);
         const QImage& picture = dark ? FSquareDark : FSquareLight;
-        if (HasPicture(picture)) Tile(p, picture, w, h);
-        else p.fillRect(0, 0, w, h, dark ? FSquareColorDark : FSquareColorLight);
+        if (HasPicture(picture))
+            Tile(p, picture, w, h);
+        else
+            p.fillRect(0, 0, w, h, dark ? FSquareColorDark : FSquareColorLight);
     }
     DrawGridLines();
 }
@@ -214,8 +221,10 @@ void TChessBrd::RedrawSquare(Square sq)
     p.setClipRect(r);
     const bool light = IsLightSquare(sq);
     const QImage& picture = light ? FSquareLight : FSquareDark;
-    if (HasPicture(picture)) Tile(p, picture, width(), height());
-    else p.fillRect(r, light ? FSquareColorLight : FSquareColorDark);
+    if (HasPicture(picture))
+        Tile(p, picture, width(), height());
+    else
+        p.fillRect(r, light ? FSquareColorLight : FSquareColorDark);
     if (FBoardLines) {
         // Its share of the grid, in black: the following DrawGridLines colours it.
         QPen black = FLineStyle;

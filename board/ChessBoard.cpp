@@ -134,7 +134,10 @@ void TChessBrd::SetResizeMinSize(int v) { FResizeMinSize = std::min(v, FResizeMa
 
 void TChessBrd::SetResizeMaxSize(int v) { FResizeMaxSize = std::max(v, FResizeMinSize); }
 
-void TChessBrd::SetSearchDepth(int v) { FSearchDepth = std::clamp(v, 1, TChessEngine::MaxSearchDepth); }
+void TChessBrd::SetSearchDepth(int v)
+{
+    FSearchDepth = std::clamp(v, 1, TChessEngine::MaxSearchDepth);
+}
 
 void TChessBrd::SetSizeOfBorder(int v)
 {

@@ -28,23 +28,8 @@ namespace quorvane {
 class TFloatingImage;
 
 enum DisplayCoord : std::uint8_t { West, North, East, South };
-
-// The sides of the board that show coordinate labels; bit n for the n-th value.
-class CoordSet {
-public:
-    constexpr CoordSet() = default;
-    constexpr explicit CoordSet(std::uint8_t bits)
-        : FBits(bits & 15)
-    {
-    }
-    constexpr bool Has(DisplayCoord c) const { return (FBits >> c) & 1; }
-    constexpr CoordSet With(DisplayCoord c) const { return CoordSet(std::uint8_t(FBits | (1 << c))); }
-    constexpr std::uint8_t Bits() const { return FBits; }
-    constexpr bool operator==(CoordSet o) const { return FBits == o.FBits; }
-
-private:
-    std::uint8_t FBits = 0;
-};
+// The sides of the board that show coordinate labels.
+using CoordSet = TSmallSet<DisplayCoord, 4>;
 
 class TChessBrd : public QWidget, public TChessGame {
 public:

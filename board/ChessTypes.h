@@ -64,29 +64,32 @@ constexpr int PieceColorOfLetter(char c)
 constexpr char ToLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
 constexpr char ToUpperAscii(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
 
-// The four castling rights, held in one byte with bit n for the n-th value (1, 2, 4, 8).
-enum CanStillCastle : std::uint8_t { WhiteKingSide, WhiteQueenSide, BlackKingSide, BlackQueenSide };
-
-class CastleSet {
+// A set of the values of a small enumeration, held in one byte with bit n for the n-th value.
+template <typename E, int Count> class TSmallSet {
 public:
-    constexpr CastleSet() = default;
-    constexpr explicit CastleSet(std::uint8_t bits)
-        : FBits(bits & 15)
+    constexpr TSmallSet() = default;
+    constexpr explicit TSmallSet(std::uint8_t bits)
+        : FBits(std::uint8_t(bits & ((1 << Count) - 1)))
     {
     }
-    static constexpr CastleSet All() { return CastleSet(15); }
+    static constexpr TSmallSet All() { return TSmallSet(std::uint8_t((1 << Count) - 1)); }
 
-    constexpr bool Has(CanStillCastle c) const { return (FBits >> c) & 1; }
-    constexpr void Include(CanStillCastle c) { FBits = std::uint8_t(FBits | (1 << c)); }
-    constexpr void Exclude(CanStillCastle c) { FBits = std::uint8_t(FBits & ~(1 << c)); }
+    constexpr bool Has(E v) const { return (FBits >> v) & 1; }
+    constexpr void Include(E v) { FBits = std::uint8_t(FBits | (1 << v)); }
+    constexpr void Exclude(E v) { FBits = std::uint8_t(FBits & ~(1 << v)); }
+    constexpr TSmallSet With(E v) const { return TSmallSet(std::uint8_t(FBits | (1 << v))); }
     constexpr std::uint8_t Bits() const { return FBits; }
 
-    constexpr bool operator==(CastleSet o) const { return FBits == o.FBits; }
-    constexpr bool operator!=(CastleSet o) const { return FBits != o.FBits; }
+    constexpr bool operator==(TSmallSet o) const { return FBits == o.FBits; }
+    constexpr bool operator!=(TSmallSet o) const { return FBits != o.FBits; }
 
 private:
     std::uint8_t FBits = 0;
 };
+
+// The four castling rights; bit values 1, 2, 4, 8.
+enum CanStillCastle : std::uint8_t { WhiteKingSide, WhiteQueenSide, BlackKingSide, BlackQueenSide };
+using CastleSet = TSmallSet<CanStillCastle, 4>;
 
 // The board's array of characters indexed by square number: index 0 is never a piece,
 // 1 ... 64 are the squares, 65 is always NUL.

@@ -106,6 +106,16 @@ void ApplyFen(TChessGame& game, const FenPosition& fen)
     game.SetEnPassant(fen.EnPassant); // None is ignored, and NewGame left None
 }
 
+std::string CastlingText(CastleSet rights)
+{
+    std::string text;
+    if (rights.Has(WhiteKingSide)) text += 'K';
+    if (rights.Has(WhiteQueenSide)) text += 'Q';
+    if (rights.Has(BlackKingSide)) text += 'k';
+    if (rights.Has(BlackQueenSide)) text += 'q';
+    return text.empty() ? "-" : text;
+}
+
 std::string ToFen(const TChessGame& game)
 {
     const std::string text = game.Position();
@@ -126,13 +136,7 @@ std::string ToFen(const TChessGame& game)
         if (rank < 7) fen += '/';
     }
     fen += game.WhiteToMove() ? " w " : " b ";
-    const CastleSet c = game.CastlingAllowed();
-    std::string rights;
-    if (c.Has(WhiteKingSide)) rights += 'K';
-    if (c.Has(WhiteQueenSide)) rights += 'Q';
-    if (c.Has(BlackKingSide)) rights += 'k';
-    if (c.Has(BlackQueenSide)) rights += 'q';
-    fen += rights.empty() ? "-" : rights;
+    fen += CastlingText(game.CastlingAllowed());
     fen += ' ';
     if (game.EnPassant() == Square::None)
         fen += '-';

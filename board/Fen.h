@@ -29,6 +29,9 @@ std::optional<FenError> ParseFen(const std::string& text, FenPosition& out);
 // Starts a new game on the board and sets it to the parsed position.
 void ApplyFen(TChessGame& game, const FenPosition& fen);
 
+// Castling rights as FEN writes them: "KQkq", a part of it, or "-".
+std::string CastlingText(CastleSet rights);
+
 // The FEN of the board's current position (counters are written as 0 1).
 std::string ToFen(const TChessGame& game);
 

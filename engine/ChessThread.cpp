@@ -9,13 +9,20 @@ namespace quorvane {
 int NiceValueOf(TThreadPriority p)
 {
     switch (p) {
-    case TThreadPriority::tpIdle: return 19;
-    case TThreadPriority::tpLowest: return 10;
-    case TThreadPriority::tpLower: return 5;
-    case TThreadPriority::tpNormal: return 0;
-    case TThreadPriority::tpHigher: return -5;
-    case TThreadPriority::tpHighest: return -10;
-    case TThreadPriority::tpTimeCritical: return -20;
+    case TThreadPriority::tpIdle:
+        return 19;
+    case TThreadPriority::tpLowest:
+        return 10;
+    case TThreadPriority::tpLower:
+        return 5;
+    case TThreadPriority::tpNormal:
+        return 0;
+    case TThreadPriority::tpHigher:
+        return -5;
+    case TThreadPriority::tpHighest:
+        return -10;
+    case TThreadPriority::tpTimeCritical:
+        return -20;
     }
     return 0;
 }
@@ -60,6 +67,10 @@ bool TChessThread::IsParked() const
 void TChessThread::WaitUntilParked()
 {
     std::unique_lock<std::mutex> lock(FMutex);
+    // Asked from inside one of the thread's own synchronous calls (a move handler that stops
+    // the computer): the thread cannot park before that call returns, and it will park then,
+    // since the stop is already requested.
+    if (FServing) return;
     for (;;) {
         if ((FParked && FWaiting) || !FThread.joinable()) return;
         if (FPendingCall && !FCallServed) {
@@ -75,11 +86,13 @@ void TChessThread::WaitUntilParked()
 void TChessThread::ServeSynchronized()
 {
     std::unique_lock<std::mutex> lock(FMutex);
-    if (!FPendingCall || FCallServed) return;
+    if (!FPendingCall || FCallServed || FServing) return;
     const std::function<void()>* call = FPendingCall;
+    FServing = true;
     lock.unlock();
     (*call)();
     lock.lock();
+    FServing = false;
     FCallServed = true;
     FChanged.notify_all();
 }

@@ -23,7 +23,15 @@
 
 namespace quorvane {
 
-enum class TThreadPriority { tpIdle, tpLowest, tpLower, tpNormal, tpHigher, tpHighest, tpTimeCritical };
+enum class TThreadPriority {
+    tpIdle,
+    tpLowest,
+    tpLower,
+    tpNormal,
+    tpHigher,
+    tpHighest,
+    tpTimeCritical
+};
 
 // The nice value a priority maps to (tpNormal is 0; the order of the seven values is kept).
 int NiceValueOf(TThreadPriority p);
@@ -59,7 +67,8 @@ public:
     void Park();
     // True when the thread is parked and waiting (or was never started).
     bool IsParked() const;
-    // Waits until the thread is parked, running its synchronous calls meanwhile.
+    // Waits until the thread is parked, running its synchronous calls meanwhile. From inside
+    // one of those calls it returns at once: the thread parks when the call returns.
     void WaitUntilParked();
     // Runs the synchronous call the thread is waiting for, if there is one.
     void ServeSynchronized();
@@ -90,6 +99,7 @@ private:
     bool FTerminating = false;
     const std::function<void()>* FPendingCall = nullptr;
     bool FCallServed = false;
+    bool FServing = false; // the window thread is running the pending call
     std::atomic<int> FTid { 0 };
 };
 

@@ -389,15 +389,9 @@ void TUciEngine::Display()
         out << ' ' << 8 - rank << '\n';
     }
     out << "   a b c d e f g h\n";
-    const CastleSet c = FGame.CastlingAllowed();
-    std::string rights;
-    if (c.Has(WhiteKingSide)) rights += 'K';
-    if (c.Has(WhiteQueenSide)) rights += 'Q';
-    if (c.Has(BlackKingSide)) rights += 'k';
-    if (c.Has(BlackQueenSide)) rights += 'q';
     out << "Position text: \"" << text << "\"\n";
     out << "Side to move: " << (FGame.WhiteToMove() ? "white" : "black") << '\n';
-    out << "Castling: " << (rights.empty() ? "-" : rights) << '\n';
+    out << "Castling: " << CastlingText(FGame.CastlingAllowed()) << '\n';
     out << "En passant: "
         << (FGame.EnPassant() == Square::None ? "-" : BoardSquareText(FGame.EnPassant())) << '\n';
     out << "Fen: " << ToFen(FGame);

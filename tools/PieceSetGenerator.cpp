@@ -19,7 +19,9 @@ namespace {
 
 constexpr int Cell = 40;
 constexpr int GlyphPixels = 35;
-const QColor Background(0, 128, 96); // behind the pieces; the masks make it transparent
+const QColor Background(0, 128, 96);
+// Pixels the symbols cover at least this faintly hold the flood that finds a piece's outside.
+constexpr int BarrierGray = 250; // behind the pieces; the masks make it transparent
 const QColor WhiteBody(250, 250, 244);
 const QColor BlackBody(34, 30, 28);
 const QColor BlackHighlight(196, 190, 178);
@@ -35,8 +37,8 @@ QPainterPath GlyphPath(const QFont& font, char16_t symbol)
 }
 
 // Pixels of the cell that belong to the piece: everything a flood from the cell's edge cannot
-// reach. The barrier is the ink of both symbols, thickened by a pixel so that hairlines hold
-// the flood; the pixels that thickening alone kept are given back afterwards.
+// reach. The barrier is every pixel that the two symbols touch at all, so that hairlines hold
+// the flood; the faint pixels along the outside are then given back.
 std::vector<bool> Silhouette(const QPainterPath& outline, const QPainterPath& solid)
 {
     QImage ink(Cell, Cell, QImage::Format_Grayscale8);
@@ -52,16 +54,13 @@ std::vector<bool> Silhouette(const QPainterPath& outline, const QPainterPath& so
     std::vector<bool> barrier(Cell * Cell, false);
     for (int y = 0; y < Cell; ++y)
         for (int x = 0; x < Cell; ++x)
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx >= 0 && ny >= 0 && nx < Cell && ny < Cell && inked(nx, ny)) barrier[at(x, y)] = true;
-                }
+            barrier[at(x, y)] = qGray(ink.pixel(x, y)) < BarrierGray;
 
     std::vector<bool> outside(Cell * Cell, false);
     std::vector<int> stack;
     auto push = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= Cell || y >= Cell || outside[at(x, y)] || barrier[at(x, y)]) return;
+        if (x < 0 || y < 0 || x >= Cell || y >= Cell || outside[at(x, y)] || barrier[at(x, y)])
+            return;
         outside[at(x, y)] = true;
         stack.push_back(y * Cell + x);
     };
@@ -81,7 +80,8 @@ std::vector<bool> Silhouette(const QPainterPath& outline, const QPainterPath& so
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) {
                     const int nx = x + dx, ny = y + dy;
-                    if (nx >= 0 && ny >= 0 && nx < Cell && ny < Cell && outside[at(nx, ny)]) touchesOutside = true;
+                    if (nx >= 0 && ny >= 0 && nx < Cell && ny < Cell && outside[at(nx, ny)])
+                        touchesOutside = true;
                 }
             inside[at(x, y)] = !outside[at(x, y)] && (inked(x, y) || !touchesOutside);
         }

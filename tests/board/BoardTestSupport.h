@@ -33,8 +33,8 @@ inline void Spin(int ms)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-inline void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button,
-    Qt::MouseButtons buttons)
+inline void SendMouse(
+    QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &e);

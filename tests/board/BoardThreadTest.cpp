@@ -69,7 +69,8 @@ TEST(BoardSurface, ValuesAtCreation)
 TEST(BoardSurface, SettersThatClampOrDoNothing)
 {
     TChessBrd b;
-    const std::pair<int, int> depths[] = { { 0, 1 }, { -3, 1 }, { 9, 8 }, { 100, 8 }, { 5, 5 }, { 1, 1 }, { 8, 8 } };
+    const std::pair<int, int> depths[]
+        = { { 0, 1 }, { -3, 1 }, { 9, 8 }, { 100, 8 }, { 5, 5 }, { 1, 1 }, { 8, 8 } };
     for (auto [written, read] : depths) {
         b.SetSearchDepth(written);
         EXPECT_EQ(b.SearchDepth(), read) << written;
@@ -200,6 +201,23 @@ TEST(BoardThread, StopThinkingDuringADeepSearchReturnsPromptlyWithoutAMove)
     EXPECT_LT(Clock::now() - again, std::chrono::milliseconds(100));
 }
 
+TEST(BoardThread, AHandlerThatStopsTheComputerDuringItsMoveDoesNotLock)
+{
+    Board b;
+    b->SetSearchDepth(1);
+    int moves = 0;
+    b->OnLegalMove = [&](TChessGame* s, Square, Square) {
+        ++moves;
+        static_cast<TChessBrd*>(s)->StopThinking(); // runs inside the computer's delivery
+    };
+    b->SetComputerPlaysBlack(true);
+    b->SetComputerPlaysWhite(true);
+    ASSERT_TRUE(WaitFor([&] { return moves >= 1 && b->SearchThread()->IsParked(); }));
+    Spin(200);
+    EXPECT_EQ(moves, 1);
+    EXPECT_TRUE(b->SearchThread()->IsParked());
+}
+
 TEST(BoardThread, IdleBoardMakesNoCycles)
 {
     Board b;
@@ -285,7 +303,8 @@ TEST(CustomEngine, RefusedAnswersAreReportedAndAskedAgain)
             o = c.From;
             n = c.To;
         };
-        b->OnCalculationFailed = [&](TChessGame*, Square o, Square n) { failed.emplace_back(o, n); };
+        b->OnCalculationFailed
+            = [&](TChessGame*, Square o, Square n) { failed.emplace_back(o, n); };
         ASSERT_TRUE(b->MakeMove(Square::E2, Square::E4));
         EXPECT_EQ(asked, 1);
         ASSERT_EQ(failed.size(), 1u);

@@ -29,7 +29,9 @@ bool PieceDrawnAt(const TChessBrd& b, char letter, int x, int y)
             const QRgb p = image.pixel(i, j);
             if (qAlpha(p) < 255) continue;
             ++opaque;
-            if (x + i < 0 || y + j < 0 || x + i >= b.Canvas().width() || y + j >= b.Canvas().height()) continue;
+            if (x + i < 0 || y + j < 0 || x + i >= b.Canvas().width()
+                || y + j >= b.Canvas().height())
+                continue;
             if ((b.Canvas().pixel(x + i, y + j) & 0xFFFFFF) != (p & 0xFFFFFF)) return false;
         }
     return opaque > 50;
@@ -44,8 +46,11 @@ TEST(Geometry, SettledAtTheFullPaint)
         int SquareSize, Side;
     };
     const Case cases[] = {
-        { 368, 368, 40, 368 }, { 432, 432, 48, 432 }, { 420, 420, 46, 416 },
-        { 401, 400, 44, 400 }, { 248, 248, 25, 248 },
+        { 368, 368, 40, 368 },
+        { 432, 432, 48, 432 },
+        { 420, 420, 46, 416 },
+        { 401, 400, 44, 400 },
+        { 248, 248, 25, 248 },
     };
     for (const Case& c : cases) {
         View v;
@@ -93,7 +98,8 @@ TEST(Painting, PiecesSitInTheirSquaresWithTheCentringOffset)
         v->Paint();
         for (Square s : { Square::A8, Square::E1, Square::H2 }) {
             const QPoint o = v->SquareOrigin(s);
-            EXPECT_TRUE(PieceDrawnAt(*v.B, v->BoardChars()[Num(s)], o.x() + c.Offset, o.y() + c.Offset))
+            EXPECT_TRUE(
+                PieceDrawnAt(*v.B, v->BoardChars()[Num(s)], o.x() + c.Offset, o.y() + c.Offset))
                 << c.Side << " " << SquareName(s);
         }
     }
@@ -269,10 +275,18 @@ TEST(Mouse, SquareAtTable)
         Square Expected;
     };
     const Case cases[] = {
-        { false, 24, 24, Square::A8 }, { false, 343, 343, Square::H1 }, { true, 24, 24, Square::H1 },
-        { true, 343, 343, Square::A8 }, { false, 344, 24, Square::None }, { false, 23, 100, Square::None },
-        { false, 100, 344, Square::None }, { false, 0, 0, Square::None }, { false, 63, 24, Square::A8 },
-        { false, 64, 24, Square::B8 }, { false, 200, 300, Square::E2 }, { true, 200, 300, Square::D7 },
+        { false, 24, 24, Square::A8 },
+        { false, 343, 343, Square::H1 },
+        { true, 24, 24, Square::H1 },
+        { true, 343, 343, Square::A8 },
+        { false, 344, 24, Square::None },
+        { false, 23, 100, Square::None },
+        { false, 100, 344, Square::None },
+        { false, 0, 0, Square::None },
+        { false, 63, 24, Square::A8 },
+        { false, 64, 24, Square::B8 },
+        { false, 200, 300, Square::E2 },
+        { true, 200, 300, Square::D7 },
     };
     for (const Case& c : cases) {
         View v;
@@ -323,7 +337,8 @@ TEST(Mouse, DraggingAMoveExecutesItWithoutASlide)
 TEST(Mouse, RefusedDragsPutThePieceBack)
 {
     // A black piece with White to move; a knight to an unreachable square.
-    for (auto [from, to] : { std::pair { Square::E7, Square::E5 }, std::pair { Square::G1, Square::G3 } }) {
+    for (auto [from, to] :
+        { std::pair { Square::E7, Square::E5 }, std::pair { Square::G1, Square::G3 } }) {
         Playing p;
         const QImage before = p.B->Canvas();
         p.Drag(from, to);
@@ -432,12 +447,18 @@ TEST(Animation, FramePathsAndCounts)
         int Frames;
     };
     const Case cases[] = {
-        { "4k3/8/8/8/8/8/8/R3K3 w - -", Square::A1, Square::A8, false, { 24, 304 }, { -1, -1 }, { 24, 24 }, 281 },
-        { "4k3/8/8/8/8/8/8/4K1N1 w - -", Square::G1, Square::F3, false, { 264, 304 }, { 224, 304 }, { 224, 224 }, 122 },
-        { "4k3/8/8/8/8/8/8/2B1K3 w - -", Square::C1, Square::H6, false, { 104, 304 }, { -1, -1 }, { 304, 104 }, 201 },
-        { "4k3/8/8/8/8/8/8/R3K3 w - -", Square::A1, Square::A8, true, { 304, 24 }, { -1, -1 }, { 304, 304 }, 281 },
-        { "4k3/8/8/8/8/8/8/4K1N1 w - -", Square::G1, Square::F3, true, { 64, 24 }, { 104, 24 }, { 104, 104 }, 122 },
-        { "4k3/8/8/8/8/8/8/2B1K3 w - -", Square::C1, Square::H6, true, { 224, 24 }, { -1, -1 }, { 24, 224 }, 201 },
+        { "4k3/8/8/8/8/8/8/R3K3 w - -", Square::A1, Square::A8, false, { 24, 304 }, { -1, -1 },
+            { 24, 24 }, 281 },
+        { "4k3/8/8/8/8/8/8/4K1N1 w - -", Square::G1, Square::F3, false, { 264, 304 }, { 224, 304 },
+            { 224, 224 }, 122 },
+        { "4k3/8/8/8/8/8/8/2B1K3 w - -", Square::C1, Square::H6, false, { 104, 304 }, { -1, -1 },
+            { 304, 104 }, 201 },
+        { "4k3/8/8/8/8/8/8/R3K3 w - -", Square::A1, Square::A8, true, { 304, 24 }, { -1, -1 },
+            { 304, 304 }, 281 },
+        { "4k3/8/8/8/8/8/8/4K1N1 w - -", Square::G1, Square::F3, true, { 64, 24 }, { 104, 24 },
+            { 104, 104 }, 122 },
+        { "4k3/8/8/8/8/8/8/2B1K3 w - -", Square::C1, Square::H6, true, { 224, 24 }, { -1, -1 },
+            { 24, 224 }, 201 },
     };
     for (const Case& c : cases) {
         TChessBrd b;
