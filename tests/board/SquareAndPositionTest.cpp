@@ -213,3 +213,22 @@ TEST(Fen, ParsesAndRefusesClearly)
     SetFen(g, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R b Kq a3 0 1");
     EXPECT_EQ(ToFen(g), "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R b Kq a3 0 1");
 }
+
+TEST(PositionModel, AnyBytesParseToAValidBoard)
+{
+    std::uint64_t state = 99;
+    TChessGame g;
+    for (int i = 0; i < 500; ++i) {
+        std::string text(size_t(state % 200), '\0');
+        for (char& c : text) {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            c = char(state >> 56);
+        }
+        g.SetPosition(text);
+        ASSERT_EQ(g.Position().size(), 64u);
+        EXPECT_EQ(g.BoardChars()[65], '\0');
+        // Whatever it holds, the rules answer without trouble.
+        g.HasLegalMove();
+        g.WhiteKingAttacked(Square::E1, Square::E1);
+    }
+}

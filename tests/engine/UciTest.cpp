@@ -174,3 +174,29 @@ TEST_F(Uci, NewGameForgetsThePreviousLine)
     Send({ "position startpos moves e2e4", "ucinewgame", "d" });
     EXPECT_EQ(Engine.Game().Position(), StartPositionText);
 }
+
+TEST_F(Uci, RandomInputNeverCrashesOrLeavesABrokenPosition)
+{
+    // Seeded garbage: known words in odd orders, odd numbers and stray bytes.
+    const char* words[] = { "position", "startpos", "fen", "moves", "go", "depth", "perft", "d",
+        "legal", "eval", "setoption", "name", "value", "Depth", "e2e4", "e7e8q", "a1h8", "8/8/8",
+        "w", "b", "KQkq", "-", "e3", "0", "1", "-5", "99999999999", "\xff\xfe", "\t", "bench" };
+    std::uint64_t state = 12345;
+    auto next = [&state](std::uint64_t n) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return (state >> 33) % n;
+    };
+    for (int line = 0; line < 400; ++line) {
+        std::string text;
+        const int count = int(next(9));
+        for (int i = 0; i < count; ++i)
+            text += std::string(words[next(std::size(words))]) + (next(5) ? " " : "");
+        if (text.rfind("bench", 0) == 0 || text.find("perft") != std::string::npos) continue;
+        if (text.find("go") != std::string::npos) text += " depth 1";
+        Send({ text });
+        const std::string position = Engine.Game().Position();
+        ASSERT_EQ(position.size(), 64u) << text;
+        for (char c : position)
+            ASSERT_NE(std::string(" PNBRQKpnbrqk").find(c), std::string::npos) << text;
+    }
+}
