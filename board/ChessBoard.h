@@ -175,8 +175,6 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    friend class TBoardPainter;
-
     bool ComputersTurn() const;
     void ThinkingDone(bool keepParked);
     void CustomEngineHook();
@@ -244,7 +242,7 @@ private:
 
     Square FDragSource = Square::None;
     Square FDropTarget = Square::None;
-    bool FArmed = false; // a press on a piece, the drag not yet begun
+    bool FArmed = false; // a press on a piece: the pointer belongs to the drag until release
     bool FDragging = false; // the drag is active (moved 5 pixels)
     QPoint FPressPoint;
     bool FResizing = false;

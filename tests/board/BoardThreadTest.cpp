@@ -128,8 +128,6 @@ TEST(BoardThread, WritingComputerPlaysWhiteStartsASearchAtOnce)
 {
     Board b;
     b->SetSearchDepth(1);
-    const int stops = 0;
-    (void)stops;
     b->SetComputerPlaysWhite(true);
     ASSERT_TRUE(WaitFor([&] { return !b->WhiteToMove(); }));
     EXPECT_EQ(b->LastMove(), 1);
