@@ -96,6 +96,7 @@ void TUciEngine::Run(std::istream& in)
 
 void TUciEngine::WaitForSearch()
 {
+    if (FInfinite) StopSearch(); // it would never end by itself
     if (FSearch.joinable()) FSearch.join();
 }
 
@@ -103,6 +104,11 @@ void TUciEngine::StopSearch()
 {
     if (!FSearch.joinable()) return;
     FEngine->StopRequested = true;
+    {
+        std::lock_guard<std::mutex> lock(FStopMutex);
+        FStopped = true;
+    }
+    FStopSignal.notify_all();
     FSearch.join();
 }
 
@@ -232,7 +238,12 @@ void TUciEngine::SetOption(const std::vector<std::string>& words)
 void TUciEngine::Go(const std::vector<std::string>& words)
 {
     int depth = FDepthOption;
+    bool infinite = false;
     for (size_t i = 1; i < words.size(); ++i) {
+        if (words[i] == "infinite") {
+            infinite = true;
+            depth = DeepestGoDepth;
+        }
         if (words[i] == "perft") {
             int n = 0;
             if (i + 1 < words.size() && ParseInt(words[i + 1], 1, 20, n))
@@ -251,15 +262,18 @@ void TUciEngine::Go(const std::vector<std::string>& words)
         }
         // Clock and other limits are not used: the search always goes to a fixed depth.
     }
-    StartSearch(depth);
+    StartSearch(depth, infinite);
 }
 
-void TUciEngine::StartSearch(int depth)
+void TUciEngine::StartSearch(int depth, bool infinite)
 {
+    FInfinite = false;
     if (!FGame.HasLegalMove()) {
         Say("bestmove 0000");
         return;
     }
+    FInfinite = infinite;
+    FStopped = false;
     FEngine->StopRequested = false;
     FSearchStart = std::chrono::steady_clock::now();
     FSearch = std::thread(&TUciEngine::SearchThread, this, depth);
@@ -285,6 +299,10 @@ void TUciEngine::SearchThread(int depth)
     e.BuildScoreTables();
     e.SearchToDepth(depth);
     e.OnIterationDone = nullptr;
+    if (FInfinite) {
+        std::unique_lock<std::mutex> lock(FStopMutex);
+        FStopSignal.wait(lock, [this] { return FStopped; });
+    }
     Say("bestmove " + (FCompletedBest ? MoveText(FCompletedBest) : FallbackMove()));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ChessEngine.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -34,7 +35,7 @@ public:
     // Reads commands until "quit" or the end of the input; at the end of the input a running
     // search is allowed to finish.
     void Run(std::istream& in);
-    // Waits until a running search has finished by itself.
+    // Waits until a running search has finished by itself (an infinite one is stopped).
     void WaitForSearch();
 
     const TChessGame& Game() const { return FGame; }
@@ -45,7 +46,7 @@ private:
     void Position(const std::vector<std::string>& words);
     void Go(const std::vector<std::string>& words);
     void SetOption(const std::vector<std::string>& words);
-    void StartSearch(int depth);
+    void StartSearch(int depth, bool infinite);
     void SearchThread(int depth);
     void PerftRoot(int depth);
     void Bench(const std::vector<std::string>& words);
@@ -62,6 +63,11 @@ private:
     std::thread FSearch;
     std::chrono::steady_clock::time_point FSearchStart;
     std::uint32_t FCompletedBest = 0; // the best move of the last completed iteration
+    // "go infinite": the best move is held back until "stop".
+    bool FInfinite = false;
+    std::mutex FStopMutex;
+    std::condition_variable FStopSignal;
+    bool FStopped = false;
 };
 
 // "e2e4", "e7e8q": an engine move code in coordinate notation.

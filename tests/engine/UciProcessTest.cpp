@@ -179,6 +179,25 @@ TEST(UciProcess, AnswersIsReadyDuringASearchAndStopsOnStop)
     EXPECT_EQ(engine.Wait(), 0);
 }
 
+TEST(UciProcess, InfiniteSearchHoldsItsMoveUntilStop)
+{
+    EngineProcess engine;
+    ASSERT_TRUE(engine.Started());
+    // Few moves: the iterations run out quickly, yet the best move waits for "stop".
+    engine.Send("position fen 7k/8/8/8/8/8/8/K7 w - - 0 1");
+    engine.Send("go infinite");
+    engine.Send("isready");
+    std::vector<std::string> lines;
+    EXPECT_EQ(engine.ReadUntil("readyok", &lines), "readyok");
+    const std::string early = engine.ReadUntil("bestmove", &lines, std::chrono::milliseconds(400));
+    EXPECT_EQ(early, "<timeout>");
+    engine.Send("stop");
+    const std::string best = engine.ReadUntil("bestmove ", &lines, std::chrono::seconds(5));
+    EXPECT_EQ(best.rfind("bestmove a1", 0), 0u) << best;
+    engine.Send("quit");
+    EXPECT_EQ(engine.Wait(), 0);
+}
+
 TEST(UciProcess, EndOfInputLetsTheSearchFinish)
 {
     EngineProcess engine;
