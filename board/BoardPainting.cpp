@@ -26,6 +26,15 @@ void Line(QPainter& p, int x1, int y1, int x2, int y2)
     p.drawLine(x1, y1, x2 - sx, y2 - sy);
 }
 
+// The seven inner lines each way between the squares, from the origin across the 8 x 8 area.
+void GridLines(QPainter& p, int ox, int oy, int s, int width, int height)
+{
+    for (int i = 1; i <= 7; ++i) {
+        Line(p, ox + i * s, oy, ox + i * s, height - oy);
+        Line(p, ox, oy + i * s, width - ox, oy + i * s);
+    }
+}
+
 // Draws the picture unscaled from the control's corner across the whole control; the clip in
 // force keeps it inside the area being painted.
 void Tile(QPainter& p, const QImage& picture, int width, int height)
@@ -206,10 +215,7 @@ void TChessBrd::DrawGridLines()
     QPainter p(&FCanvas);
     p.setPen(FLineStyle);
     const int ox = OriginX(), oy = OriginY(), s = FSizeOfSquare;
-    for (int i = 1; i <= 7; ++i) {
-        Line(p, ox + i * s, oy, ox + i * s, height() - oy);
-        Line(p, ox, oy + i * s, width() - ox, oy + i * s);
-    }
+    GridLines(p, ox, oy, s, width(), height());
     UpdateRect(QRect(ox, oy, 8 * s, 8 * s));
 }
 
@@ -230,11 +236,7 @@ void TChessBrd::RedrawSquare(Square sq)
         QPen black = FLineStyle;
         black.setColor(Qt::black);
         p.setPen(black);
-        const int ox = OriginX(), oy = OriginY(), s = FSizeOfSquare;
-        for (int i = 1; i <= 7; ++i) {
-            Line(p, ox + i * s, oy, ox + i * s, height() - oy);
-            Line(p, ox, oy + i * s, width() - ox, oy + i * s);
-        }
+        GridLines(p, OriginX(), OriginY(), FSizeOfSquare, width(), height());
     }
     UpdateRect(r);
 }

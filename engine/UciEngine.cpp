@@ -73,8 +73,13 @@ std::string ScoreText(std::int32_t score)
 
 TUciEngine::TUciEngine(std::ostream& out)
     : FOut(out)
-    , FEngine(std::make_unique<TChessEngine>())
 {
+    NewEngine();
+}
+
+void TUciEngine::NewEngine()
+{
+    FEngine = std::make_unique<TChessEngine>();
     FEngine->SetPositionFields(FGame.PositionFields());
     FEngine->SetSearchDepthField(&FDepthOption);
 }
@@ -149,9 +154,7 @@ bool TUciEngine::Handle(const std::string& line)
         Say("uciok");
     } else if (command == "ucinewgame") {
         WaitForSearch();
-        FEngine = std::make_unique<TChessEngine>();
-        FEngine->SetPositionFields(FGame.PositionFields());
-        FEngine->SetSearchDepthField(&FDepthOption);
+        NewEngine();
         FGame.NewGame();
     } else if (command == "position") {
         WaitForSearch();

@@ -42,6 +42,8 @@ public:
 
 private:
     void Say(const std::string& line);
+    // A fresh engine reading this session's position and depth option.
+    void NewEngine();
     void StopSearch();
     void Position(const std::vector<std::string>& words);
     void Go(const std::vector<std::string>& words);
