@@ -1,7 +1,7 @@
 // Speed of the engine: perft from the start position (generator, DoMove, UndoMove) and the
 // search at the top level on the positions of the engine's own "bench" command.
-#include "board/ChessGame.h"
-#include "board/Fen.h"
+#include "chess/ChessGame.h"
+#include "chess/Fen.h"
 #include "engine/ChessEngine.h"
 
 #include <benchmark/benchmark.h>

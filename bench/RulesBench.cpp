@@ -1,8 +1,8 @@
 // Speed of the rules core: one executed move (which always searches for a legal reply) and the
 // legality test over every from-to pair, as the board runs them after each move and while a
 // piece is dragged.
-#include "board/ChessGame.h"
-#include "board/Fen.h"
+#include "chess/ChessGame.h"
+#include "chess/Fen.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 // StartThinking.
 #pragma once
 
-#include "board/ChessGame.h"
+#include "chess/ChessGame.h"
 #include "engine/ChessThread.h"
 
 #include <QColor>

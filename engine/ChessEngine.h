@@ -6,7 +6,7 @@
 // searches; StopRequested may be set from any thread to abandon a running search.
 #pragma once
 
-#include "board/ChessTypes.h"
+#include "chess/ChessTypes.h"
 
 #include <atomic>
 #include <cstdint>

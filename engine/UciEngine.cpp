@@ -1,6 +1,6 @@
 #include "engine/UciEngine.h"
 
-#include "board/Fen.h"
+#include "chess/Fen.h"
 
 #include <algorithm>
 #include <iostream>

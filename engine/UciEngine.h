@@ -5,7 +5,7 @@
 // go to the stream given at construction, whole lines at a time from either thread.
 #pragma once
 
-#include "board/ChessGame.h"
+#include "chess/ChessGame.h"
 #include "engine/ChessEngine.h"
 
 #include <chrono>

@@ -2,8 +2,8 @@
 // that writes every event and display hook into a log.
 #pragma once
 
-#include "board/ChessGame.h"
-#include "board/Fen.h"
+#include "chess/ChessGame.h"
+#include "chess/Fen.h"
 
 #include <gtest/gtest.h>
 

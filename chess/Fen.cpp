@@ -1,6 +1,6 @@
-#include "board/Fen.h"
+#include "chess/Fen.h"
 
-#include "board/ChessGame.h"
+#include "chess/ChessGame.h"
 
 #include <cstring>
 #include <sstream>

@@ -1,5 +1,5 @@
 // The position fields, the position text, the reset and the game record.
-#include "board/ChessGame.h"
+#include "chess/ChessGame.h"
 
 #include <cstring>
 

@@ -10,7 +10,7 @@
 // them to watch when they are called. Everything runs on the window thread.
 #pragma once
 
-#include "board/ChessTypes.h"
+#include "chess/ChessTypes.h"
 
 #include <array>
 #include <cstdint>

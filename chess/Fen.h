@@ -1,7 +1,7 @@
 // Forsyth-Edwards Notation: the position format that other chess programs exchange.
 #pragma once
 
-#include "board/ChessTypes.h"
+#include "chess/ChessTypes.h"
 
 #include <optional>
 #include <string>

@@ -1,5 +1,5 @@
 // Stepping through the game record, and the move list.
-#include "board/ChessGame.h"
+#include "chess/ChessGame.h"
 
 #include <cstring>
 

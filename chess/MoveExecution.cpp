@@ -1,5 +1,5 @@
 // ExecuteMove: the one path by which a move changes the game, with its events in a fixed order.
-#include "board/ChessGame.h"
+#include "chess/ChessGame.h"
 
 namespace quorvane {
 

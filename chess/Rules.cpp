@@ -1,5 +1,5 @@
 // Move legality: the piece rules, castling, king attacks and the search for any legal move.
-#include "board/ChessGame.h"
+#include "chess/ChessGame.h"
 
 #include <cstdlib>
 

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Fails when a source includes a project header from a layer above its own.
+# Layers, lowest first: chess <- engine <- board <- savedgames <- app, with profile beside
+# (profile uses nothing of the others; savedgames and app may use it).
+set -u
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+cd "$root" || exit 2
+
+declare -A allowed=(
+    [chess]="chess"
+    [engine]="chess engine"
+    [board]="chess engine board"
+    [profile]="profile"
+    [savedgames]="chess engine board profile savedgames"
+    [app]="chess engine board profile savedgames app"
+)
+
+status=0
+for layer in "${!allowed[@]}"; do
+    [ -d "$layer" ] || continue
+    while IFS= read -r hit; do
+        file=${hit%%:*}
+        rest=${hit#*:}
+        line=${rest%%:*}
+        header=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' <<<"${rest#*:}")
+        [ -n "$header" ] || continue
+        case "$header" in
+            */*) target=${header%%/*} ;;
+            *) target=$layer ;; # a header beside the source
+        esac
+        # Anything that is not one of the project's layer folders (a generated header, say) is
+        # not a layer question.
+        [ -n "${allowed[$target]+set}" ] || continue
+        if [[ " ${allowed[$layer]} " != *" $target "* ]]; then
+            echo "$file:$line: the $layer layer includes \"$header\" from the $target layer above it"
+            status=1
+        fi
+    done < <(grep -rn --include='*.h' --include='*.cpp' -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$layer")
+done
+[ $status -eq 0 ] && echo "layers: every include points down"
+exit $status
