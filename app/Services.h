@@ -1,0 +1,56 @@
+// The services of the game window: sounds, music, printing and help. Each sits behind a small
+// interface so that a test can stand in a recording double; the real ones are in
+// SoundPlayer.h, MusicPlayer.h, MovePrinter.h and HelpViewer.h. All are used on the window
+// thread only.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace quorvane {
+
+class TSoundService {
+public:
+    virtual ~TSoundService() = default;
+    // Plays a WAV file and returns once it has ended, bounded by the clip's own length (never
+    // by a player's "is playing" state). A missing or unreadable file plays nothing. No audio
+    // device: returns at once, silently.
+    virtual void PlaySync(const QString& path) = 0;
+    // Starts a WAV file and returns at once; a sound still playing is cut off. A missing file
+    // plays the desktop's default beep. No audio device: silence, no error.
+    virtual void PlayAsync(const QString& path) = 0;
+};
+
+class TMusicService {
+public:
+    virtual ~TMusicService() = default;
+    // Starts the tune of a standard MIDI file from its beginning, also when it is playing or has
+    // ended. It plays once and is not repeated. A missing or broken file, no soundfont or no
+    // audio device: silence, no message.
+    virtual void PlayFromStart(const QString& midiPath) = 0;
+    // Stops the tune; nothing happens when none plays.
+    virtual void Stop() = 0;
+};
+
+class TPrintService {
+public:
+    virtual ~TPrintService() = default;
+    // Prints the lines, one per printed line, over the page area and onto further pages as
+    // needed, on the default printer, without a dialog, as one job of the given title. An empty
+    // list prints one blank page. Returns the error to show when there is no printer or the job
+    // cannot start; nothing is printed then.
+    virtual std::optional<QString> PrintLines(const QStringList& lines, const QString& jobTitle)
+        = 0;
+};
+
+class THelpService {
+public:
+    virtual ~THelpService() = default;
+    // Shows the help document at the path in a help window of the program. A missing file is
+    // not reported.
+    virtual void ShowHelp(const QString& path) = 0;
+};
+
+} // namespace quorvane

@@ -1,0 +1,3 @@
+#include "profile/ProfileFile.h"
+
+// Filled in by the profile store's implementation.

@@ -1,0 +1,54 @@
+// TProfileFile: one INI file read and written the way the Windows profile service does it.
+//
+// - Section and key names compare without regard to letter case.
+// - ReadString returns the value of the first matching key, or the default when the file, the
+//   section or the key is missing. One pair of surrounding double quotes is taken off; an
+//   unquoted value has its outer blanks trimmed.
+// - WriteString rewrites an existing key in its place, appends a new key at the end of its
+//   section and a new section at the end of the file; every other line of the file (comments,
+//   unknown sections and keys, their order) is kept as it was. A value with leading or trailing
+//   blanks is written in double quotes.
+// - DeleteKey removes the key (the first matching line); a missing key or file does nothing.
+// - Every change replaces the whole file atomically (a temporary file, flushed, renamed), so a
+//   crash in the middle leaves the previous file whole. The file is read afresh for every call.
+//
+// Errors are returned, never thrown. Only the window thread uses a profile file.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace quorvane {
+
+// A failed write or delete. Message names the file.
+struct ProfileError {
+    QString Message;
+};
+
+class TProfileFile {
+public:
+    explicit TProfileFile(QString filePath);
+
+    const QString& FilePath() const { return FFilePath; }
+
+    QString ReadString(const QString& section, const QString& key, const QString& def) const;
+    std::optional<ProfileError> WriteString(
+        const QString& section, const QString& key, const QString& value);
+    std::optional<ProfileError> DeleteKey(const QString& section, const QString& key);
+
+    // The folder of the program's profile files: QStandardPaths::AppConfigLocation
+    // (~/.config/Quorvane, following XDG_CONFIG_HOME), created when missing.
+    static QString ProfileFolder();
+    // ProfileFolder() + "/" + fileName.
+    static QString ProfilePath(const QString& fileName);
+
+private:
+    QString FFilePath;
+};
+
+// The two profile files of the program.
+inline constexpr char SettingsFileName[] = "Quorvane.ini";
+inline constexpr char SavedGamesFileName[] = "quorvane.sav";
+
+} // namespace quorvane

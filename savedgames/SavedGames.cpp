@@ -1,0 +1,1 @@
+#include "savedgames/SavedGames.h"
