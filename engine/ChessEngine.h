@@ -14,6 +14,11 @@
 
 namespace quorvane {
 
+// The engine numbers the squares 0 ... 63 (a8 = 0, h1 = 63); the rules number them 1 ... 64.
+// None becomes -1, and anything outside 0 ... 63 becomes None.
+inline int EngineSquare(Square s) { return Num(s) - 1; }
+inline Square RulesSquare(int engineSquare) { return ToSquare(engineSquare + 1); }
+
 // Colour and piece codes of the engine board.
 constexpr std::int32_t White = 0, Black = 1;
 constexpr std::int32_t Pawn = 0, Knight = 1, Bishop = 2, Rook = 3, Queen = 4, King = 5;
