@@ -1,7 +1,7 @@
 // Synthesizes the six event sounds of the game as WAV files (PCM, 16 bit, mono, 44100 Hz):
 //
 //   PjdSom1.wav  a piece set down on the board: a short wooden click (played on every move,
-//                synchronously, so it stays near 110 ms)
+//                synchronously, so it lasts only 100 ms)
 //   Captura.wav  a piece taken: a heavier knock and a lighter one as the piece is put aside
 //   Bell.wav     a promotion: one stroke of a small bell
 //   Cheque.wav   a check: two bright chime notes, a fourth apart
@@ -106,13 +106,23 @@ Signal Resonate(const Signal& excitation, const Mode& mode, size_t length)
     return out;
 }
 
+// The body's modes ringing after the contact, and the contact's own short crack: noise that dies
+// within a few milliseconds, its low part taken away by a first difference.
 Signal Knock(const std::vector<Mode>& modes, double contact, double seconds, uint64_t seed)
 {
+    constexpr double CrackDecay = 0.0025;
+    constexpr double CrackGain = 0.35;
     Noise noise(seed);
     const Signal pulse = ContactPulse(contact, 0.35, noise);
     Signal mix(size_t(std::lround(seconds * SampleRate)), 0.0);
     for (const Mode& mode : modes)
         MixIn(mix, Resonate(pulse, mode, mix.size()), 0.0);
+    double previous = 0.0;
+    for (size_t i = 0; i < mix.size() && Seconds(i) < 10.0 * CrackDecay; ++i) {
+        const double crack = noise.Next() * std::exp(-Seconds(i) / CrackDecay);
+        mix[i] += CrackGain * (crack - previous);
+        previous = crack;
+    }
     return mix;
 }
 
@@ -290,17 +300,19 @@ void Finish(Signal& s, double seconds, double fadeIn, double fadeOut, double pea
 
 Signal MoveClick()
 {
-    // A boxwood piece on a wooden board: the board's low thump, the bright modes of the piece.
+    // A boxwood piece on a wooden board: the board's hollow low mode, the short bright modes of
+    // the piece. Damped enough to click rather than ring like a xylophone bar.
     const std::vector<Mode> modes = {
-        { 185.0, 0.016, 0.30 },
-        { 830.0, 0.020, 1.00 },
-        { 1470.0, 0.014, 0.75 },
-        { 2390.0, 0.010, 0.50 },
-        { 3580.0, 0.007, 0.30 },
-        { 5150.0, 0.004, 0.15 },
+        { 210.0, 0.022, 0.35 },
+        { 620.0, 0.014, 0.60 },
+        { 1180.0, 0.012, 1.00 },
+        { 1960.0, 0.009, 0.80 },
+        { 2870.0, 0.006, 0.55 },
+        { 4100.0, 0.004, 0.35 },
+        { 5600.0, 0.003, 0.20 },
     };
-    Signal s = Knock(modes, 0.0004, 0.110, 11);
-    Finish(s, 0.110, 0.0008, 0.030, 0.50);
+    Signal s = Knock(modes, 0.0003, 0.100, 11);
+    Finish(s, 0.100, 0.0006, 0.030, 0.50);
     return s;
 }
 
@@ -309,12 +321,12 @@ Signal CaptureKnock()
     // Heavier: lower modes, a softer and longer contact, more of the board. Then the taken piece
     // knocks lightly as it leaves the board.
     const std::vector<Mode> modes = {
-        { 140.0, 0.030, 0.55 },
-        { 420.0, 0.036, 1.00 },
-        { 905.0, 0.026, 0.80 },
-        { 1620.0, 0.018, 0.55 },
-        { 2560.0, 0.012, 0.35 },
-        { 3880.0, 0.007, 0.18 },
+        { 140.0, 0.040, 0.55 },
+        { 380.0, 0.026, 1.00 },
+        { 820.0, 0.018, 0.85 },
+        { 1450.0, 0.013, 0.60 },
+        { 2300.0, 0.009, 0.40 },
+        { 3500.0, 0.006, 0.22 },
     };
     std::vector<Mode> lighter;
     for (const Mode& m : modes)

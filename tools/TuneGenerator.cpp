@@ -218,11 +218,11 @@ private:
 
 struct Band {
     Track Conductor { "Passport", 0, -1, 0, 0, 0 };
-    Track Piano { "Piano", 0, 0, 100, 56, 50 };
+    Track Piano { "Piano", 0, 0, 110, 56, 50 };
     Track Harp { "Harp", 1, 46, 82, 84, 60 };
-    Track Strings { "Strings", 2, 49, 68, 64, 70 };
-    Track Bass { "Bass", 3, 32, 88, 64, 30 };
-    Track Flute { "Flute", 4, 73, 84, 44, 60 };
+    Track Strings { "Strings", 2, 49, 74, 64, 70 };
+    Track Bass { "Bass", 3, 32, 94, 64, 30 };
+    Track Flute { "Flute", 4, 73, 90, 44, 60 };
 };
 
 // Lays a melody bar on `track`; stresses beats one and three a little.
@@ -258,8 +258,9 @@ void Accompany(Band& band, int barTick, const char* bar, int velocity)
         const Chord& c = chords[i];
         const int start = barTick + int(i) * span;
         const int third = c.Intervals[1];
-        // Harp: root, fifth, octave, tenth, twelfth, tenth, octave, fifth in eighths.
-        const int root = AtOrAbove(c.Root, 48);
+        // Harp: root, fifth, octave, tenth, twelfth, tenth, octave, fifth in eighths, from between
+        // G2 and F#3 so that it stays under the melody.
+        const int root = AtOrAbove(c.Root, 43);
         const int pattern[8] = { 0, 7, 12, 12 + third, 19, 12 + third, 12, 7 };
         for (int k = 0; k < span / (Ticks / 2); ++k)
             band.Harp.Note(
