@@ -1,1 +1,107 @@
+// The tune of the set-up screens: a standard MIDI file played with FluidSynth and the system's
+// General MIDI soundfont.
+//
+// TMusicEngine owns the synthesizer and the MIDI player and can render its samples itself, so a
+// test hears the music without an audio device; TFluidMusicPlayer puts one behind the desktop's
+// audio output.
 #pragma once
+
+#include "app/Services.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+typedef struct _fluid_hashtable_t fluid_settings_t;
+typedef struct _fluid_synth_t fluid_synth_t;
+typedef struct _fluid_player_t fluid_player_t;
+typedef struct _fluid_audio_driver_t fluid_audio_driver_t;
+typedef struct _fluid_midi_event_t fluid_midi_event_t;
+
+namespace quorvane {
+
+// The General MIDI soundfont of the system: the "default-GM.sf2" link in the folder (the font
+// the installed soundfont packages prefer), else "TimGM6mb.sf2" there. Empty when neither exists.
+QString FindGeneralMidiSoundfont(const QString& folder = QStringLiteral("/usr/share/sounds/sf2/"));
+
+// FluidSynth and ALSA write their complaints to the terminal; the game wants silence instead.
+void SilenceSynthesizerLogs();
+
+// A synthesizer with one soundfont and the tunes it plays. The control calls (PlayFromStart,
+// Stop) come from one thread; Render or an audio driver pulls the samples from another.
+class TMusicEngine {
+public:
+    static constexpr int SampleRate = 44100;
+
+    // Loads the soundfont; a missing or broken font leaves an engine that plays nothing.
+    explicit TMusicEngine(const QString& soundfontPath);
+    ~TMusicEngine();
+    TMusicEngine(const TMusicEngine&) = delete;
+    TMusicEngine& operator=(const TMusicEngine&) = delete;
+
+    bool HasSoundfont() const { return HasFont; }
+    // Starts the tune of the file from its first tick, also while it plays or after its end; it
+    // plays once. A missing file or one that is not a standard MIDI file stops the music.
+    void PlayFromStart(const QString& midiPath);
+    // Stops the music at once, notes included; nothing happens when none plays.
+    void Stop();
+    // True while a tune plays (false after its end, after Stop, and for a broken file).
+    bool Playing() const;
+    // The current tick of the tune that was last started (0 when none was).
+    int CurrentTick() const;
+
+    // Renders the next frames as interleaved 16-bit stereo at SampleRate; the tune advances
+    // with the rendered samples. Used by the tests instead of an audio driver.
+    std::vector<int16_t> Render(int frames);
+
+    fluid_settings_t* Settings() const { return SynthSettings; }
+    fluid_synth_t* Synth() const { return Synthesizer; }
+
+private:
+    static int ForwardEvent(void* engine, fluid_midi_event_t* event);
+    fluid_player_t* PlayerFor(const QString& midiPath, const QByteArray& data);
+
+    fluid_settings_t* SynthSettings = nullptr;
+    fluid_synth_t* Synthesizer = nullptr;
+    bool HasFont = false;
+    // One player per file, kept until the engine ends: a player is never deleted while the
+    // audio thread may be rendering it.
+    std::map<QString, fluid_player_t*> Players;
+    fluid_player_t* Current = nullptr;
+    // The player's events reach the synthesizer only while this is set (under EventLock), so a
+    // stopped tune cannot leave a note hanging.
+    std::mutex EventLock;
+    bool Forwarding = false;
+};
+
+// The real music service: the engine on the desktop's audio output. The synthesizer and the
+// soundfont are loaded on a thread of their own at the first PlayFromStart, so neither start-up
+// nor the first showing of the window waits for them; calls made meanwhile are kept and the last
+// one applied when the synthesizer is ready. No audio device or no soundfont: silence.
+class TFluidMusicPlayer : public TMusicService {
+public:
+    explicit TFluidMusicPlayer(QString soundfontPath = FindGeneralMidiSoundfont());
+    ~TFluidMusicPlayer() override;
+    void PlayFromStart(const QString& midiPath) override;
+    void Stop() override;
+
+private:
+    void Load();
+
+    const QString SoundfontPath;
+    std::thread Loader;
+    std::mutex Lock;
+    bool Loading = false;
+    bool Ready = false;
+    std::optional<QString> Wanted; // the tune to play once ready; none = stopped
+    std::unique_ptr<TMusicEngine> Engine;
+    fluid_audio_driver_t* Driver = nullptr;
+};
+
+} // namespace quorvane

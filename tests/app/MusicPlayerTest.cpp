@@ -1,0 +1,261 @@
+// The tune player, heard offline: the engine renders its samples without an audio device, and
+// the tests listen for start, stop, restart from the beginning and playing once.
+#include "app/MusicPlayer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+
+using namespace quorvane;
+
+namespace {
+
+constexpr int TicksPerBeat = 480; // at the default 120 beats a minute: 960 ticks a second
+constexpr int Rate = TMusicEngine::SampleRate;
+
+QByteArray VarLen(quint32 value)
+{
+    QByteArray bytes(1, char(value & 0x7F));
+    while (value >>= 7)
+        bytes.prepend(char(0x80 | (value & 0x7F)));
+    return bytes;
+}
+
+QByteArray Bytes(std::initializer_list<int> values)
+{
+    QByteArray bytes;
+    for (int value : values)
+        bytes += char(value);
+    return bytes;
+}
+
+QByteArray Be32(quint32 value)
+{
+    return Bytes({ int(value >> 24) & 0xFF, int(value >> 16) & 0xFF, int(value >> 8) & 0xFF,
+        int(value) & 0xFF });
+}
+
+// A standard MIDI file of one track: a piano playing `notes` half-second notes up the scale.
+QByteArray Tune(int notes)
+{
+    static const int scale[] = { 60, 62, 64, 65, 67, 69, 71, 72 };
+    QByteArray track;
+    track += VarLen(0) + QByteArray("\xFF\x51\x03\x07\xA1\x20", 6); // 500000 us a beat
+    track += VarLen(0) + QByteArray("\xC0\x00", 2);
+    for (int i = 0; i < notes; ++i) {
+        const int key = scale[i % 8];
+        track += VarLen(0) + Bytes({ 0x90, key, 100 });
+        track += VarLen(TicksPerBeat) + Bytes({ 0x80, key, 0 });
+    }
+    track += VarLen(0) + QByteArray("\xFF\x2F\x00", 3);
+    return QByteArray("MThd") + Be32(6) + QByteArray("\x00\x00\x00\x01\x01\xE0", 6)
+        + QByteArray("MTrk") + Be32(quint32(track.size())) + track;
+}
+
+int Loudest(const std::vector<int16_t>& samples)
+{
+    int loudest = 0;
+    for (int16_t s : samples)
+        loudest = std::max(loudest, std::abs(int(s)));
+    return loudest;
+}
+
+constexpr int Audible = 1000; // a piano note at velocity 100 peaks far above this
+constexpr int Silent = 4; // the synthesizer's dither and a decayed tail at most
+
+class MusicEngineTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Font = FindGeneralMidiSoundfont();
+        if (Font.isEmpty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+        Engine = std::make_unique<TMusicEngine>(Font);
+        ASSERT_TRUE(Engine->HasSoundfont());
+        LongTune = Write("long.mid", Tune(16)); // 8 seconds
+        ShortTune = Write("short.mid", Tune(2)); // 1 second
+    }
+
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(Dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    std::vector<int16_t> Listen(double seconds) { return Engine->Render(int(seconds * Rate)); }
+
+    QTemporaryDir Dir;
+    QString Font;
+    std::unique_ptr<TMusicEngine> Engine;
+    QString LongTune;
+    QString ShortTune;
+};
+
+TEST_F(MusicEngineTest, PlayStartsTheTuneFromItsFirstTick)
+{
+    EXPECT_LE(Loudest(Listen(0.5)), Silent) << "nothing plays before the first start";
+    Engine->PlayFromStart(LongTune);
+    EXPECT_GT(Loudest(Listen(0.4)), Audible);
+    EXPECT_TRUE(Engine->Playing());
+    EXPECT_NEAR(Engine->CurrentTick(), 384, 48); // 0.4 s at 960 ticks a second
+}
+
+TEST_F(MusicEngineTest, StopSilencesAtOnceAndForGood)
+{
+    Engine->PlayFromStart(LongTune);
+    Listen(1.2);
+    Engine->Stop();
+    EXPECT_FALSE(Engine->Playing());
+    Listen(1.5); // the reverberation dies away
+    EXPECT_LE(Loudest(Listen(2.0)), Silent) << "the tune goes on after Stop";
+    Engine->Stop(); // stopping again does nothing
+    EXPECT_LE(Loudest(Listen(0.5)), Silent);
+}
+
+TEST_F(MusicEngineTest, PlayWhilePlayingRestartsFromTheBeginning)
+{
+    Engine->PlayFromStart(LongTune);
+    Listen(3.0);
+    ASSERT_GT(Engine->CurrentTick(), 2500);
+    Engine->PlayFromStart(LongTune);
+    EXPECT_GT(Loudest(Listen(0.3)), Audible);
+    EXPECT_LT(Engine->CurrentTick(), 400);
+    EXPECT_TRUE(Engine->Playing());
+}
+
+TEST_F(MusicEngineTest, PlayAfterStopRestartsFromTheBeginningNotWhereItStopped)
+{
+    Engine->PlayFromStart(LongTune);
+    Listen(2.5);
+    Engine->Stop();
+    Listen(1.0);
+    Engine->PlayFromStart(LongTune);
+    EXPECT_GT(Loudest(Listen(0.3)), Audible);
+    EXPECT_LT(Engine->CurrentTick(), 400);
+}
+
+TEST_F(MusicEngineTest, TheTunePlaysOnceAndPlayAfterTheEndStartsItAgain)
+{
+    Engine->PlayFromStart(ShortTune);
+    Listen(1.2);
+    Listen(3.0); // the last note and the reverberation fade
+    EXPECT_FALSE(Engine->Playing());
+    EXPECT_LE(Loudest(Listen(3.0)), Silent) << "the tune repeats";
+
+    Engine->PlayFromStart(ShortTune);
+    EXPECT_GT(Loudest(Listen(0.4)), Audible);
+    EXPECT_TRUE(Engine->Playing());
+}
+
+struct BrokenTune {
+    const char* Name;
+    QByteArray Bytes; // empty: no file at all
+};
+
+std::ostream& operator<<(std::ostream& out, const BrokenTune& c) { return out << c.Name; }
+
+class BrokenTuneTest : public MusicEngineTest, public testing::WithParamInterface<BrokenTune> { };
+
+TEST_P(BrokenTuneTest, IsSilenceAndStopsTheTuneBefore)
+{
+    Engine->PlayFromStart(LongTune);
+    Listen(0.5);
+    const QString path = GetParam().Bytes.isEmpty() ? Dir.filePath("gone.mid")
+                                                    : Write("broken.mid", GetParam().Bytes);
+    Engine->PlayFromStart(path);
+    Listen(2.0);
+    EXPECT_LE(Loudest(Listen(1.0)), Silent);
+    EXPECT_FALSE(Engine->Playing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenTuneTest,
+    testing::Values(BrokenTune { "Missing", QByteArray() },
+        BrokenTune { "NotMidi", QByteArray("RIFF and other things that are not a tune") },
+        BrokenTune { "HeaderOnly", Tune(4).left(14) },
+        BrokenTune { "TrackCutShort", Tune(4).left(40) },
+        BrokenTune { "TrackLengthBeyondTheFile",
+            Tune(4).left(18) + Be32(0x7FFFFFF0) + Tune(4).mid(22, 10) }),
+    [](const testing::TestParamInfo<BrokenTune>& info) { return std::string(info.param.Name); });
+
+TEST_F(MusicEngineTest, ShippedTuneSoundsWhenItExists)
+{
+    const QString shipped = QStringLiteral(QUORVANE_SOURCE_DIR "/resources/music/Passport.mid");
+    if (!QFile::exists(shipped)) GTEST_SKIP() << "the tune has not been generated yet";
+    Engine->PlayFromStart(shipped);
+    EXPECT_GT(Loudest(Listen(4.0)), Audible);
+    EXPECT_TRUE(Engine->Playing());
+}
+
+TEST(MusicEngine, WithoutSoundfontEverythingIsSilence)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("tune.mid"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Tune(2));
+    file.close();
+    for (const QString& font : { QString(), dir.filePath("none.sf2"), file.fileName() }) {
+        TMusicEngine engine(font);
+        EXPECT_FALSE(engine.HasSoundfont());
+        engine.PlayFromStart(file.fileName());
+        EXPECT_FALSE(engine.Playing());
+        EXPECT_LE(Loudest(engine.Render(Rate / 2)), Silent);
+        engine.Stop();
+    }
+}
+
+TEST(SoundfontLookup, PrefersTheDefaultLinkThenTheSmallFont)
+{
+    QTemporaryDir elsewhere;
+    QFile rich(elsewhere.filePath("Rich.sf2"));
+    ASSERT_TRUE(rich.open(QIODevice::WriteOnly));
+    rich.close();
+
+    QTemporaryDir folder;
+    EXPECT_EQ(FindGeneralMidiSoundfont(folder.path()), QString());
+    QFile small(folder.filePath("TimGM6mb.sf2"));
+    ASSERT_TRUE(small.open(QIODevice::WriteOnly));
+    small.close();
+    // A dangling link is passed over.
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("gone.sf2"), folder.filePath("default-GM.sf2")));
+    EXPECT_EQ(FindGeneralMidiSoundfont(folder.path()), folder.filePath("TimGM6mb.sf2"));
+    ASSERT_TRUE(QFile::remove(folder.filePath("default-GM.sf2")));
+    ASSERT_TRUE(QFile::link(rich.fileName(), folder.filePath("default-GM.sf2")));
+    EXPECT_EQ(FindGeneralMidiSoundfont(folder.path()), folder.filePath("default-GM.sf2"));
+}
+
+// The real player on this machine: with no audio device it stays silent, writes nothing to the
+// terminal, and neither the calls nor its end wait for anything.
+TEST(FluidMusicPlayer, WithoutDeviceIsQuietAndEndsCleanly)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("tune.mid"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Tune(2));
+    file.close();
+
+    testing::internal::CaptureStderr();
+    {
+        TFluidMusicPlayer player;
+        player.PlayFromStart(file.fileName());
+        player.Stop();
+        player.PlayFromStart(file.fileName());
+        player.PlayFromStart(dir.filePath("gone.mid"));
+    }
+    {
+        TFluidMusicPlayer player(dir.filePath("none.sf2"));
+        player.PlayFromStart(file.fileName());
+    }
+    {
+        TFluidMusicPlayer unused;
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+} // namespace

@@ -1,0 +1,256 @@
+// The event sounds: the WAV header read for the synchronous wait, the rules of the sound player
+// (sync, async, missing file, no device) through a recording output, and the real output's wait
+// that lets no event of the window thread run.
+#include "app/SoundPlayer.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace quorvane;
+using namespace std::chrono_literals;
+
+namespace {
+
+QByteArray Le32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray Le16(quint16 value)
+{
+    QByteArray bytes(2, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray Chunk(const char* id, const QByteArray& body, qint64 declaredSize = -1)
+{
+    QByteArray chunk(id, 4);
+    chunk += Le32(quint32(declaredSize < 0 ? body.size() : declaredSize));
+    chunk += body;
+    if (body.size() % 2) chunk += '\0';
+    return chunk;
+}
+
+QByteArray Format(int sampleRate, int channels, int bits)
+{
+    const int blockAlign = channels * bits / 8;
+    return Le16(1) + Le16(quint16(channels)) + Le32(quint32(sampleRate))
+        + Le32(quint32(sampleRate * blockAlign)) + Le16(quint16(blockAlign)) + Le16(quint16(bits));
+}
+
+QByteArray Riff(const QByteArray& chunks)
+{
+    return QByteArray("RIFF") + Le32(quint32(4 + chunks.size())) + QByteArray("WAVE") + chunks;
+}
+
+// A plain PCM file of the given format holding dataBytes of silence.
+QByteArray Wave(int sampleRate, int channels, int bits, int dataBytes)
+{
+    return Riff(Chunk("fmt ", Format(sampleRate, channels, bits))
+        + Chunk("data", QByteArray(dataBytes, '\0')));
+}
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return QString();
+    file.write(bytes);
+    return path;
+}
+
+struct WaveCase {
+    const char* Name;
+    QByteArray Bytes;
+    std::optional<int> Milliseconds;
+};
+
+std::ostream& operator<<(std::ostream& out, const WaveCase& c) { return out << c.Name; }
+
+class WaveLengthTest : public testing::TestWithParam<WaveCase> { };
+
+TEST_P(WaveLengthTest, ReadsThePlayingLengthFromTheHeader)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "clip.wav", GetParam().Bytes);
+    const auto length = WaveLength(path);
+    ASSERT_EQ(length.has_value(), GetParam().Milliseconds.has_value());
+    if (length) {
+        EXPECT_EQ(length->count(), *GetParam().Milliseconds);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, WaveLengthTest,
+    testing::Values(WaveCase { "Mono16At8k", Wave(8000, 1, 16, 8000), 500 },
+        WaveCase { "Stereo16At44k", Wave(44100, 2, 16, 44100 * 4), 1000 },
+        WaveCase { "Mono8At22k", Wave(22050, 1, 8, 11025), 500 },
+        WaveCase { "OddChunkBeforeData",
+            Riff(Chunk("fmt ", Format(8000, 1, 16)) + Chunk("LIST", "abc")
+                + Chunk("data", QByteArray(4000, '\0'))),
+            250 },
+        // A header that claims more than the file holds: only the bytes present count.
+        WaveCase { "DataSizeBeyondTheFile",
+            Riff(Chunk("fmt ", Format(8000, 1, 16))
+                + Chunk("data", QByteArray(800, '\0'), 400000000)),
+            50 },
+        WaveCase { "NotRiff", QByteArray("this is not a sound"), std::nullopt },
+        WaveCase { "NoDataChunk", Riff(Chunk("fmt ", Format(8000, 1, 16))), std::nullopt },
+        WaveCase { "DataBeforeFormat",
+            Riff(Chunk("data", QByteArray(800, '\0')) + Chunk("fmt ", Format(8000, 1, 16))),
+            std::nullopt },
+        WaveCase { "NoChannels", Wave(8000, 0, 16, 800), std::nullopt },
+        WaveCase {
+            "ShortFormat", Riff(Chunk("fmt ", Le16(1)) + Chunk("data", "ab")), std::nullopt },
+        WaveCase { "EmptyFile", QByteArray(), std::nullopt }),
+    [](const testing::TestParamInfo<WaveCase>& info) { return std::string(info.param.Name); });
+
+TEST(WaveLength, MissingFileHasNone) { EXPECT_FALSE(WaveLength("no/such/file.wav")); }
+
+// An output that writes down what the player asked of it.
+class TRecordingOutput : public TWaveOutput {
+public:
+    TRecordingOutput(bool device, std::vector<std::string>* log)
+        : Device(device)
+        , Log(log)
+    {
+    }
+    bool HasDevice() override { return Device; }
+    void Start(const QString& path) override
+    {
+        Log->push_back("start " + QFileInfo(path).fileName().toStdString());
+    }
+    void Beep() override { Log->push_back("beep"); }
+    void Hold(std::chrono::milliseconds length) override
+    {
+        Log->push_back("hold " + std::to_string(length.count()));
+    }
+
+private:
+    bool Device;
+    std::vector<std::string>* Log;
+};
+
+enum class TFile { Wave, Missing, NotWave };
+
+struct PlayCase {
+    const char* Name;
+    bool Device;
+    bool Sync;
+    TFile File;
+    std::vector<std::string> Expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const PlayCase& c) { return out << c.Name; }
+
+class SoundRulesTest : public testing::TestWithParam<PlayCase> { };
+
+TEST_P(SoundRulesTest, PlaysBeepsOrHoldsAsTheRulesSay)
+{
+    QTemporaryDir dir;
+    WriteFile(dir, "clip.wav", Wave(8000, 1, 16, 6400)); // 400 ms
+    WriteFile(dir, "text.wav", "not a sound at all");
+    const QString name = GetParam().File == TFile::Wave ? "clip.wav"
+        : GetParam().File == TFile::NotWave             ? "text.wav"
+                                                        : "gone.wav";
+    std::vector<std::string> log;
+    TWaveSoundPlayer player(std::make_unique<TRecordingOutput>(GetParam().Device, &log));
+    if (GetParam().Sync)
+        player.PlaySync(dir.filePath(name));
+    else
+        player.PlayAsync(dir.filePath(name));
+    EXPECT_EQ(log, GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, SoundRulesTest,
+    testing::Values(
+        // The move sound is waited for, for exactly the clip's length.
+        PlayCase {
+            "SyncWaitsForTheClip", true, true, TFile::Wave, { "start clip.wav", "hold 400" } },
+        PlayCase { "SyncMissingIsSilent", true, true, TFile::Missing, {} },
+        PlayCase { "SyncNotWaveIsSilent", true, true, TFile::NotWave, {} },
+        PlayCase { "AsyncReturnsAtOnce", true, false, TFile::Wave, { "start clip.wav" } },
+        PlayCase { "AsyncMissingBeeps", true, false, TFile::Missing, { "beep" } },
+        PlayCase { "AsyncNotWaveBeeps", true, false, TFile::NotWave, { "beep" } },
+        PlayCase { "NoDeviceSyncIsSilent", false, true, TFile::Wave, {} },
+        PlayCase { "NoDeviceAsyncIsSilent", false, false, TFile::Wave, {} },
+        PlayCase { "NoDeviceNoBeep", false, false, TFile::Missing, {} }),
+    [](const testing::TestParamInfo<PlayCase>& info) { return std::string(info.param.Name); });
+
+TEST(SoundRules, EverySoundGoesToTheOutputWhichCutsOffTheLastOne)
+{
+    QTemporaryDir dir;
+    const QString move = WriteFile(dir, "move.wav", Wave(8000, 1, 16, 1600));
+    const QString check = WriteFile(dir, "check.wav", Wave(8000, 1, 16, 800));
+    std::vector<std::string> log;
+    TWaveSoundPlayer player(std::make_unique<TRecordingOutput>(true, &log));
+    player.PlaySync(move);
+    player.PlayAsync(check);
+    player.PlayAsync(dir.filePath("gone.wav"));
+    player.PlayAsync(check);
+    const std::vector<std::string> expected
+        = { "start move.wav", "hold 100", "start check.wav", "beep", "start check.wav" };
+    EXPECT_EQ(log, expected);
+}
+
+// A widget that counts the key presses it is given.
+class TKeyCounter : public QWidget {
+public:
+    int Presses = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent*) override { ++Presses; }
+};
+
+TEST(QtWaveOutput, HoldRunsNoEventOfTheWindowThread)
+{
+    TKeyCounter widget;
+    bool timerRan = false;
+    bool queuedRan = false;
+    QTimer::singleShot(0, &widget, [&] { timerRan = true; });
+    QMetaObject::invokeMethod(
+        &widget, [&] { queuedRan = true; }, Qt::QueuedConnection);
+    QCoreApplication::postEvent(
+        &widget, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier));
+
+    TQtWaveOutput output;
+    output.Hold(20ms);
+    EXPECT_FALSE(timerRan);
+    EXPECT_FALSE(queuedRan);
+    EXPECT_EQ(widget.Presses, 0);
+
+    // They were kept, not lost: they run once the window thread is back in its loop.
+    for (int round = 0; round < 50 && !(timerRan && queuedRan && widget.Presses == 1); ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(timerRan);
+    EXPECT_TRUE(queuedRan);
+    EXPECT_EQ(widget.Presses, 1);
+}
+
+// The real player on this machine: without an audio device it must neither hang nor complain;
+// with one it plays (the sync call then takes the clip's 100 ms).
+TEST(WaveSoundPlayer, RealOutputReturnsForEveryKindOfCall)
+{
+    QTemporaryDir dir;
+    const QString clip = WriteFile(dir, "clip.wav", Wave(8000, 1, 16, 1600));
+    TWaveSoundPlayer player;
+    player.PlaySync(clip);
+    player.PlayAsync(clip);
+    player.PlayAsync(clip); // cuts off the one before
+    player.PlaySync(dir.filePath("gone.wav"));
+    player.PlayAsync(dir.filePath("gone.wav"));
+    SUCCEED();
+}
+
+} // namespace
