@@ -34,6 +34,8 @@ void THelpWindow::ShowHelp(const QString& path)
     if (!View) {
         View = new QTextBrowser(Parent);
         View->setWindowFlags(Qt::Window);
+        // An open help window never keeps the program running once the game has closed.
+        View->setAttribute(Qt::WA_QuitOnClose, false);
         View->setWindowTitle(QStringLiteral("Quorvane Help"));
         View->setOpenExternalLinks(true);
         View->resize(HelpWidth, HelpHeight);

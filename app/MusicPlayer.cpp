@@ -7,6 +7,7 @@
 
 #include <dlfcn.h>
 #include <fluidsynth.h>
+#include <initializer_list>
 
 namespace quorvane {
 
@@ -53,7 +54,8 @@ TMusicEngine::TMusicEngine(const QString& soundfontPath)
     SilenceSynthesizerLogs();
     SynthSettings = new_fluid_settings();
     fluid_settings_setnum(SynthSettings, "synth.sample-rate", SampleRate);
-    fluid_settings_setnum(SynthSettings, "synth.gain", 0.5);
+    fluid_settings_setnum(
+        SynthSettings, "synth.gain", 0.8); // the tune stays under the event sounds
     Synthesizer = new_fluid_synth(SynthSettings);
     if (Synthesizer && IsSoundfontFile(soundfontPath))
         HasFont = fluid_synth_sfload(Synthesizer, QFile::encodeName(soundfontPath).constData(), 1)
@@ -76,29 +78,30 @@ int TMusicEngine::ForwardEvent(void* data, fluid_midi_event_t* event)
     return fluid_synth_handle_midi_event(engine->Synthesizer, event);
 }
 
-fluid_player_t* TMusicEngine::PlayerFor(const QString& midiPath, const QByteArray& data)
+bool TMusicEngine::Prepare(const QString& midiPath)
 {
-    auto known = Players.find(midiPath);
-    if (known != Players.end()) return known->second;
+    if (Players.count(midiPath)) return true;
+    if (!HasFont) return false;
+    QFile file(midiPath);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray data = file.readAll();
+    if (!data.startsWith("MThd")) return false;
     fluid_player_t* player = new_fluid_player(Synthesizer);
-    if (!player) return nullptr;
+    if (!player) return false;
     fluid_player_set_playback_callback(player, &TMusicEngine::ForwardEvent, this);
     fluid_player_set_loop(player, 1); // once through, no repeat
     fluid_player_add_mem(player, data.constData(), size_t(data.size())); // copied by the player
     Players.emplace(midiPath, player);
-    return player;
+    return true;
 }
+
+bool TMusicEngine::Knows(const QString& midiPath) const { return Players.count(midiPath) != 0; }
 
 void TMusicEngine::PlayFromStart(const QString& midiPath)
 {
     Stop();
-    if (!HasFont) return;
-    QFile file(midiPath);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray data = file.readAll();
-    if (!data.startsWith("MThd")) return;
-    fluid_player_t* player = PlayerFor(midiPath, data);
-    if (!player) return;
+    if (!Prepare(midiPath)) return;
+    fluid_player_t* player = Players.at(midiPath);
     // Controllers and programs as at power-on, so the tune sounds as the first time.
     fluid_synth_system_reset(Synthesizer);
     fluid_player_seek(player, 0);
@@ -151,20 +154,29 @@ TFluidMusicPlayer::~TFluidMusicPlayer()
     if (Driver) delete_fluid_audio_driver(Driver);
 }
 
+void TFluidMusicPlayer::StartDriver()
+{
+    // The desktop's sound server first; plain ALSA reaches the sound card only where no server
+    // holds it. Each attempt fails within milliseconds when its server or card is not there.
+    for (const char* name : { "pulseaudio", "pipewire", "alsa" }) {
+        if (fluid_settings_setstr(Engine->Settings(), "audio.driver", name) != FLUID_OK) continue;
+        Driver = new_fluid_audio_driver(Engine->Settings(), Engine->Synth());
+        if (Driver) return;
+    }
+}
+
 void TFluidMusicPlayer::Load()
 {
     auto engine = std::make_unique<TMusicEngine>(SoundfontPath);
-    fluid_audio_driver_t* driver = nullptr;
-    if (engine->HasSoundfont())
-        driver = new_fluid_audio_driver(engine->Settings(), engine->Synth());
-
     std::lock_guard<std::mutex> guard(Lock);
-    // No device or no font: stay silent and free the synthesizer.
-    if (driver) {
+    if (engine->HasSoundfont()) {
         Engine = std::move(engine);
-        Driver = driver;
-        if (Wanted) Engine->PlayFromStart(*Wanted);
+        Engine->Prepare(FirstTune); // before any audio thread renders from the synthesizer
+        StartDriver();
+        // No device: stay silent and free the synthesizer.
+        if (!Driver) Engine.reset();
     }
+    if (Engine && Wanted) Engine->PlayFromStart(*Wanted);
     Ready = true;
 }
 
@@ -172,12 +184,25 @@ void TFluidMusicPlayer::PlayFromStart(const QString& midiPath)
 {
     std::lock_guard<std::mutex> guard(Lock);
     if (Ready) {
-        if (Engine) Engine->PlayFromStart(midiPath);
+        if (!Engine) return;
+        if (!Engine->Knows(midiPath)) {
+            // A tune not seen before joins the synthesizer with its audio thread stopped.
+            delete_fluid_audio_driver(Driver);
+            Driver = nullptr;
+            Engine->Prepare(midiPath);
+            StartDriver();
+            if (!Driver) {
+                Engine.reset();
+                return;
+            }
+        }
+        Engine->PlayFromStart(midiPath);
         return;
     }
     Wanted = midiPath;
     if (!Loading) {
         Loading = true;
+        FirstTune = midiPath;
         Loader = std::thread([this] { Load(); });
     }
 }

@@ -46,6 +46,11 @@ public:
     TMusicEngine& operator=(const TMusicEngine&) = delete;
 
     bool HasSoundfont() const { return HasFont; }
+    // Reads the file and makes its player, once per file; false when the file is missing or not
+    // a standard MIDI file, or there is no soundfont. Call it while no audio driver renders from
+    // the engine: a new player joins the synthesizer's timers. PlayFromStart prepares by itself.
+    bool Prepare(const QString& midiPath);
+    bool Knows(const QString& midiPath) const;
     // Starts the tune of the file from its first tick, also while it plays or after its end; it
     // plays once. A missing file or one that is not a standard MIDI file stops the music.
     void PlayFromStart(const QString& midiPath);
@@ -65,7 +70,6 @@ public:
 
 private:
     static int ForwardEvent(void* engine, fluid_midi_event_t* event);
-    fluid_player_t* PlayerFor(const QString& midiPath, const QByteArray& data);
 
     fluid_settings_t* SynthSettings = nullptr;
     fluid_synth_t* Synthesizer = nullptr;
@@ -93,12 +97,14 @@ public:
 
 private:
     void Load();
+    void StartDriver();
 
     const QString SoundfontPath;
     std::thread Loader;
     std::mutex Lock;
     bool Loading = false;
     bool Ready = false;
+    QString FirstTune;
     std::optional<QString> Wanted; // the tune to play once ready; none = stopped
     std::unique_ptr<TMusicEngine> Engine;
     fluid_audio_driver_t* Driver = nullptr;

@@ -18,8 +18,9 @@ public:
     // by a player's "is playing" state). A missing or unreadable file plays nothing. No audio
     // device: returns at once, silently.
     virtual void PlaySync(const QString& path) = 0;
-    // Starts a WAV file and returns at once; a sound still playing is cut off. A missing file
-    // plays the desktop's default beep. No audio device: silence, no error.
+    // Starts a WAV file and returns at once; a sound still playing is cut off. A missing or
+    // unreadable file plays the desktop's default beep instead. No audio device: silence, no
+    // error.
     virtual void PlayAsync(const QString& path) = 0;
 };
 
@@ -49,7 +50,7 @@ class THelpService {
 public:
     virtual ~THelpService() = default;
     // Shows the help document at the path in a help window of the program. A missing file is
-    // not reported.
+    // not reported: nothing opens, and an open help window stays as it was.
     virtual void ShowHelp(const QString& path) = 0;
 };
 

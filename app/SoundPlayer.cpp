@@ -75,6 +75,10 @@ TQtWaveOutput::TQtWaveOutput() = default;
 TQtWaveOutput::~TQtWaveOutput()
 {
     if (!Thread) return;
+    // The effect goes while the sound thread still runs its loop, so the audio objects it hands
+    // to deleteLater are deleted too.
+    QMetaObject::invokeMethod(
+        Worker, [worker = Worker] { delete worker; }, Qt::BlockingQueuedConnection);
     Thread->quit();
     Thread->wait();
     delete Thread;
@@ -88,7 +92,6 @@ void TQtWaveOutput::StartThread()
     Thread->setObjectName(QStringLiteral("sound"));
     Worker = new TWorker;
     Worker->moveToThread(Thread);
-    QObject::connect(Thread, &QThread::finished, Worker, &QObject::deleteLater);
     Thread->start();
 }
 

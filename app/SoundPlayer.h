@@ -55,7 +55,7 @@ private:
     class TWorker;
     void StartThread();
     QThread* Thread = nullptr;
-    TWorker* Worker = nullptr; // lives on Thread, deleted there
+    TWorker* Worker = nullptr; // lives on Thread, deleted there by the destructor
 };
 
 class TWaveSoundPlayer : public TSoundService {
