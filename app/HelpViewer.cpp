@@ -10,6 +10,7 @@ namespace {
 
 constexpr int HelpWidth = 620;
 constexpr int HelpHeight = 560;
+constexpr int HelpMargin = 12;
 
 } // namespace
 
@@ -38,6 +39,7 @@ void THelpWindow::ShowHelp(const QString& path)
         View->setAttribute(Qt::WA_QuitOnClose, false);
         View->setWindowTitle(QStringLiteral("Quorvane Help"));
         View->setOpenExternalLinks(true);
+        View->document()->setDocumentMargin(HelpMargin);
         View->resize(HelpWidth, HelpHeight);
     }
     // The document's name does not tell the browser it is HTML: say so, and read it afresh.
