@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace quorvane {

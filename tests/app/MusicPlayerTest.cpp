@@ -230,9 +230,9 @@ TEST(SoundfontLookup, PrefersTheDefaultLinkThenTheSmallFont)
     EXPECT_EQ(FindGeneralMidiSoundfont(folder.path()), folder.filePath("default-GM.sf2"));
 }
 
-// The real player on this machine: with no audio device it stays silent, writes nothing to the
-// terminal, and neither the calls nor its end wait for anything.
-TEST(FluidMusicPlayer, WithoutDeviceIsQuietAndEndsCleanly)
+// The real player on this machine (usually without an audio device): it writes nothing to the
+// terminal, whatever the device, soundfont or file, and its end waits for its loading thread.
+TEST(FluidMusicPlayer, WritesNothingToTheTerminalAndEndsCleanly)
 {
     QTemporaryDir dir;
     QFile file(dir.filePath("tune.mid"));
