@@ -1,1 +1,82 @@
 #include "app/SplashWindow.h"
+
+#include "app/WindowRegion.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+
+// The pictures are compiled into the app library; a static library's resources are registered
+// only when asked for (Q_INIT_RESOURCE must be used outside any namespace). Registering twice is
+// harmless.
+static void RegisterAppResources() { Q_INIT_RESOURCE(app_resources); }
+
+namespace quorvane {
+
+namespace {
+
+constexpr int StripWidth = 408;
+constexpr int StripHeight = 29;
+
+} // namespace
+
+namespace {
+
+QImage SplashPicture()
+{
+    RegisterAppResources();
+    return QImage(QStringLiteral(":/art/splash.png"));
+}
+
+} // namespace
+
+TFrmSplash::TFrmSplash()
+    : TFrmSplash(SplashPicture())
+{
+}
+
+TFrmSplash::TFrmSplash(const QImage& picture)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setWindowTitle(QStringLiteral("Quorvane"));
+    ImageFundo = new QLabel(this);
+    ImageFundo->move(0, 0);
+    if (picture.isNull()) {
+        ImageFundo->resize(StripWidth, StripHeight);
+    } else {
+        ImageFundo->setPixmap(QPixmap::fromImage(picture));
+        ImageFundo->resize(picture.size());
+    }
+    setFixedSize(ImageFundo->size());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->availableGeometry();
+        move(desktop.left() + (desktop.width() - width()) / 2,
+            desktop.top() + (desktop.height() - height()) / 2);
+    }
+    FormCreate(picture);
+}
+
+void TFrmSplash::FormCreate(const QImage& picture)
+{
+    if (picture.isNull()) return;
+    const std::optional<QRegion> shape = RegionFromPicture(picture, picture.pixel(0, 0));
+    // An empty shape would hide the window entirely; the plain strip is the better sight.
+    if (!shape || shape->isEmpty()) return;
+    setMask(*shape);
+    shaped_ = true;
+}
+
+std::unique_ptr<TFrmSplash> ShowSplash()
+{
+    auto splash = std::make_unique<TFrmSplash>();
+    splash->show();
+    splash->repaint();
+    // Let the window system map the window and take the painted picture now, not once the
+    // program's loading is over.
+    QGuiApplication::sync();
+    splash->repaint();
+    return splash;
+}
+
+} // namespace quorvane
