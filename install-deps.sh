@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-multimedia-dev libfluidsynth-dev fonts-dejavu-core
+    qt6-base-dev qt6-multimedia-dev libfluidsynth-dev fonts-dejavu-core fonts-freefont-ttf
     xvfb xdotool x11-apps imagemagick poppler-utils
 )
 
