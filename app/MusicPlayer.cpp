@@ -37,6 +37,12 @@ bool IsSoundfontFile(const QString& path)
 
 } // namespace
 
+bool IsStandardMidiFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(4) == "MThd";
+}
+
 void SilenceSynthesizerLogs()
 {
     for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
@@ -81,11 +87,10 @@ int TMusicEngine::ForwardEvent(void* data, fluid_midi_event_t* event)
 bool TMusicEngine::Prepare(const QString& midiPath)
 {
     if (Players.count(midiPath)) return true;
-    if (!HasFont) return false;
+    if (!HasFont || !IsStandardMidiFile(midiPath)) return false;
     QFile file(midiPath);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray data = file.readAll();
-    if (!data.startsWith("MThd")) return false;
     fluid_player_t* player = new_fluid_player(Synthesizer);
     if (!player) return false;
     fluid_player_set_playback_callback(player, &TMusicEngine::ForwardEvent, this);
@@ -185,7 +190,7 @@ void TFluidMusicPlayer::PlayFromStart(const QString& midiPath)
     std::lock_guard<std::mutex> guard(Lock);
     if (Ready) {
         if (!Engine) return;
-        if (!Engine->Knows(midiPath)) {
+        if (!Engine->Knows(midiPath) && IsStandardMidiFile(midiPath)) {
             // A tune not seen before joins the synthesizer with its audio thread stopped.
             delete_fluid_audio_driver(Driver);
             Driver = nullptr;

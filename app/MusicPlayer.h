@@ -30,11 +30,15 @@ namespace quorvane {
 // the installed soundfont packages prefer), else "TimGM6mb.sf2" there. Empty when neither exists.
 QString FindGeneralMidiSoundfont(const QString& folder = QStringLiteral("/usr/share/sounds/sf2/"));
 
+// True when the file starts as a standard MIDI file does.
+bool IsStandardMidiFile(const QString& path);
+
 // FluidSynth and ALSA write their complaints to the terminal; the game wants silence instead.
 void SilenceSynthesizerLogs();
 
-// A synthesizer with one soundfont and the tunes it plays. The control calls (PlayFromStart,
-// Stop) come from one thread; Render or an audio driver pulls the samples from another.
+// A synthesizer with one soundfont and the tunes it plays. The control calls (Prepare,
+// PlayFromStart, Stop) come from one thread at a time; Render or an audio driver pulls the
+// samples from another.
 class TMusicEngine {
 public:
     static constexpr int SampleRate = 44100;
