@@ -33,10 +33,12 @@ constexpr int Cell = 40;
 constexpr int Oversample = 8;
 constexpr int Big = Cell * Oversample;
 // The tallest and widest symbols fit this box; all pieces share one scale and one base line.
-constexpr double FitPixels = 37.5;
+constexpr double FitPixels = 36.5;
 constexpr double BaseLine = Cell - 1.5; // the pieces stand on this line of the cell
-// The white outline symbol's lines are thickened by this much (cell pixels) to hold at 40 pixels.
-constexpr double OutlineExtra = 0.35;
+// The white pieces' inner lines are thinned by this much on each side (cell pixels), so that the
+// busy symbols (queen, bishop) stay mostly light; their outer outline keeps its full width.
+constexpr double InnerLineThinning = 0.3;
+constexpr double OuterOutline = 1.6; // the outline band measured from the piece's edge
 // Width of the light edge around the black pieces (cell pixels).
 constexpr double BlackRim = 1.0;
 
@@ -126,6 +128,18 @@ Layer Dilate(const Layer& layer, int radius)
     return grown;
 }
 
+// The layer shrunk by a disc of the given radius (big pixels).
+Layer Erode(const Layer& layer, int radius)
+{
+    Layer inverse(layer.size());
+    for (size_t i = 0; i < layer.size(); ++i)
+        inverse[i] = !layer[i];
+    Layer grown = Dilate(inverse, radius);
+    for (size_t i = 0; i < grown.size(); ++i)
+        grown[i] = !grown[i];
+    return grown;
+}
+
 QColor Mix(const QColor& a, const QColor& b, double t)
 {
     auto lerp = [t](int u, int v) { return int(std::lround(u + (v - u) * t)); };
@@ -182,16 +196,15 @@ void DrawKind(QImage& set, int kind, const QFont& font, double scale)
     outline = place.map(outline);
     solid = place.map(solid);
 
-    const Layer outlineInk = Paint([&](QPainter& p) {
-        p.fillPath(outline, Qt::black);
-        p.strokePath(outline, QPen(Qt::black, OutlineExtra * Oversample));
-    });
+    const Layer outlineInk = Paint([&](QPainter& p) { p.fillPath(outline, Qt::black); });
     const Layer solidInk = Paint([&](QPainter& p) { p.fillPath(solid, Qt::black); });
     Layer ink(outlineInk.size());
     for (size_t i = 0; i < ink.size(); ++i)
         ink[i] = outlineInk[i] || solidInk[i];
     const Layer body = FillHoles(ink);
     const Layer edge = Dilate(body, int(std::lround(BlackRim * Oversample)));
+    const Layer thinLines = Erode(outlineInk, int(std::lround(InnerLineThinning * Oversample)));
+    const Layer core = Erode(body, int(std::lround(OuterOutline * Oversample)));
 
     const QRectF placed = solid.boundingRect().united(outline.boundingRect());
     const double top = placed.top(), bottom = placed.bottom();
@@ -202,8 +215,9 @@ void DrawKind(QImage& set, int kind, const QFont& font, double scale)
             const size_t i = At(x, y);
             if (body[i]) {
                 white.covered[i] = true;
-                white.colour[i]
-                    = outlineInk[i] ? Ink.rgb() : Body(IvoryTop, IvoryBottom, y, top, bottom).rgb();
+                white.colour[i] = thinLines[i] || (outlineInk[i] && !core[i])
+                    ? Ink.rgb()
+                    : Body(IvoryTop, IvoryBottom, y, top, bottom).rgb();
             }
             if (edge[i]) {
                 black.covered[i] = true;

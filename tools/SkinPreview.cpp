@@ -2,8 +2,9 @@
 // the window lays it out (the frame picture stretched behind it, the title, the black inner panel,
 // the board of 48-pixel squares with coordinates and grid lines in a mid-game position, the side
 // panel with the frame behind it, the status lines), plus the players panel over the board at the
-// start of a game. A drawing aid for the pictures under resources/: controls the pictures do not
-// own (glyph buttons, list box) are plain stand-ins.
+// start of a game. A drawing aid for the pictures under resources/: the side panel's buttons show
+// their glyphs when resources/glyphs holds them; the list box and the players panel's controls
+// are plain stand-ins.
 //
 // Usage: make_skin_preview RESOURCES_FOLDER OUTPUT_FOLDER [PIECESET.png]
 // Writes preview_<skin>.png and preview_<skin>_players.png (633 x 457) into OUTPUT_FOLDER.
@@ -60,9 +61,13 @@ void Text(QPainter& p, const QRect& where, const QString& text, const QColor& co
     p.drawText(where, align, text);
 }
 
-// The glyph buttons as plain raised squares.
-void Button(QPainter& p, int x, int y)
+// A flat 25 x 25 glyph button: its glyph centred when the picture is there, else a plain square.
+void Button(QPainter& p, int x, int y, const QImage& glyph)
 {
+    if (!glyph.isNull()) {
+        p.drawImage(x + (25 - glyph.width()) / 2, y + (25 - glyph.height()) / 2, glyph);
+        return;
+    }
     p.setPen(QColor(255, 255, 255, 90));
     p.setBrush(QColor(0, 0, 0, 60));
     p.drawRect(x, y, 24, 24);
@@ -110,10 +115,16 @@ QImage Window(const Skin& skin, const QDir& resources, const QImage& pieces, boo
     p.save();
     p.translate(420, 16);
     Stretch(p, QRect(0, 0, 169, 281), frame);
-    for (int x : { 8, 32, 64, 96, 128 })
-        Button(p, x, 16);
-    for (int x : { 8, 40, 72, 104, 136 })
-        Button(p, x, 238);
+    const char* top[] = { "MoveBack", "MoveForward", "Print", "Options", "About" };
+    const char* bottom[] = { "NewGame", "Restart", "SaveGame", "OpenGame", "Exit" };
+    auto glyph = [&](const char* name) {
+        return QImage(resources.filePath(QStringLiteral("glyphs/%1.png").arg(name)));
+    };
+    const int topX[] = { 8, 32, 64, 96, 128 }, bottomX[] = { 8, 40, 72, 104, 136 };
+    for (int i = 0; i < 5; ++i) {
+        Button(p, topX[i], 16, glyph(top[i]));
+        Button(p, bottomX[i], 238, glyph(bottom[i]));
+    }
     p.fillRect(12, 48, 145, 185, QColor(236, 236, 236));
     const char* moves[] = { "1. e2-e4 e7-e5", "2. Ng1-f3 Nb8-c6", "3. Bf1-c4 Ng8-f6",
         "4. d2-d3 Bf8-e7", "5. O-O O-O", "6. c2-c3 d7-d6", "7. Nb1-d2 c7-c5" };
