@@ -1,5 +1,7 @@
 #include "app/AboutBox.h"
 
+#include "app/SplashWindow.h"
+
 #include <QDesktopServices>
 #include <QFont>
 #include <QGuiApplication>
@@ -11,11 +13,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
-
-// The pictures are compiled into the app library; a static library's resources are registered
-// only when asked for (Q_INIT_RESOURCE must be used outside any namespace). Registering twice is
-// harmless.
-static void RegisterAppResources() { Q_INIT_RESOURCE(app_resources); }
 
 namespace quorvane {
 

@@ -7,21 +7,17 @@
 #include <QPixmap>
 #include <QScreen>
 
-// The pictures are compiled into the app library; a static library's resources are registered
-// only when asked for (Q_INIT_RESOURCE must be used outside any namespace). Registering twice is
-// harmless.
-static void RegisterAppResources() { Q_INIT_RESOURCE(app_resources); }
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void RegisterCompiledResources() { Q_INIT_RESOURCE(app_resources); }
 
 namespace quorvane {
+
+void RegisterAppResources() { RegisterCompiledResources(); }
 
 namespace {
 
 constexpr int StripWidth = 408;
 constexpr int StripHeight = 29;
-
-} // namespace
-
-namespace {
 
 QImage SplashPicture()
 {

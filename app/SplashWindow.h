@@ -31,6 +31,12 @@ private:
     bool shaped_ = false;
 };
 
+// Registers the pictures compiled into the app library (":/art", ":/glyphs", and whatever else
+// app_resources.qrc holds). A static library's resources are there only once registered: the
+// splash and the about box do it themselves; code that loads these pictures before either exists
+// (a test of the main window, say) calls this first. Calling it again does no harm.
+void RegisterAppResources();
+
 // Creates the splash, shows it and has it painted on the screen before returning, so that it is
 // seen while the rest of the program loads. The caller destroys it when the main window is
 // first shown. Needs the application object.

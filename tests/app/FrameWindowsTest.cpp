@@ -268,7 +268,7 @@ class ShippedGlyph : public ::testing::TestWithParam<ArtCase> { };
 
 TEST_P(ShippedGlyph, SizedWithAlphaAndClearCorners)
 {
-    TFrmSobre registersResources;
+    RegisterAppResources();
     const QImage glyph(QStringLiteral(":/glyphs/%1.png").arg(GetParam().name));
     ASSERT_FALSE(glyph.isNull());
     EXPECT_EQ(glyph.size(), QSize(GetParam().size, GetParam().size));
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ShippedGlyph,
 
 TEST(ShippedArt, LogoAndIconSizes)
 {
-    TFrmSobre registersResources;
+    RegisterAppResources();
     EXPECT_EQ(QImage(QStringLiteral(":/art/logo.png")).size(), QSize(150, 52));
     const QImage icon(QStringLiteral(":/art/icon32.png"));
     EXPECT_EQ(icon.size(), QSize(32, 32));
