@@ -1,3 +1,298 @@
 #include "profile/ProfileFile.h"
 
-// Filled in by the profile store's implementation.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <vector>
+
+namespace quorvane {
+
+namespace {
+
+// The file is handled as raw bytes, line by line: a line we do not change is written back
+// byte for byte, whatever it holds (binary bytes, invalid UTF-8, a lone CR). Only the names and
+// values we look at are decoded, as UTF-8.
+struct Line {
+    QByteArray Text; // without its line end
+    QByteArray End; // "\n", "\r\n" or "" (the last line of a file without a final newline)
+};
+
+struct ParsedFile {
+    bool Exists = false;
+    bool Readable = true;
+    std::vector<Line> Lines;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+QByteArray Trimmed(const QByteArray& s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && IsBlank(s[b]))
+        ++b;
+    while (e > b && IsBlank(s[e - 1]))
+        --e;
+    return s.mid(b, e - b);
+}
+
+bool HasOuterBlank(const QString& s)
+{
+    return !s.isEmpty()
+        && (s.front() == u' ' || s.front() == u'\t' || s.back() == u' ' || s.back() == u'\t');
+}
+
+bool HasLineBreak(const QString& s) { return s.contains(u'\n') || s.contains(u'\r'); }
+
+ParsedFile Load(const QString& path)
+{
+    ParsedFile f;
+    QFile file(path);
+    if (!file.exists()) return f;
+    f.Exists = true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        f.Readable = false;
+        return f;
+    }
+    const QByteArray all = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        f.Readable = false;
+        return f;
+    }
+    qsizetype start = 0;
+    while (start < all.size()) {
+        const qsizetype nl = all.indexOf('\n', start);
+        Line line;
+        if (nl < 0) {
+            line.Text = all.mid(start);
+            start = all.size();
+        } else {
+            qsizetype end = nl;
+            if (end > start && all[end - 1] == '\r') --end;
+            line.Text = all.mid(start, end - start);
+            line.End = all.mid(end, nl + 1 - end);
+            start = nl + 1;
+        }
+        f.Lines.push_back(std::move(line));
+    }
+    return f;
+}
+
+// The name of a section header line ("[name]", blanks around allowed), or nothing.
+std::optional<QByteArray> SectionName(const QByteArray& text)
+{
+    const QByteArray t = Trimmed(text);
+    if (!t.startsWith('[')) return std::nullopt;
+    const qsizetype close = t.indexOf(']');
+    if (close < 0) return std::nullopt;
+    return Trimmed(t.mid(1, close - 1));
+}
+
+// A key line: "key=value". Comment lines (";") and lines without "=" hold no key.
+struct KeyLine {
+    QByteArray Key;
+    qsizetype EqualsAt = -1;
+};
+
+std::optional<KeyLine> ParseKeyLine(const QByteArray& text)
+{
+    const QByteArray t = Trimmed(text);
+    if (t.startsWith(';') || t.startsWith('[')) return std::nullopt;
+    const qsizetype eq = text.indexOf('=');
+    if (eq < 0) return std::nullopt;
+    return KeyLine { Trimmed(text.left(eq)), eq };
+}
+
+bool SameName(const QByteArray& inFile, const QString& name)
+{
+    return QString::fromUtf8(inFile).compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// Where a section and a key stand in the file: indices into Lines, -1 when absent. SectionEnd
+// is one past the last line of the section.
+struct Place {
+    int Section = -1;
+    int SectionEnd = -1;
+    int Key = -1;
+    qsizetype EqualsAt = -1;
+};
+
+// The first section of that name counts, and the first key of that name inside it.
+Place Find(const std::vector<Line>& lines, const QString& section, const QString& key)
+{
+    Place p;
+    const int n = int(lines.size());
+    for (int i = 0; i < n; ++i) {
+        const auto name = SectionName(lines[size_t(i)].Text);
+        if (name && SameName(*name, section)) {
+            p.Section = i;
+            break;
+        }
+    }
+    if (p.Section < 0) return p;
+    p.SectionEnd = n;
+    for (int i = p.Section + 1; i < n; ++i) {
+        const QByteArray& text = lines[size_t(i)].Text;
+        if (SectionName(text)) {
+            p.SectionEnd = i;
+            break;
+        }
+        if (p.Key >= 0) continue;
+        const auto kl = ParseKeyLine(text);
+        if (kl && SameName(kl->Key, key)) {
+            p.Key = i;
+            p.EqualsAt = kl->EqualsAt;
+        }
+    }
+    return p;
+}
+
+// A value as read: outer blanks trimmed, then one pair of surrounding double quotes taken off.
+QString DecodeValue(const QByteArray& raw)
+{
+    QByteArray v = Trimmed(raw);
+    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.mid(1, v.size() - 2);
+    return QString::fromUtf8(v);
+}
+
+// A value as written: quoted when reading would otherwise change it (outer blanks, or a value
+// that is itself wrapped in quotes).
+QByteArray EncodeValue(const QString& value)
+{
+    const bool wrapped = value.size() >= 2 && value.front() == u'"' && value.back() == u'"';
+    if (HasOuterBlank(value) || wrapped) return '"' + value.toUtf8() + '"';
+    return value.toUtf8();
+}
+
+// The line end for new lines: the one the file already uses (its first line), else "\n".
+QByteArray LineEndOf(const std::vector<Line>& lines)
+{
+    for (const Line& l : lines)
+        if (!l.End.isEmpty()) return l.End;
+    return "\n";
+}
+
+QString CannotWrite(const QString& path, const QString& why)
+{
+    return QStringLiteral("Unable to write to %1: %2").arg(QDir::toNativeSeparators(path), why);
+}
+
+std::optional<ProfileError> Store(const QString& path, const std::vector<Line>& lines)
+{
+    QByteArray all;
+    for (const Line& l : lines) {
+        all += l.Text;
+        all += l.End;
+    }
+    // A temporary file beside the real one, flushed to disk and renamed over it: a crash or a
+    // full disk leaves the previous file whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return ProfileError { CannotWrite(path, file.errorString()) };
+    if (file.write(all) != all.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return ProfileError { CannotWrite(path, why) };
+    }
+    if (!file.commit()) return ProfileError { CannotWrite(path, file.errorString()) };
+    return std::nullopt;
+}
+
+// Names the file cannot hold as they are: they would be read back as another name, or break the
+// file's lines.
+std::optional<QString> NameProblem(const QString& section, const QString& key)
+{
+    if (section.isEmpty() || HasOuterBlank(section) || HasLineBreak(section)
+        || section.contains(u']'))
+        return QStringLiteral("the section name \"%1\" cannot be stored").arg(section);
+    if (HasOuterBlank(key) || HasLineBreak(key) || key.contains(u'=') || key.startsWith(u'[')
+        || key.startsWith(u';'))
+        return QStringLiteral("the key \"%1\" cannot be stored").arg(key);
+    return std::nullopt;
+}
+
+} // namespace
+
+TProfileFile::TProfileFile(QString filePath)
+    : FFilePath(std::move(filePath))
+{
+}
+
+QString TProfileFile::ReadString(
+    const QString& section, const QString& key, const QString& def) const
+{
+    const ParsedFile f = Load(FFilePath);
+    const Place p = Find(f.Lines, section, key);
+    if (p.Key < 0) return def;
+    return DecodeValue(f.Lines[size_t(p.Key)].Text.mid(p.EqualsAt + 1));
+}
+
+std::optional<ProfileError> TProfileFile::WriteString(
+    const QString& section, const QString& key, const QString& value)
+{
+    if (auto problem = NameProblem(section, key))
+        return ProfileError { CannotWrite(FFilePath, *problem) };
+    if (HasLineBreak(value))
+        return ProfileError { CannotWrite(
+            FFilePath, QStringLiteral("a value cannot hold a line break")) };
+    ParsedFile f = Load(FFilePath);
+    // Writing a file we could not read would lose what it holds.
+    if (!f.Readable)
+        return ProfileError { CannotWrite(FFilePath, QStringLiteral("the file cannot be read")) };
+    std::vector<Line>& lines = f.Lines;
+    const QByteArray end = LineEndOf(lines);
+    const Place p = Find(lines, section, key);
+    const QByteArray encoded = EncodeValue(value);
+
+    if (p.Key >= 0) {
+        // In its place, with the key as the file spells it.
+        QByteArray& text = lines[size_t(p.Key)].Text;
+        text = text.left(p.EqualsAt + 1) + encoded;
+    } else {
+        const QByteArray keyLine = key.toUtf8() + '=' + encoded;
+        if (p.Section >= 0) {
+            // After the section's last line that is not blank: the blank lines that part it from
+            // the next section stay after the new key.
+            int at = p.SectionEnd;
+            while (at > p.Section + 1 && Trimmed(lines[size_t(at - 1)].Text).isEmpty())
+                --at;
+            if (lines[size_t(at - 1)].End.isEmpty()) lines[size_t(at - 1)].End = end;
+            lines.insert(lines.begin() + at, Line { keyLine, end });
+        } else {
+            if (!lines.empty() && lines.back().End.isEmpty()) lines.back().End = end;
+            lines.push_back(Line { '[' + section.toUtf8() + ']', end });
+            lines.push_back(Line { keyLine, end });
+        }
+    }
+    return Store(FFilePath, lines);
+}
+
+std::optional<ProfileError> TProfileFile::DeleteKey(const QString& section, const QString& key)
+{
+    ParsedFile f = Load(FFilePath);
+    if (!f.Exists) return std::nullopt;
+    if (!f.Readable)
+        return ProfileError { CannotWrite(FFilePath, QStringLiteral("the file cannot be read")) };
+    const Place p = Find(f.Lines, section, key);
+    if (p.Key < 0) return std::nullopt;
+    f.Lines.erase(f.Lines.begin() + p.Key);
+    return Store(FFilePath, f.Lines);
+}
+
+QString TProfileFile::ProfileFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // A folder that cannot be made shows up as a write error naming the file.
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString TProfileFile::ProfilePath(const QString& fileName)
+{
+    return ProfileFolder() + QLatin1Char('/') + fileName;
+}
+
+} // namespace quorvane

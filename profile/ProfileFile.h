@@ -8,9 +8,18 @@
 //   section and a new section at the end of the file; every other line of the file (comments,
 //   unknown sections and keys, their order) is kept as it was. A value with leading or trailing
 //   blanks is written in double quotes.
+//   A value that is itself wrapped in double quotes is quoted once more, so that it reads back
+//   as written.
 // - DeleteKey removes the key (the first matching line); a missing key or file does nothing.
 // - Every change replaces the whole file atomically (a temporary file, flushed, renamed), so a
 //   crash in the middle leaves the previous file whole. The file is read afresh for every call.
+// - Lines are kept byte for byte, whatever they hold (binary bytes, CR-LF or LF ends, a missing
+//   final newline); new lines take the line end the file already uses. Names and values are
+//   UTF-8. Lines before the first section, comment lines (";") and lines without "=" hold no key.
+// - Names the file cannot hold as they are refuse the write with an error: a key with an equals
+//   sign, a line break, a leading "[" or ";" or outer blanks; an empty section name or one with
+//   "]", a line break or outer blanks; a value with a line break. An empty key is allowed.
+// - A file that exists but cannot be read is never overwritten: the write fails instead.
 //
 // Errors are returned, never thrown. Only the window thread uses a profile file.
 #pragma once
