@@ -19,12 +19,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
-#include <QRadialGradient>
 #include <QTransform>
 
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
