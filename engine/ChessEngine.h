@@ -11,22 +11,97 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace quorvane {
 
 // The engine numbers the squares 0 ... 63 (a8 = 0, h1 = 63); the rules number them 1 ... 64.
 // None becomes -1, and anything outside 0 ... 63 becomes None.
-inline int EngineSquare(Square s) { return Num(s) - 1; }
-inline Square RulesSquare(int engineSquare) { return ToSquare(engineSquare + 1); }
+inline constexpr int EngineSquare(Square s) { return Num(s) - 1; }
+inline constexpr Square RulesSquare(int engineSquare) { return ToSquare(engineSquare + 1); }
 
-// Colour and piece codes of the engine board.
-constexpr std::int32_t White = 0, Black = 1;
-constexpr std::int32_t Pawn = 0, Knight = 1, Bishop = 2, Rook = 3, Queen = 4, King = 5;
-constexpr std::int32_t Empty = 6;
+// Colour codes of the engine board; an empty square holds NoColor. The two sides are always 0
+// and 1, so the other side is the colour XOR 1 (Other).
+enum EngineColor : std::int32_t { White = 0, Black = 1, NoColor = 6 };
+// Piece codes of the engine board; an empty square holds NoPiece.
+enum EnginePiece : std::int32_t {
+    Pawn = 0,
+    Knight = 1,
+    Bishop = 2,
+    Rook = 3,
+    Queen = 4,
+    King = 5,
+    NoPiece = 6
+};
+constexpr EngineColor Other(EngineColor c) { return EngineColor(c ^ 1); }
+
+// File 0 ... 7 (a ... h) and rank 1 ... 8 of an engine square.
+constexpr int FileOf(int s) { return s & 7; }
+constexpr int RankOf(int s) { return 8 - s / 8; }
 
 // Move flags.
-constexpr std::int32_t MoveCapture = 1, MoveCastle = 2, MoveEnPassant = 4, MovePawnDouble = 8,
-                       MovePawn = 16, MovePromote = 32;
+constexpr int MoveCapture = 1, MoveCastle = 2, MoveEnPassant = 4, MovePawnDouble = 8, MovePawn = 16,
+              MovePromote = 32;
+// The flag combinations the generators produce.
+constexpr int QuietMove = 0;
+constexpr int PieceCapture = MoveCapture;
+constexpr int CastlingMove = MoveCastle;
+constexpr int PawnPush = MovePawn;
+constexpr int PawnCapture = MovePawn | MoveCapture;
+constexpr int PawnDoublePush = MovePawn | MovePawnDouble;
+constexpr int EnPassantCapture = MovePawn | MoveCapture | MoveEnPassant;
+constexpr int PromotionPush = PawnPush | MovePromote;
+constexpr int PromotionCapture = PawnCapture | MovePromote;
+
+// Castling rights of the engine board: the bit values of CastleSet.
+constexpr std::int32_t WhiteKingSideBit = 1 << WhiteKingSide;
+constexpr std::int32_t WhiteQueenSideBit = 1 << WhiteQueenSide;
+constexpr std::int32_t BlackKingSideBit = 1 << BlackKingSide;
+constexpr std::int32_t BlackQueenSideBit = 1 << BlackQueenSide;
+constexpr std::int32_t AllCastlingBits
+    = WhiteKingSideBit | WhiteQueenSideBit | BlackKingSideBit | BlackQueenSideBit;
+
+// The squares of one castling move: the king's two-square step, the rook's jump over it, the
+// squares between king and rook that must be empty, and the squares the king crosses and reaches
+// that must not be attacked.
+struct CastlingSquares {
+    EngineColor Side;
+    std::int32_t Right;
+    int KingFrom, KingTo;
+    int RookFrom, RookTo;
+    int MustBeEmpty[3];
+    int EmptyCount;
+    int NotAttacked[2];
+};
+
+// In the order the generator produces them: White king side, queen side, Black king side,
+// queen side.
+inline constexpr CastlingSquares CastlingTable[4] = {
+    { White, WhiteKingSideBit, EngineSquare(Square::E1), EngineSquare(Square::G1),
+        EngineSquare(Square::H1), EngineSquare(Square::F1),
+        { EngineSquare(Square::F1), EngineSquare(Square::G1), 0 }, 2,
+        { EngineSquare(Square::F1), EngineSquare(Square::G1) } },
+    { White, WhiteQueenSideBit, EngineSquare(Square::E1), EngineSquare(Square::C1),
+        EngineSquare(Square::A1), EngineSquare(Square::D1),
+        { EngineSquare(Square::B1), EngineSquare(Square::C1), EngineSquare(Square::D1) }, 3,
+        { EngineSquare(Square::C1), EngineSquare(Square::D1) } },
+    { Black, BlackKingSideBit, EngineSquare(Square::E8), EngineSquare(Square::G8),
+        EngineSquare(Square::H8), EngineSquare(Square::F8),
+        { EngineSquare(Square::F8), EngineSquare(Square::G8), 0 }, 2,
+        { EngineSquare(Square::F8), EngineSquare(Square::G8) } },
+    { Black, BlackQueenSideBit, EngineSquare(Square::E8), EngineSquare(Square::C8),
+        EngineSquare(Square::A8), EngineSquare(Square::D8),
+        { EngineSquare(Square::B8), EngineSquare(Square::C8), EngineSquare(Square::D8) }, 3,
+        { EngineSquare(Square::C8), EngineSquare(Square::D8) } },
+};
+
+// The castling move whose king goes to that square, or nullptr.
+constexpr const CastlingSquares* CastlingTo(int kingTo)
+{
+    for (const CastlingSquares& c : CastlingTable)
+        if (c.KingTo == kingTo) return &c;
+    return nullptr;
+}
 
 // One entry of the move stack. The first four bytes form the move code: From in the lowest
 // byte, then To, Promote and Flags in the highest.
@@ -51,7 +126,7 @@ constexpr int MoveFlags(std::uint32_t code) { return int((code >> 24) & 0xFF); }
 
 struct UndoRecord {
     std::uint32_t Move;
-    std::int32_t Captured; // piece code that stood on To, 6 when empty (also en passant)
+    EnginePiece Captured; // what stood on To, NoPiece when empty (also en passant)
     std::int32_t CastleRights;
     std::int32_t EpSquare;
     std::int32_t HalfMoveClock;
@@ -82,8 +157,17 @@ public:
     void AddPromotions(int from, int to, int flags);
     bool DoMove(std::uint32_t move);
     void UndoMove();
-    bool KingAttacked(int color) const;
-    bool SquareAttacked(int target, int color) const;
+    bool KingAttacked(EngineColor color) const;
+    bool SquareAttacked(int target, EngineColor color) const;
+
+    // True when the loaded position has exactly one king a side. Any other position has no
+    // move for the engine: CalculateMove does not search it, RootHasLegalMove and RootMoves
+    // find nothing.
+    bool PositionPlayable() const { return FPlayable; }
+    // The legal moves of the side to move in the engine board's root position, in generation
+    // order, each promotion piece its own move (uses the root's move list; call it between
+    // searches).
+    std::vector<std::uint32_t> RootMoves();
 
     // ---- Evaluation -------------------------------------------------------------------------
     void BuildScoreTables();
@@ -93,7 +177,8 @@ public:
     // LoadPosition, BuildScoreTables, then the iterative deepening to the board's depth. The
     // chosen move is BestLine[0][0] afterwards (unless StopRequested was set).
     void CalculateMove();
-    // The search half of CalculateMove, to the given depth.
+    // The search half of CalculateMove, to the given depth (nothing for a position that is not
+    // playable).
     void SearchToDepth(int depth);
     std::int32_t AlphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth);
     std::int32_t QuiescenceSearch(std::int32_t alpha, std::int32_t beta);
@@ -105,17 +190,18 @@ public:
     bool RootHasLegalMove();
 
     // Counts the leaf nodes of the move tree to the given depth from the current engine board
-    // (each promotion piece counts). Uses the same generator and DoMove as the search.
+    // (each promotion piece counts). Uses the same generator and DoMove as the search. A set
+    // StopRequested abandons the count (the result is then incomplete).
     std::uint64_t Perft(int depth);
 
     // Called after every completed iteration with its depth and root score. Optional.
     std::function<void(int depth, std::int32_t score)> OnIterationDone;
 
     // ---- Engine board -----------------------------------------------------------------------
-    std::int32_t SquareColor[64];
-    std::int32_t SquarePiece[64];
-    std::int32_t SideToMove;
-    std::int32_t Opponent;
+    EngineColor SquareColor[64];
+    EnginePiece SquarePiece[64];
+    EngineColor SideToMove;
+    EngineColor Opponent;
     std::int32_t CastleRights;
     std::int32_t EpSquare;
     std::int32_t HalfMoveClock;
@@ -166,19 +252,25 @@ public:
 private:
     void BuildAttackMasks();
     void RebuildBitboards();
-    // Puts a piece (or Empty) on a square, in the arrays and the bit sets.
-    void Place(int s, int color, int piece)
+    // Empties a square, in the arrays and the bit sets.
+    void Clear(int s)
     {
-        if (SquareColor[s] != Empty) {
-            PieceBits[SquareColor[s]][SquarePiece[s]] &= ~Bit(s);
+        const EnginePiece piece = SquarePiece[s];
+        if (piece != NoPiece) {
+            PieceBits[SquareColor[s]][piece] &= ~Bit(s);
             ColorBits[SquareColor[s]] &= ~Bit(s);
         }
+        SquareColor[s] = NoColor;
+        SquarePiece[s] = NoPiece;
+    }
+    // Puts a piece on a square, in place of whatever stood there.
+    void Put(int s, EngineColor color, EnginePiece piece)
+    {
+        Clear(s);
         SquareColor[s] = color;
         SquarePiece[s] = piece;
-        if (color != Empty) {
-            PieceBits[color][piece] |= Bit(s);
-            ColorBits[color] |= Bit(s);
-        }
+        PieceBits[color][piece] |= Bit(s);
+        ColorBits[color] |= Bit(s);
     }
 
     // True when a node at the current ply has no room left in the per-ply tables or the move
@@ -193,6 +285,7 @@ private:
 
     TPositionFields FFields;
     const std::int32_t* FSearchDepth = nullptr;
+    bool FPlayable = false;
 };
 
 } // namespace quorvane

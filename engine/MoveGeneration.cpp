@@ -9,14 +9,42 @@ namespace quorvane {
 
 namespace {
 
-constexpr int FileOf(int s) { return s & 7; }
+// Ordering score of a capture or promotion, above every history count.
+constexpr std::int32_t CaptureOrderBase = 1000000;
+
+constexpr EnginePiece PieceOfLetter(char c)
+{
+    switch (ToLowerAscii(c)) {
+    case 'p':
+        return Pawn;
+    case 'n':
+        return Knight;
+    case 'b':
+        return Bishop;
+    case 'r':
+        return Rook;
+    case 'q':
+        return Queen;
+    case 'k':
+        return King;
+    default:
+        return NoPiece;
+    }
+}
+
+// The rank a side's pawns start from, and the rank before their last.
+constexpr int SecondRank(EngineColor side) { return side == White ? 2 : 7; }
+constexpr int SeventhRank(EngineColor side) { return side == White ? 7 : 2; }
+constexpr int LastRank(EngineColor side) { return side == White ? 8 : 1; }
 
 } // namespace
 
 TChessEngine::TChessEngine()
 {
-    for (int s = 0; s < 64; ++s)
-        SquareColor[s] = SquarePiece[s] = Empty;
+    for (int s = 0; s < 64; ++s) {
+        SquareColor[s] = NoColor;
+        SquarePiece[s] = NoPiece;
+    }
     SideToMove = White;
     Opponent = Black;
     CastleRights = 0;
@@ -64,73 +92,63 @@ void TChessEngine::LoadTables()
 
     BuildAttackMasks();
 
+    // A move from or to a king's or rook's home square drops the rights that need it there.
     for (int s = 0; s < 64; ++s)
-        CastleMask[s] = 15;
-    CastleMask[0] = 7;
-    CastleMask[4] = 3;
-    CastleMask[7] = 11;
-    CastleMask[56] = 13;
-    CastleMask[60] = 12;
-    CastleMask[63] = 14;
+        CastleMask[s] = AllCastlingBits;
+    for (const CastlingSquares& c : CastlingTable) {
+        CastleMask[c.KingFrom] &= ~c.Right;
+        CastleMask[c.RookFrom] &= ~c.Right;
+    }
 }
 
 void TChessEngine::LoadPosition()
 {
     const BoardArray& chars = *FFields.BoardChars;
     for (int s = 0; s < 64; ++s) {
-        const char c = chars[size_t(s) + 1];
+        const char c = chars[size_t(Num(RulesSquare(s)))];
         const int color = PieceColorOfLetter(c);
-        SquareColor[s] = color == 1 ? White : color == 0 ? Black : Empty;
-        switch (ToLowerAscii(c)) {
-        case 'p':
-            SquarePiece[s] = Pawn;
-            break;
-        case 'n':
-            SquarePiece[s] = Knight;
-            break;
-        case 'b':
-            SquarePiece[s] = Bishop;
-            break;
-        case 'r':
-            SquarePiece[s] = Rook;
-            break;
-        case 'q':
-            SquarePiece[s] = Queen;
-            break;
-        case 'k':
-            SquarePiece[s] = King;
-            break;
-        default:
-            SquarePiece[s] = Empty;
-            break;
-        }
+        SquareColor[s] = color == 1 ? White : color == 0 ? Black : NoColor;
+        SquarePiece[s] = PieceOfLetter(c);
         // A letter that is a piece by colour but names no piece, or the reverse, is nothing
         // the generator could handle: such a square counts as empty.
-        if ((SquareColor[s] == Empty) != (SquarePiece[s] == Empty))
-            SquareColor[s] = SquarePiece[s] = Empty;
+        if ((SquareColor[s] == NoColor) != (SquarePiece[s] == NoPiece)) {
+            SquareColor[s] = NoColor;
+            SquarePiece[s] = NoPiece;
+        }
     }
     RebuildBitboards();
     SideToMove = *FFields.WhiteToMove ? White : Black;
-    Opponent = SideToMove ^ 1;
+    Opponent = Other(SideToMove);
+
+    // Without exactly one king a side the rules and the engine disagree about check (the rules
+    // count a missing king as attacked and look at the first of several), and the search can
+    // explode: such a position has no move for the engine.
+    FPlayable = __builtin_popcountll(PieceBits[White][King]) == 1
+        && __builtin_popcountll(PieceBits[Black][King]) == 1;
 
     // Castling is generated from the rights alone, so a right is kept only while its king and
     // rook stand on their home squares.
-    auto at = [this](int s, int color, int piece) {
+    auto at = [this](int s, EngineColor color, EnginePiece piece) {
         return SquareColor[s] == color && SquarePiece[s] == piece;
     };
-    const CastleSet rights = *FFields.CastlingAllowed;
+    const std::int32_t rights = FFields.CastlingAllowed->Bits();
     CastleRights = 0;
-    if (rights.Has(WhiteKingSide) && at(60, White, King) && at(63, White, Rook)) CastleRights |= 1;
-    if (rights.Has(WhiteQueenSide) && at(60, White, King) && at(56, White, Rook)) CastleRights |= 2;
-    if (rights.Has(BlackKingSide) && at(4, Black, King) && at(7, Black, Rook)) CastleRights |= 4;
-    if (rights.Has(BlackQueenSide) && at(4, Black, King) && at(0, Black, Rook)) CastleRights |= 8;
+    for (const CastlingSquares& c : CastlingTable) {
+        if ((rights & c.Right) && at(c.KingFrom, c.Side, King) && at(c.RookFrom, c.Side, Rook))
+            CastleRights |= c.Right;
+    }
 
-    // An en passant square can only be taken by the side to move: rank 6 for White, rank 3 for
-    // Black. Any other square is left out.
-    EpSquare = Num(*FFields.EnPassant) - 1;
-    const bool takeable = (SideToMove == White && EpSquare >= 16 && EpSquare <= 23)
-        || (SideToMove == Black && EpSquare >= 40 && EpSquare <= 47);
-    if (!takeable) EpSquare = -1;
+    // An en passant square is kept only where the last move can have been a double step of
+    // the opponent's pawn: on the rank behind that pawn as seen by the side to move (rank 6 for
+    // White, rank 3 for Black), empty, with the opponent's pawn in front of it. Any other square
+    // would let a pawn move diagonally onto an empty square, or take its own piece.
+    EpSquare = EngineSquare(*FFields.EnPassant);
+    if (EpSquare != -1) {
+        const int pawnSquare = SideToMove == White ? EpSquare + 8 : EpSquare - 8;
+        const bool possible = RankOf(EpSquare) == (SideToMove == White ? 6 : 3)
+            && SquarePiece[EpSquare] == NoPiece && at(pawnSquare, Opponent, Pawn);
+        if (!possible) EpSquare = -1;
+    }
 
     HalfMoveClock = 0;
     Ply = 0;
@@ -144,33 +162,31 @@ void TChessEngine::GenerateCaptures() { Generate<true>(); }
 template <bool CapturesOnly> void TChessEngine::Generate()
 {
     PlyEndMove[Ply] = PlyFirstMove[Ply];
+    // Forward is towards lower square numbers for White, higher for Black; the capture
+    // towards the a-file is one step less (White) or more (Black) than straight on.
+    const int forward = SideToMove == White ? -8 : 8;
+    const int towardsA = SideToMove == White ? -9 : 7;
+    const int towardsH = SideToMove == White ? -7 : 9;
     // The side's pieces in square order, 0 ... 63.
     for (std::uint64_t pieces = ColorBits[SideToMove]; pieces; pieces &= pieces - 1) {
         const int s = LowestSquare(pieces);
-        const int p = SquarePiece[s];
+        const EnginePiece p = SquarePiece[s];
         if (p == Pawn) {
-            if (SideToMove == White) {
-                if (s < 8) continue; // a pawn on its last rank has nowhere to go
-                if (FileOf(s) != 0 && SquareColor[s - 9] == Black) AddMove(s, s - 9, 17);
-                if (FileOf(s) != 7 && SquareColor[s - 7] == Black) AddMove(s, s - 7, 17);
-                if (SquareColor[s - 8] != Empty) continue;
-                if (!CapturesOnly) {
-                    AddMove(s, s - 8, 16);
-                    if (s >= 48 && SquareColor[s - 16] == Empty) AddMove(s, s - 16, 24);
-                } else if (s <= 15) {
-                    AddMove(s, s - 8, 16);
-                }
-            } else {
-                if (s >= 56) continue;
-                if (FileOf(s) != 0 && SquareColor[s + 7] == White) AddMove(s, s + 7, 17);
-                if (FileOf(s) != 7 && SquareColor[s + 9] == White) AddMove(s, s + 9, 17);
-                if (SquareColor[s + 8] != Empty) continue;
-                if (!CapturesOnly) {
-                    AddMove(s, s + 8, 16);
-                    if (s <= 15 && SquareColor[s + 16] == Empty) AddMove(s, s + 16, 24);
-                } else if (s >= 48) {
-                    AddMove(s, s + 8, 16);
-                }
+            const int rank = RankOf(s);
+            if (rank == LastRank(SideToMove)) continue; // nowhere to go
+            if (FileOf(s) != 0 && SquareColor[s + towardsA] == Opponent)
+                AddMove(s, s + towardsA, PawnCapture);
+            if (FileOf(s) != 7 && SquareColor[s + towardsH] == Opponent)
+                AddMove(s, s + towardsH, PawnCapture);
+            if (SquarePiece[s + forward] != NoPiece) continue;
+            if (!CapturesOnly) {
+                AddMove(s, s + forward, PawnPush);
+                // Two squares only from the pawn's own second rank: a pawn standing on its
+                // first rank (a set-up position) moves one square.
+                if (rank == SecondRank(SideToMove) && SquarePiece[s + 2 * forward] == NoPiece)
+                    AddMove(s, s + 2 * forward, PawnDoublePush);
+            } else if (rank == SeventhRank(SideToMove)) {
+                AddMove(s, s + forward, PawnPush);
             }
             continue;
         }
@@ -180,39 +196,30 @@ template <bool CapturesOnly> void TChessEngine::Generate()
             for (;;) {
                 t = Mailbox120[Mailbox64[t] + step];
                 if (t == -1) break;
-                if (SquareColor[t] != Empty) {
-                    if (SquareColor[t] == Opponent) AddMove(s, t, MoveCapture);
+                if (SquareColor[t] != NoColor) {
+                    if (SquareColor[t] == Opponent) AddMove(s, t, PieceCapture);
                     break;
                 }
-                if (!CapturesOnly) AddMove(s, t, 0);
+                if (!CapturesOnly) AddMove(s, t, QuietMove);
                 if (!SlidingPiece[p]) break;
             }
         }
     }
 
     if (!CapturesOnly) {
-        if (SideToMove == White) {
-            if (CastleRights & 1) AddMove(60, 62, MoveCastle);
-            if (CastleRights & 2) AddMove(60, 58, MoveCastle);
-        } else {
-            if (CastleRights & 4) AddMove(4, 6, MoveCastle);
-            if (CastleRights & 8) AddMove(4, 2, MoveCastle);
-        }
+        for (const CastlingSquares& c : CastlingTable)
+            if (c.Side == SideToMove && (CastleRights & c.Right))
+                AddMove(c.KingFrom, c.KingTo, CastlingMove);
     }
 
     if (EpSquare != -1) {
+        // The own pawns that stand beside the pawn which has just passed the square.
         const int e = EpSquare;
-        const int ep = MoveCapture | MoveEnPassant | MovePawn;
-        auto pawnOf = [this](int s, int color) {
-            return s >= 0 && s < 64 && SquareColor[s] == color && SquarePiece[s] == Pawn;
+        auto ownPawn = [this](int s) {
+            return s >= 0 && s < 64 && SquareColor[s] == SideToMove && SquarePiece[s] == Pawn;
         };
-        if (SideToMove == White) {
-            if (FileOf(e) != 0 && pawnOf(e + 7, White)) AddMove(e + 7, e, ep);
-            if (FileOf(e) != 7 && pawnOf(e + 9, White)) AddMove(e + 9, e, ep);
-        } else {
-            if (FileOf(e) != 0 && pawnOf(e - 9, Black)) AddMove(e - 9, e, ep);
-            if (FileOf(e) != 7 && pawnOf(e - 7, Black)) AddMove(e - 7, e, ep);
-        }
+        if (FileOf(e) != 0 && ownPawn(e - towardsH)) AddMove(e - towardsH, e, EnPassantCapture);
+        if (FileOf(e) != 7 && ownPawn(e - towardsA)) AddMove(e - towardsA, e, EnPassantCapture);
     }
 
     PlyFirstMove[Ply + 1] = PlyEndMove[Ply];
@@ -220,8 +227,7 @@ template <bool CapturesOnly> void TChessEngine::Generate()
 
 void TChessEngine::AddMove(int from, int to, int flags)
 {
-    if ((flags & MovePawn)
-        && ((SideToMove == White && to <= 7) || (SideToMove == Black && to >= 56))) {
+    if ((flags & MovePawn) && RankOf(to) == LastRank(SideToMove)) {
         AddPromotions(from, to, flags);
         return;
     }
@@ -230,7 +236,7 @@ void TChessEngine::AddMove(int from, int to, int flags)
     m.To = std::uint8_t(to);
     m.Promote = 0;
     m.Flags = std::uint8_t(flags);
-    m.Score = (flags & MoveCapture) ? 1000000 + 10 * SquarePiece[to] - SquarePiece[from]
+    m.Score = (flags & MoveCapture) ? CaptureOrderBase + 10 * SquarePiece[to] - SquarePiece[from]
                                     : History[from][to];
 }
 
@@ -241,8 +247,8 @@ void TChessEngine::AddPromotions(int from, int to, int flags)
         m.From = std::uint8_t(from);
         m.To = std::uint8_t(to);
         m.Promote = std::uint8_t(piece);
-        m.Flags = std::uint8_t(flags + MovePromote);
-        m.Score = 1000000 + 10 * piece;
+        m.Flags = std::uint8_t(flags | MovePromote);
+        m.Score = CaptureOrderBase + 10 * piece;
     }
 }
 
@@ -250,44 +256,18 @@ bool TChessEngine::DoMove(std::uint32_t move)
 {
     const int from = MoveFrom(move), to = MoveTo(move), flags = MoveFlags(move);
     const int promote = MovePromoteOf(move);
-    auto empty = [this](int s) { return SquarePiece[s] == Empty; };
-    auto put = [this](int s, int color, int piece) { Place(s, color, piece); };
 
     // Step 1: the rook's part of castling, after the conditions.
     if (flags & MoveCastle) {
         if (KingAttacked(SideToMove)) return false;
-        switch (to) {
-        case 62:
-            if (!empty(61) || !empty(62) || SquareAttacked(61, Opponent)
-                || SquareAttacked(62, Opponent))
-                return false;
-            put(61, White, Rook);
-            put(63, Empty, Empty);
-            break;
-        case 58:
-            if (!empty(57) || !empty(58) || !empty(59) || SquareAttacked(58, Opponent)
-                || SquareAttacked(59, Opponent))
-                return false;
-            put(59, White, Rook);
-            put(56, Empty, Empty);
-            break;
-        case 6:
-            if (!empty(5) || !empty(6) || SquareAttacked(5, Opponent)
-                || SquareAttacked(6, Opponent))
-                return false;
-            put(5, Black, Rook);
-            put(7, Empty, Empty);
-            break;
-        case 2:
-            if (!empty(1) || !empty(2) || !empty(3) || SquareAttacked(2, Opponent)
-                || SquareAttacked(3, Opponent))
-                return false;
-            put(3, Black, Rook);
-            put(0, Empty, Empty);
-            break;
-        default:
-            return false;
-        }
+        const CastlingSquares* c = CastlingTo(to);
+        if (!c) return false;
+        for (int i = 0; i < c->EmptyCount; ++i)
+            if (SquarePiece[c->MustBeEmpty[i]] != NoPiece) return false;
+        for (int s : c->NotAttacked)
+            if (SquareAttacked(s, Opponent)) return false;
+        Put(c->RookTo, c->Side, Rook);
+        Clear(c->RookFrom);
     }
 
     // Step 2 to 5: the undo record, rights, en passant square and clock.
@@ -301,9 +281,9 @@ bool TChessEngine::DoMove(std::uint32_t move)
     HalfMoveClock = (flags & (MoveCapture | MovePawn)) ? 0 : HalfMoveClock + 1;
 
     // Step 6 to 8: the piece moves, an en passant victim goes, the sides change.
-    put(to, SideToMove, (flags & MovePromote) ? promote : SquarePiece[from]);
-    put(from, Empty, Empty);
-    if (flags & MoveEnPassant) put(SideToMove == White ? to + 8 : to - 8, Empty, Empty);
+    Put(to, SideToMove, (flags & MovePromote) ? EnginePiece(promote) : SquarePiece[from]);
+    Clear(from);
+    if (flags & MoveEnPassant) Clear(SideToMove == White ? to + 8 : to - 8);
     std::swap(SideToMove, Opponent);
 
     // Step 9: a move that leaves the mover's king attacked is taken back.
@@ -324,43 +304,26 @@ void TChessEngine::UndoMove()
     EpSquare = u.EpSquare;
     HalfMoveClock = u.HalfMoveClock;
 
-    Place(from, SideToMove, (flags & MovePromote) ? Pawn : SquarePiece[to]);
-    if (u.Captured == Empty)
-        Place(to, Empty, Empty);
+    Put(from, SideToMove, (flags & MovePromote) ? Pawn : SquarePiece[to]);
+    if (u.Captured == NoPiece)
+        Clear(to);
     else
-        Place(to, Opponent, u.Captured);
+        Put(to, Opponent, u.Captured);
 
     if (flags & MoveCastle) {
-        int rookHome = -1, rookCastled = -1;
-        switch (to) {
-        case 62:
-            rookHome = 63, rookCastled = 61;
-            break;
-        case 58:
-            rookHome = 56, rookCastled = 59;
-            break;
-        case 6:
-            rookHome = 7, rookCastled = 5;
-            break;
-        case 2:
-            rookHome = 0, rookCastled = 3;
-            break;
-        }
-        if (rookHome >= 0) {
-            Place(rookHome, SideToMove, Rook);
-            Place(rookCastled, Empty, Empty);
+        if (const CastlingSquares* c = CastlingTo(to)) {
+            Put(c->RookFrom, SideToMove, Rook);
+            Clear(c->RookTo);
         }
     }
-    if (flags & MoveEnPassant) {
-        Place(SideToMove == White ? to + 8 : to - 8, Opponent, Pawn);
-    }
+    if (flags & MoveEnPassant) Put(SideToMove == White ? to + 8 : to - 8, Opponent, Pawn);
 }
 
 // The first king of that colour in square order is the lowest bit of its king set.
-bool TChessEngine::KingAttacked(int color) const
+bool TChessEngine::KingAttacked(EngineColor color) const
 {
     const std::uint64_t kings = PieceBits[color][King];
-    return kings && SquareAttacked(LowestSquare(kings), color ^ 1);
+    return kings && SquareAttacked(LowestSquare(kings), Other(color));
 }
 
 void TChessEngine::RebuildBitboards()
@@ -368,7 +331,7 @@ void TChessEngine::RebuildBitboards()
     std::memset(PieceBits, 0, sizeof PieceBits);
     std::memset(ColorBits, 0, sizeof ColorBits);
     for (int s = 0; s < 64; ++s) {
-        if (SquareColor[s] == Empty) continue;
+        if (SquarePiece[s] == NoPiece) continue;
         PieceBits[SquareColor[s]][SquarePiece[s]] |= Bit(s);
         ColorBits[SquareColor[s]] |= Bit(s);
     }
@@ -376,7 +339,7 @@ void TChessEngine::RebuildBitboards()
 
 // Looks outward from the target for each kind of attacker; the answer is the same as walking
 // every piece of that colour towards it.
-bool TChessEngine::SquareAttacked(int target, int color) const
+bool TChessEngine::SquareAttacked(int target, EngineColor color) const
 {
     const std::uint64_t* mine = PieceBits[color];
     if (PawnAttackers[color][target] & mine[Pawn]) return true;
@@ -405,6 +368,7 @@ std::uint64_t TChessEngine::Perft(int depth)
     GenerateAllMoves();
     std::uint64_t count = 0;
     for (int i = PlyFirstMove[Ply]; i < PlyEndMove[Ply]; ++i) {
+        if (depth > 1 && StopRequested.load(std::memory_order_relaxed)) break;
         if (!DoMove(MoveStack[i].Code())) continue;
         count += depth == 1 ? 1 : Perft(depth - 1);
         UndoMove();

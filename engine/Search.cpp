@@ -26,6 +26,7 @@ void TChessEngine::SearchToDepth(int depth)
 {
     std::memset(History, 0, sizeof History);
     Nodes = 0;
+    if (!FPlayable) return;
     for (int d = 1; d <= depth; ++d) {
         if (StopRequested.load(std::memory_order_relaxed)) break;
         FollowBestLine = true;
@@ -117,6 +118,7 @@ void TChessEngine::StoreBestLine(std::uint32_t move)
 
 bool TChessEngine::RootHasLegalMove()
 {
+    if (!FPlayable) return false;
     Ply = 0;
     GenerateAllMoves();
     for (int i = PlyFirstMove[0]; i < PlyEndMove[0]; ++i) {
@@ -125,6 +127,21 @@ bool TChessEngine::RootHasLegalMove()
         return true;
     }
     return false;
+}
+
+std::vector<std::uint32_t> TChessEngine::RootMoves()
+{
+    std::vector<std::uint32_t> moves;
+    if (!FPlayable) return moves;
+    Ply = 0;
+    GenerateAllMoves();
+    for (int i = PlyFirstMove[0]; i < PlyEndMove[0]; ++i) {
+        const std::uint32_t move = MoveStack[i].Code();
+        if (!DoMove(move)) continue;
+        UndoMove();
+        moves.push_back(move);
+    }
+    return moves;
 }
 
 void TChessEngine::MarkBestLineMove()

@@ -52,8 +52,8 @@ TEST(EngineBoard, LoadsTheStartPosition)
     EXPECT_EQ(e->SquarePiece[60], King);
     EXPECT_EQ(e->SquareColor[3], Black);
     EXPECT_EQ(e->SquarePiece[3], Queen);
-    EXPECT_EQ(e->SquarePiece[30], Empty);
-    EXPECT_EQ(e->SquareColor[30], Empty);
+    EXPECT_EQ(e->SquarePiece[30], NoPiece);
+    EXPECT_EQ(e->SquareColor[30], NoColor);
     EXPECT_EQ(e->SideToMove, White);
     EXPECT_EQ(e->Opponent, Black);
     EXPECT_EQ(e->Ply, 0);
@@ -165,7 +165,7 @@ TEST(EngineMoves, CastlingRefusedWhileInCheck)
     const std::uint32_t castle = EngineMove { 60, 62, 0, MoveCastle, 0 }.Code();
     EXPECT_FALSE(e->DoMove(castle));
     EXPECT_EQ(e->SquarePiece[63], Rook);
-    EXPECT_EQ(e->SquarePiece[61], Empty);
+    EXPECT_EQ(e->SquarePiece[61], NoPiece);
     EXPECT_EQ(e->Ply, 0);
     // Through an attacked square, or with a piece between: refused as well.
     e.Load("4k3/8/8/8/8/8/3r4/R3K2R w KQ -");
