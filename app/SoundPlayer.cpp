@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <map>
 #include <thread>
 
 namespace quorvane {
@@ -55,19 +56,27 @@ std::optional<std::chrono::milliseconds> WaveLength(const QString& path)
     return std::nullopt;
 }
 
-// The QSoundEffect and the calls that reach it, on the sound thread.
+// The sound effects and the calls that reach them, on the sound thread. One effect per file,
+// loaded on its first use and kept, so that a sound heard before starts without loading again
+// (the move sound is short, and the wait for it counts from the call).
 class TQtWaveOutput::TWorker : public QObject {
 public:
     void Play(const QUrl& source)
     {
-        if (!Effect) Effect = new QSoundEffect(QMediaDevices::defaultAudioOutput(), this);
-        Effect->stop();
-        if (Effect->source() != source) Effect->setSource(source);
-        Effect->play(); // waits for the loading of a new source by itself
+        QSoundEffect*& effect = Effects[source];
+        if (!effect) {
+            effect = new QSoundEffect(QMediaDevices::defaultAudioOutput(), this);
+            effect->setSource(source);
+        }
+        // Cut off the sound still playing, also when it is this one.
+        if (Current) Current->stop();
+        Current = effect;
+        effect->play(); // waits for the loading of a new source by itself
     }
 
 private:
-    QSoundEffect* Effect = nullptr;
+    std::map<QUrl, QSoundEffect*> Effects; // children of the worker
+    QSoundEffect* Current = nullptr;
 };
 
 TQtWaveOutput::TQtWaveOutput() = default;
