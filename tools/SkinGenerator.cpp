@@ -346,12 +346,16 @@ QVector<QRgb> MedianCutPalette(const QImage& image)
                 pick = i, pickRange = range, pickChannel = which;
         }
         if (pick == boxes.size()) break;
-        Box& b = boxes[pick];
-        std::sort(pixels.begin() + long(b.begin), pixels.begin() + long(b.end),
-            [&](QRgb p, QRgb q) { return channel(p, pickChannel) < channel(q, pickChannel); });
-        const size_t middle = (b.begin + b.end) / 2;
-        boxes.push_back({ middle, b.end });
-        b.end = middle;
+        const Box split = boxes[pick];
+        std::sort(pixels.begin() + long(split.begin), pixels.begin() + long(split.end),
+            [&](QRgb p, QRgb q) {
+                // A total order, so that any sort gives the same boxes.
+                const int a = channel(p, pickChannel), b = channel(q, pickChannel);
+                return a != b ? a < b : p < q;
+            });
+        const size_t middle = (split.begin + split.end) / 2;
+        boxes[pick].end = middle;
+        boxes.push_back({ middle, split.end });
     }
     QVector<QRgb> palette;
     for (const Box& b : boxes) {
