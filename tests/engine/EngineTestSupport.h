@@ -31,6 +31,15 @@ struct LoadedEngine {
 };
 
 // Engine square from a name: "a8" -> 0, "h1" -> 63.
-inline int Es(const std::string& name) { return Num(Sq(name)) - 1; }
+inline int Es(const std::string& name) { return EngineSquare(Sq(name)); }
+
+// "e2e4" for an engine move code, without the promotion piece.
+inline std::string MoveName(std::uint32_t code)
+{
+    std::string s = SquareName(RulesSquare(MoveFrom(code))) + SquareName(RulesSquare(MoveTo(code)));
+    for (char& c : s)
+        c = ToLowerAscii(c);
+    return s;
+}
 
 } // namespace quorvane::test

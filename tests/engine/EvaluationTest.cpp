@@ -4,25 +4,35 @@
 using namespace quorvane;
 using namespace quorvane::test;
 
-TEST(Evaluation, WorkedExamples)
+namespace {
+
+struct WorkedExample {
+    const char* What;
+    const char* Fen;
+    int Expected;
+};
+
+void PrintTo(const WorkedExample& c, std::ostream* os) { *os << c.What; }
+
+class Evaluation : public ::testing::TestWithParam<WorkedExample> { };
+
+TEST_P(Evaluation, WorkedExample)
 {
-    struct Case {
-        const char* What;
-        const char* Fen;
-        int Expected;
-    };
-    const Case cases[] = {
-        { "start position", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 0 },
-        { "lone passed pawn", "4k3/8/8/8/8/8/4P3/4K3 w - -", 210 },
-        { "lone passed pawn, Black to move", "4k3/8/8/8/8/8/4P3/4K3 b - -", -210 },
-        { "shielded king against heavy pieces", "r2qk2r/5ppp/8/8/8/8/5PPP/6K1 w - -", -1840 },
-        { "doubled isolated pawns and a rook", "4k3/1p1p4/8/8/8/2P5/2P5/3RK3 w - -", 523 },
-    };
-    for (const Case& c : cases) {
-        LoadedEngine e(c.Fen);
-        EXPECT_EQ(e->EvaluatePosition(), c.Expected) << c.What;
-    }
+    LoadedEngine e(GetParam().Fen);
+    EXPECT_EQ(e->EvaluatePosition(), GetParam().Expected);
 }
+
+const WorkedExample WorkedExamples[] = {
+    { "start position", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 0 },
+    { "lone passed pawn", "4k3/8/8/8/8/8/4P3/4K3 w - -", 210 },
+    { "lone passed pawn, Black to move", "4k3/8/8/8/8/8/4P3/4K3 b - -", -210 },
+    { "shielded king against heavy pieces", "r2qk2r/5ppp/8/8/8/8/5PPP/6K1 w - -", -1840 },
+    { "doubled isolated pawns and a rook", "4k3/1p1p4/8/8/8/2P5/2P5/3RK3 w - -", 523 },
+};
+
+INSTANTIATE_TEST_SUITE_P(Engine, Evaluation, ::testing::ValuesIn(WorkedExamples));
+
+} // namespace
 
 TEST(Evaluation, StartPositionScoresPerSide)
 {
@@ -37,27 +47,42 @@ TEST(Evaluation, StartPositionScoresPerSide)
     EXPECT_EQ(black, 3780);
 }
 
-TEST(Evaluation, KingTableAndShieldChosenFromTheRootMaterial)
+namespace {
+
+// The White king on g1 scores 10 in the middle game and -5 in the end game; the g2 pawn 100 plus
+// the shield of 20 in the middle game. The material is Black's pieces.
+struct MaterialCase {
+    const char* BlackPieces;
+    int KingOnG1;
+    int PawnOnG2;
+};
+
+void PrintTo(const MaterialCase& c, std::ostream* os) { *os << '"' << c.BlackPieces << '"'; }
+
+class KingTable : public ::testing::TestWithParam<MaterialCase> { };
+
+TEST_P(KingTable, ChosenFromTheRootMaterial)
 {
-    // The White king on g1 scores 10 in the middle game and -5 in the end game.
-    struct Case {
-        const char* BlackPieces;
-        int KingOnG1;
-        int PawnOnG2; // 100 plus the shield of 20 in the middle game
-    };
-    const Case cases[] = {
-        { "qr", -5, 100 }, // 1400: end game
-        { "qrn", 10, 120 }, // 1700: middle game
-        { "qrb", 10, 120 },
-        { "", -5, 100 },
-    };
-    for (const Case& c : cases) {
-        const std::string pieces = c.BlackPieces;
-        const std::string rank7 = pieces.empty() ? "8" : pieces + std::to_string(8 - pieces.size());
-        LoadedEngine e("4k3/" + rank7 + "/8/8/8/8/6P1/6K1 w - -");
-        EXPECT_EQ(e->ScoreTable[White][King][Es("g1")], c.KingOnG1) << pieces;
-        EXPECT_EQ(e->ScoreTable[White][Pawn][Es("g2")], c.PawnOnG2) << pieces;
-    }
+    const std::string pieces = GetParam().BlackPieces;
+    const std::string rank7 = pieces.empty() ? "8" : pieces + std::to_string(8 - pieces.size());
+    LoadedEngine e("4k3/" + rank7 + "/8/8/8/8/6P1/6K1 w - -");
+    EXPECT_EQ(e->ScoreTable[White][King][Es("g1")], GetParam().KingOnG1);
+    EXPECT_EQ(e->ScoreTable[White][Pawn][Es("g2")], GetParam().PawnOnG2);
+}
+
+const MaterialCase MaterialCases[] = {
+    { "qr", -5, 100 }, // 1400: end game
+    { "qrn", 10, 120 }, // 1700: middle game
+    { "qrb", 10, 120 },
+    { "", -5, 100 },
+};
+
+INSTANTIATE_TEST_SUITE_P(Engine, KingTable, ::testing::ValuesIn(MaterialCases));
+
+} // namespace
+
+TEST(Evaluation, PawnShieldByTheKingsFile)
+{
     // A king on the d- or e-file gives no shield; on the a- to c-files the queen side one.
     LoadedEngine d("4k3/qrn5/8/8/8/8/PP4P1/3K4 w - -");
     EXPECT_EQ(d->ScoreTable[White][Pawn][Es("g2")], 100);

@@ -15,13 +15,7 @@ std::vector<EngineMove> Generated(TChessEngine& e, bool capturesOnly = false)
     return { e.MoveStack + e.PlyFirstMove[e.Ply], e.MoveStack + e.PlyEndMove[e.Ply] };
 }
 
-std::string Text(const EngineMove& m)
-{
-    std::string s = SquareName(ToSquare(m.From + 1)) + SquareName(ToSquare(m.To + 1));
-    for (char& c : s)
-        c = ToLowerAscii(c);
-    return s;
-}
+std::string Text(const EngineMove& m) { return MoveName(m.Code()); }
 
 } // namespace
 
@@ -60,30 +54,124 @@ TEST(EngineBoard, LoadsTheStartPosition)
     EXPECT_EQ(e->HalfMoveClock, 0);
 }
 
-TEST(EngineBoard, RightsWithoutKingOrRookAndStrayEnPassantAreDroppedAtLoad)
+namespace {
+
+// A position, an en passant square then written straight into the board's field (as a host
+// may), and what the engine keeps of the rights and the en passant square.
+struct LoadCase {
+    const char* Fen;
+    const char* BoardEnPassant; // "" to leave the FEN's
+    int Rights, Ep;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.Fen << " " << c.BoardEnPassant; }
+
+class EngineLoad : public ::testing::TestWithParam<LoadCase> { };
+
+TEST_P(EngineLoad, RightsWithoutKingOrRookAndImpossibleEnPassantAreDropped)
 {
-    struct Case {
-        const char* Fen;
-        int Rights, Ep;
-    };
-    const Case cases[] = {
-        { "r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", 15, -1 },
-        { "r3k3/8/8/8/8/8/8/4K2R w KQkq -", 1 | 8, -1 }, // a1 and h8 rooks missing
-        { "r3k2r/8/8/8/8/8/8/R2K3R w KQkq -", 4 | 8, -1 }, // white king off e1
-        { "r3k2r/8/8/8/8/8/8/R3K2R w - -", 0, -1 }, { "4k3/8/8/3pP3/8/8/8/4K3 w - d6", 0, 19 },
-        { "4k3/8/8/8/3Pp3/8/8/4K3 b - d3", 0, 43 },
-        { "4k3/8/8/8/3Pp3/8/8/4K3 w - d3", 0, -1 }, // White cannot take on rank 3
-    };
-    for (const Case& c : cases) {
-        LoadedEngine e(c.Fen);
-        EXPECT_EQ(e->CastleRights, c.Rights) << c.Fen;
-        EXPECT_EQ(e->EpSquare, c.Ep) << c.Fen;
+    LoadedEngine e(GetParam().Fen);
+    if (*GetParam().BoardEnPassant) {
+        e.Game.SetEnPassant(Sq(GetParam().BoardEnPassant));
+        ASSERT_EQ(e.Game.EnPassant(), Sq(GetParam().BoardEnPassant));
+        e->LoadPosition();
     }
-    // No castling move is generated for a dropped right.
-    LoadedEngine e("r3k3/8/8/8/8/8/8/4K3 w KQkq -");
-    for (const EngineMove& m : Generated(*e))
-        EXPECT_FALSE(m.Flags & MoveCastle);
+    EXPECT_EQ(e->CastleRights, GetParam().Rights);
+    EXPECT_EQ(e->EpSquare, GetParam().Ep);
+    // No castling move is generated for a dropped right, no en passant capture for a dropped
+    // square.
+    e->GenerateAllMoves();
+    for (int i = e->PlyFirstMove[0]; i < e->PlyEndMove[0]; ++i) {
+        const EngineMove& m = e->MoveStack[i];
+        if (m.Flags & MoveCastle) {
+            EXPECT_TRUE(e->CastleRights & CastlingTo(m.To)->Right);
+        }
+        if (m.Flags & MoveEnPassant) {
+            EXPECT_EQ(m.To, e->EpSquare);
+        }
+    }
 }
+
+const LoadCase LoadCases[] = {
+    { "r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "", AllCastlingBits, -1 },
+    { "r3k3/8/8/8/8/8/8/4K2R w KQkq -", "", WhiteKingSideBit | BlackQueenSideBit, -1 },
+    { "r3k2r/8/8/8/8/8/8/R2K3R w KQkq -", "", BlackKingSideBit | BlackQueenSideBit, -1 },
+    { "r3k2r/8/8/8/8/8/8/R3K2R w - -", "", 0, -1 },
+    { "4k3/8/8/3pP3/8/8/8/4K3 w - d6", "", 0, Es("d6") },
+    { "4k3/8/8/8/3Pp3/8/8/4K3 b - d3", "", 0, Es("d3") },
+    // Squares no double step can have made, written into the board directly.
+    { "4k3/8/8/3pP3/8/8/8/4K3 w - -", "d3", 0, -1 }, // White cannot take on rank 3
+    { "4k3/8/3P4/2P5/8/8/8/4K3 w - -", "d6", 0, -1 }, // occupied by White's own pawn
+    { "4k3/8/3n4/2Pp4/8/8/8/4K3 w - -", "d6", 0, -1 }, // occupied by a knight
+    { "4k3/8/8/2P5/8/8/8/4K3 w - -", "d6", 0, -1 }, // no black pawn in front
+    { "4k3/8/8/2PN4/8/8/8/4K3 w - -", "d6", 0, -1 }, // a white piece in front
+    { "4k3/8/8/8/3pP3/8/8/4K3 b - -", "e3", 0, Es("e3") },
+    { "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", "a3", AllCastlingBits, -1 },
+};
+
+INSTANTIATE_TEST_SUITE_P(Engine, EngineLoad, ::testing::ValuesIn(LoadCases));
+
+// The moves of the pawn on a square, as the engine's root moves give them.
+std::set<std::string> PawnMoves(LoadedEngine& e, const std::string& square)
+{
+    std::set<std::string> moves;
+    for (const std::uint32_t m : e->RootMoves())
+        if (MoveFrom(m) == Es(square)) moves.insert(MoveName(m));
+    return moves;
+}
+
+} // namespace
+
+TEST(EngineGeneration, DoubleStepsOnlyFromThePawnsSecondRank)
+{
+    // A pawn on its own first rank (a set-up position) steps one square, as the rules allow.
+    LoadedEngine white("4k3/8/8/8/8/8/8/4K2P w - -");
+    EXPECT_EQ(PawnMoves(white, "h1"), (std::set<std::string> { "h1h2" }));
+    LoadedEngine black("p3k3/8/8/8/8/8/8/4K3 b - -");
+    EXPECT_EQ(PawnMoves(black, "a8"), (std::set<std::string> { "a8a7" }));
+    LoadedEngine second("4k3/p7/8/8/8/8/7P/4K3 w - -");
+    EXPECT_EQ(PawnMoves(second, "h2"), (std::set<std::string> { "h2h3", "h2h4" }));
+    second.Game.SetWhiteToMove(false);
+    second->LoadPosition();
+    EXPECT_EQ(PawnMoves(second, "a7"), (std::set<std::string> { "a7a6", "a7a5" }));
+}
+
+namespace {
+
+struct KingCase {
+    const char* Fen;
+    bool Playable;
+};
+
+void PrintTo(const KingCase& c, std::ostream* os) { *os << c.Fen; }
+
+class EngineKings : public ::testing::TestWithParam<KingCase> { };
+
+TEST_P(EngineKings, NoMoveWithoutExactlyOneKingASide)
+{
+    LoadedEngine e(GetParam().Fen);
+    EXPECT_EQ(e->PositionPlayable(), GetParam().Playable);
+    EXPECT_EQ(e->RootHasLegalMove(), GetParam().Playable);
+    EXPECT_EQ(e->RootMoves().empty(), !GetParam().Playable);
+    const std::uint32_t left = EngineMove { 1, 2, 0, QuietMove, 0 }.Code();
+    e->BestLine[0][0] = left;
+    e.Depth = 3;
+    e->CalculateMove();
+    EXPECT_EQ(e->BestLine[0][0] == left, !GetParam().Playable);
+}
+
+const KingCase KingCases[] = {
+    { "4k3/8/8/8/8/8/8/4K2R w - -", true },
+    { "4k3/8/8/8/8/8/8/7R w - -", false }, // the side to move has no king
+    { "8/8/8/8/8/8/8/4K2R w - -", false }, // the other side has none
+    { "4k3/8/8/8/8/8/8/K3K2R w - -", false },
+    { "k3k3/8/8/8/8/8/8/4K2R w - -", false },
+    { "kkkkkkkk/8/8/8/8/8/8/KKKKKKKK w - -", false },
+};
+
+INSTANTIATE_TEST_SUITE_P(Engine, EngineKings, ::testing::ValuesIn(KingCases));
+
+} // namespace
 
 TEST(EngineGeneration, StartPositionOrder)
 {
@@ -117,14 +205,14 @@ TEST(EngineGeneration, PromotionsAndTheirScores)
     for (const EngineMove& m : Generated(*e))
         if (m.From == Es("b7")) pawnMoves.emplace_back(Text(m), m.Promote, m.Flags, m.Score);
     const std::vector<std::tuple<std::string, int, int, int>> expected = {
-        { "b7a8", 1, 49, 1000010 },
-        { "b7a8", 2, 49, 1000020 },
-        { "b7a8", 3, 49, 1000030 },
-        { "b7a8", 4, 49, 1000040 },
-        { "b7b8", 1, 48, 1000010 },
-        { "b7b8", 2, 48, 1000020 },
-        { "b7b8", 3, 48, 1000030 },
-        { "b7b8", 4, 48, 1000040 },
+        { "b7a8", Knight, PromotionCapture, 1000010 },
+        { "b7a8", Bishop, PromotionCapture, 1000020 },
+        { "b7a8", Rook, PromotionCapture, 1000030 },
+        { "b7a8", Queen, PromotionCapture, 1000040 },
+        { "b7b8", Knight, PromotionPush, 1000010 },
+        { "b7b8", Bishop, PromotionPush, 1000020 },
+        { "b7b8", Rook, PromotionPush, 1000030 },
+        { "b7b8", Queen, PromotionPush, 1000040 },
     };
     EXPECT_EQ(pawnMoves, expected);
     // The capture search keeps all eight.
@@ -141,8 +229,8 @@ TEST(EngineGeneration, CaptureScoresAndEnPassant)
     for (const EngineMove& m : Generated(*e, true))
         moves.emplace(Text(m), m.Flags, m.Score);
     const std::set<std::tuple<std::string, int, int>> expected = {
-        { "b4c5", 17, 1000000 + 10 * Queen - Pawn },
-        { "e5d6", 21, 1000060 },
+        { "b4c5", PawnCapture, 1000000 + 10 * Queen - Pawn },
+        { "e5d6", EnPassantCapture, 1000060 },
     };
     EXPECT_EQ(moves, expected);
 }
@@ -150,11 +238,14 @@ TEST(EngineGeneration, CaptureScoresAndEnPassant)
 TEST(EngineGeneration, EnPassantSquareAfterADoubleStep)
 {
     LoadedEngine e;
-    ASSERT_TRUE(e->DoMove(EngineMove { uint8_t(Es("e2")), uint8_t(Es("e4")), 0, 24, 0 }.Code()));
+    ASSERT_TRUE(e->DoMove(
+        EngineMove { uint8_t(Es("e2")), uint8_t(Es("e4")), 0, PawnDoublePush, 0 }.Code()));
     EXPECT_EQ(e->EpSquare, 44);
-    ASSERT_TRUE(e->DoMove(EngineMove { uint8_t(Es("g8")), uint8_t(Es("f6")), 0, 0, 0 }.Code()));
+    ASSERT_TRUE(
+        e->DoMove(EngineMove { uint8_t(Es("g8")), uint8_t(Es("f6")), 0, QuietMove, 0 }.Code()));
     EXPECT_EQ(e->EpSquare, -1);
-    ASSERT_TRUE(e->DoMove(EngineMove { uint8_t(Es("d2")), uint8_t(Es("d4")), 0, 24, 0 }.Code()));
+    ASSERT_TRUE(e->DoMove(
+        EngineMove { uint8_t(Es("d2")), uint8_t(Es("d4")), 0, PawnDoublePush, 0 }.Code()));
     EXPECT_EQ(e->EpSquare, 43);
     EXPECT_EQ(e->HalfMoveClock, 0);
 }
@@ -189,43 +280,60 @@ TEST(EngineMoves, CaptureOnACornerDropsTheRightUntilTakenBack)
     EXPECT_EQ(e->SquareColor[0], Black);
 }
 
-// Every generated move of these positions is made and taken back; the board must come back
-// exactly, whatever the flags.
-TEST(EngineMoves, DoAndUndoRestoreEverythingForEveryFlag)
+namespace {
+
+// Positions whose trees hold every flag combination.
+const char* const FlagPositions[] = {
+    "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -",
+    "r3k2r/p1ppqpb1/bn2pnp1/3PN3/Pp2P3/2N2Q1p/1PPBBPPP/R3K2R b KQkq a3",
+    "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq -",
+    "r2q1rk1/pP1p2pp/Q4n2/bbp1p3/Np6/1B3NBn/pPPP1PPP/R3K2R b KQ -",
+    "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ -",
+    "4k3/8/8/3pP3/8/8/8/4K3 w - d6",
+    "r3k2r/8/8/8/8/8/8/R3K2R b KQkq -",
+    "r3k3/1P6/8/8/8/8/8/4K3 w - -",
+};
+
+class DoAndUndo : public ::testing::TestWithParam<const char*> { };
+
+// Every generated move is made and taken back; the board must come back exactly, whatever the
+// flags.
+TEST_P(DoAndUndo, RestoreEverything)
 {
-    const char* fens[] = {
-        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -",
-        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/Pp2P3/2N2Q1p/1PPBBPPP/R3K2R b KQkq a3",
-        "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq -",
-        "r2q1rk1/pP1p2pp/Q4n2/bbp1p3/Np6/1B3NBn/pPPP1PPP/R3K2R b KQ -",
-        "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ -",
-        "4k3/8/8/3pP3/8/8/8/4K3 w - d6",
-        "r3k2r/8/8/8/8/8/8/R3K2R b KQkq -",
-        "r3k3/1P6/8/8/8/8/8/4K3 w - -",
+    LoadedEngine e(GetParam());
+    e->HalfMoveClock = 7;
+    const auto moves = Generated(*e);
+    TChessEngine& x = *e;
+    auto state = [&x] {
+        return std::make_tuple(std::vector<int>(x.SquareColor, x.SquareColor + 64),
+            std::vector<int>(x.SquarePiece, x.SquarePiece + 64), x.SideToMove, x.Opponent,
+            x.CastleRights, x.EpSquare, x.HalfMoveClock, x.Ply);
     };
-    std::set<int> flagsSeen;
-    for (const char* fen : fens) {
-        LoadedEngine e(fen);
-        e->HalfMoveClock = 7;
-        const auto moves = Generated(*e);
-        for (const EngineMove& m : moves) {
-            TChessEngine& x = *e;
-            const auto before = std::make_tuple(std::vector<int>(x.SquareColor, x.SquareColor + 64),
-                std::vector<int>(x.SquarePiece, x.SquarePiece + 64), x.SideToMove, x.Opponent,
-                x.CastleRights, x.EpSquare, x.HalfMoveClock, x.Ply);
-            const bool done = x.DoMove(m.Code());
-            if (done) {
-                flagsSeen.insert(m.Flags);
-                EXPECT_EQ(x.Ply, 1);
-                x.UndoMove();
-            }
-            const auto after = std::make_tuple(std::vector<int>(x.SquareColor, x.SquareColor + 64),
-                std::vector<int>(x.SquarePiece, x.SquarePiece + 64), x.SideToMove, x.Opponent,
-                x.CastleRights, x.EpSquare, x.HalfMoveClock, x.Ply);
-            EXPECT_EQ(before, after) << fen << " " << Text(m) << " flags " << int(m.Flags);
+    for (const EngineMove& m : moves) {
+        const auto before = state();
+        if (x.DoMove(m.Code())) {
+            EXPECT_EQ(x.Ply, 1);
+            x.UndoMove();
         }
+        EXPECT_EQ(before, state()) << Text(m) << " flags " << int(m.Flags);
     }
-    EXPECT_EQ(flagsSeen, (std::set<int> { 0, 1, 2, 16, 17, 21, 24, 48, 49 }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, DoAndUndo, ::testing::ValuesIn(FlagPositions));
+
+} // namespace
+
+TEST(EngineMoves, TheFlagPositionsHoldEveryFlagCombination)
+{
+    std::set<int> flagsSeen;
+    for (const char* fen : FlagPositions) {
+        LoadedEngine e(fen);
+        for (const std::uint32_t m : e->RootMoves())
+            flagsSeen.insert(MoveFlags(m));
+    }
+    EXPECT_EQ(flagsSeen,
+        (std::set<int> { QuietMove, PieceCapture, CastlingMove, PawnPush, PawnCapture,
+            EnPassantCapture, PawnDoublePush, PromotionPush, PromotionCapture }));
 }
 
 namespace {

@@ -1,5 +1,5 @@
-// The engine's legal moves (generator plus DoMove) against the rules core's, on positions from
-// seeded random games.
+// The engine's legal moves (generator plus DoMove) against the rules core's: on positions from
+// seeded random games, and on generated odd positions a set-up or edited game can hold.
 #include "EngineTestSupport.h"
 
 #include <cstdint>
@@ -8,40 +8,164 @@
 using namespace quorvane;
 using namespace quorvane::test;
 
-TEST(RulesAgreement, EngineAndRulesCoreAllowTheSameMoves)
+namespace {
+
+using MoveSet = std::set<std::pair<Square, Square>>;
+
+MoveSet RulesMoves(const TChessGame& game)
 {
+    MoveSet moves;
+    for (int from = 1; from <= SquareCount; ++from)
+        for (int to = 1; to <= SquareCount; ++to)
+            if (game.IsLegalMove(ToSquare(from), ToSquare(to)))
+                moves.emplace(ToSquare(from), ToSquare(to));
+    return moves;
+}
+
+// The engine's root moves as the board's squares; the four promotions of a pawn move are one.
+MoveSet EngineMoves(TChessEngine& engine)
+{
+    MoveSet moves;
+    for (const std::uint32_t m : engine.RootMoves())
+        moves.emplace(RulesSquare(MoveFrom(m)), RulesSquare(MoveTo(m)));
+    return moves;
+}
+
+struct Random {
+    std::uint64_t State;
+    std::uint64_t Next(std::uint64_t n)
+    {
+        State = State * 6364136223846793005ULL + 1442695040888963407ULL;
+        return (State >> 33) % n;
+    }
+};
+
+class RandomGames : public ::testing::TestWithParam<std::uint64_t> { };
+
+TEST_P(RandomGames, EngineAndRulesCoreAllowTheSameMoves)
+{
+    TChessGame game;
+    TChessEngine engine;
+    engine.SetPositionFields(game.PositionFields());
+    Random random { GetParam() };
     int positions = 0;
-    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-        TChessGame game;
+    for (int ply = 0; ply < 400; ++ply) {
+        const MoveSet rules = RulesMoves(game);
+        if (game.IsThreefold()) break;
+        engine.LoadPosition();
+        ASSERT_EQ(rules, EngineMoves(engine)) << ToFen(game);
+        ++positions;
+        if (rules.empty()) break;
+
+        auto it = rules.begin();
+        std::advance(it, random.Next(rules.size()));
+        game.SetPromotionPiece("qrbn"[random.Next(4)]);
+        ASSERT_TRUE(game.ExecuteMove(it->first, it->second));
+    }
+    EXPECT_GT(positions, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, RandomGames, ::testing::Range<std::uint64_t>(1, 13));
+
+// A position that a set-up or an edited saved game can hold: pieces anywhere (pawns on either
+// back rank too), sometimes a king missing or one too many, castling rights with or without
+// king and rook at home, and an en passant field that may or may not fit the position.
+std::string OddFen(Random& random)
+{
+    std::string board(64, ' ');
+    auto place = [&](char piece, int square) {
+        if (square < 0) {
+            do
+                square = int(random.Next(64));
+            while (board[size_t(square)] != ' ');
+        }
+        board[size_t(square)] = piece;
+    };
+    // Kings: mostly one a side, at home for castling now and then.
+    for (const char king : { 'K', 'k' }) {
+        const std::uint64_t roll = random.Next(10);
+        const int count = roll == 0 ? 0 : roll == 1 ? 2 : 1;
+        const int home = king == 'K' ? EngineSquare(Square::E1) : EngineSquare(Square::E8);
+        for (int i = 0; i < count; ++i)
+            place(king, i == 0 && random.Next(2) && board[size_t(home)] == ' ' ? home : -1);
+    }
+    for (const Square corner : { Square::A1, Square::H1, Square::A8, Square::H8 }) {
+        if (random.Next(3) == 0 && board[size_t(EngineSquare(corner))] == ' ')
+            place(SquareRank(corner) == 1 ? 'R' : 'r', EngineSquare(corner));
+    }
+    const char* const pieces = "PPPPPPNBRQpppppnbrqPp";
+    for (int n = int(random.Next(14)); n > 0; --n)
+        place(pieces[random.Next(21)], -1);
+
+    const bool white = random.Next(2);
+    std::string castling;
+    for (const char c : { 'K', 'Q', 'k', 'q' })
+        if (random.Next(2)) castling += c;
+
+    std::string ep = "-";
+    const std::uint64_t epRoll = random.Next(4);
+    if (epRoll == 1) {
+        // Any square of rank 3 or 6.
+        ep = { char('a' + random.Next(8)), random.Next(2) ? '3' : '6' };
+    } else if (epRoll >= 2) {
+        // One a double step can have made: the opponent's pawn in front, the square empty.
+        const int file = int(random.Next(8));
+        const int target = EngineSquare(MakeSquare(file + 1, white ? 6 : 3));
+        if (board[size_t(target)] == ' ' && epRoll == 3)
+            board[size_t(target + (white ? 8 : -8))] = white ? 'p' : 'P';
+        ep = { char('a' + file), white ? '6' : '3' };
+    }
+
+    std::string fen;
+    for (int rank = 0; rank < 8; ++rank) {
+        int blanks = 0;
+        for (int file = 0; file < 8; ++file) {
+            const char c = board[size_t(rank * 8 + file)];
+            if (c == ' ') {
+                ++blanks;
+                continue;
+            }
+            if (blanks) fen += char('0' + blanks);
+            blanks = 0;
+            fen += c;
+        }
+        if (blanks) fen += char('0' + blanks);
+        if (rank < 7) fen += '/';
+    }
+    return fen + (white ? " w " : " b ") + (castling.empty() ? "-" : castling) + " " + ep;
+}
+
+class OddPositions : public ::testing::TestWithParam<std::uint64_t> { };
+
+// On every position the board accepts, the engine's root moves are the board's legal moves, or
+// the engine finds no move at all (without exactly one king a side).
+TEST_P(OddPositions, EngineMovesAreTheRulesMovesOrNone)
+{
+    Random random { GetParam() };
+    int compared = 0, withMoves = 0;
+    for (int i = 0; i < 400; ++i) {
+        const std::string fen = OddFen(random);
+        TChessGame game; // a fresh record each time
+        SetFen(game, fen);
         TChessEngine engine;
         engine.SetPositionFields(game.PositionFields());
-        std::uint64_t state = seed;
-        for (int ply = 0; ply < 400; ++ply) {
-            std::set<std::pair<int, int>> rules;
-            for (int from = 1; from <= 64; ++from)
-                for (int to = 1; to <= 64; ++to)
-                    if (game.IsLegalMove(ToSquare(from), ToSquare(to))) rules.emplace(from, to);
-            if (game.IsThreefold()) break;
+        engine.LoadPosition();
 
-            engine.LoadPosition();
-            engine.GenerateAllMoves();
-            std::set<std::pair<int, int>> generated;
-            for (int i = engine.PlyFirstMove[0]; i < engine.PlyEndMove[0]; ++i) {
-                const std::uint32_t m = engine.MoveStack[i].Code();
-                if (!engine.DoMove(m)) continue;
-                engine.UndoMove();
-                generated.emplace(MoveFrom(m) + 1, MoveTo(m) + 1);
-            }
-            ASSERT_EQ(rules, generated) << ToFen(game);
-            ++positions;
-            if (rules.empty()) break;
-
-            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-            auto it = rules.begin();
-            std::advance(it, (state >> 33) % rules.size());
-            game.SetPromotionPiece("qrbn"[(state >> 20) % 4]);
-            ASSERT_TRUE(game.ExecuteMove(ToSquare(it->first), ToSquare(it->second)));
+        const MoveSet engineMoves = EngineMoves(engine);
+        EXPECT_EQ(engine.RootHasLegalMove(), !engineMoves.empty()) << fen;
+        if (!engine.PositionPlayable()) {
+            EXPECT_TRUE(engineMoves.empty()) << fen;
+            continue;
         }
+        const MoveSet rules = RulesMoves(game);
+        ASSERT_EQ(rules, engineMoves) << fen;
+        ++compared;
+        withMoves += !rules.empty();
     }
-    EXPECT_GT(positions, 2000);
+    EXPECT_GT(compared, 200);
+    EXPECT_GT(withMoves, 150);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engine, OddPositions, ::testing::Range<std::uint64_t>(1, 9));
+
+} // namespace

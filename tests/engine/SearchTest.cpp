@@ -9,14 +9,7 @@ using namespace quorvane::test;
 
 namespace {
 
-std::string BestMove(const TChessEngine& e)
-{
-    const std::uint32_t m = e.BestLine[0][0];
-    std::string s = SquareName(ToSquare(MoveFrom(m) + 1)) + SquareName(ToSquare(MoveTo(m) + 1));
-    for (char& c : s)
-        c = ToLowerAscii(c);
-    return s;
-}
+std::string BestMove(const TChessEngine& e) { return MoveName(e.BestLine[0][0]); }
 
 } // namespace
 
@@ -31,28 +24,38 @@ TEST(Search, MateInOneAtDepthOne)
     EXPECT_EQ(iterations, (std::vector<std::pair<int, int>> { { 1, 9999 } }));
 }
 
-TEST(Search, NoLegalMoveAtTheRootKeepsTheBestLine)
+namespace {
+
+struct NoMoveCase {
+    const char* Fen;
+    int Score;
+};
+
+void PrintTo(const NoMoveCase& c, std::ostream* os) { *os << c.Fen; }
+
+class NoLegalMove : public ::testing::TestWithParam<NoMoveCase> { };
+
+TEST_P(NoLegalMove, AtTheRootKeepsTheBestLine)
 {
-    struct Case {
-        const char* Fen;
-        int Score;
-    };
-    const Case cases[] = {
-        { "Q6k/8/6K1/8/8/8/8/8 b - -", -10000 }, // mated
-        { "7k/5Q2/6K1/8/8/8/8/8 b - -", 0 }, // stalemated
-    };
-    for (const Case& c : cases) {
-        LoadedEngine e(c.Fen);
-        const std::uint32_t left = EngineMove { 1, 2, 0, 0, 0 }.Code();
-        e->BestLine[0][0] = left;
-        EXPECT_EQ(e->AlphaBeta(-10000, 10000, 3), c.Score) << c.Fen;
-        EXPECT_EQ(e->BestLine[0][0], left);
-        // A fresh engine chooses "move 0" (a8 to a8).
-        LoadedEngine fresh(c.Fen);
-        fresh->CalculateMove();
-        EXPECT_EQ(fresh->BestLine[0][0], 0u);
-    }
+    LoadedEngine e(GetParam().Fen);
+    const std::uint32_t left = EngineMove { 1, 2, 0, QuietMove, 0 }.Code();
+    e->BestLine[0][0] = left;
+    EXPECT_EQ(e->AlphaBeta(-10000, 10000, 3), GetParam().Score);
+    EXPECT_EQ(e->BestLine[0][0], left);
+    // A fresh engine chooses "move 0" (a8 to a8).
+    LoadedEngine fresh(GetParam().Fen);
+    fresh->CalculateMove();
+    EXPECT_EQ(fresh->BestLine[0][0], 0u);
 }
+
+const NoMoveCase NoMoveCases[] = {
+    { "Q6k/8/6K1/8/8/8/8/8 b - -", -10000 }, // mated
+    { "7k/5Q2/6K1/8/8/8/8/8 b - -", 0 }, // stalemated
+};
+
+INSTANTIATE_TEST_SUITE_P(Engine, NoLegalMove, ::testing::ValuesIn(NoMoveCases));
+
+} // namespace
 
 TEST(Search, StalemateOnlyInsideTheMainSearch)
 {
