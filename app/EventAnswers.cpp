@@ -1,0 +1,104 @@
+// The window's answers to the board's events: sounds, the status line, the move list, and the
+// closing of the board after mate or draw. A person's moves and the computer's pass through
+// the same answers, in the order the board fires them.
+#include "app/MainWindow.h"
+
+#include "app/TimeText.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QListWidget>
+
+namespace quorvane {
+
+void TForm1::PlaySound(const QString& fileName, bool synchronous)
+{
+    if (!FSound || !CheckBox3->isChecked()) return;
+    const QString path = FProgramFolder + fileName;
+    if (synchronous)
+        FSound->PlaySync(path);
+    else
+        FSound->PlayAsync(path);
+}
+
+void TForm1::ChessBrd1LegalMove(TChessGame*, Square, Square)
+{
+    PlaySound(QStringLiteral("PjdSom1.wav"), true);
+    RefreshMoveList();
+    // The list takes the focus and shows its last line; it cannot while its side panel is
+    // disabled (the options or players panel is up), and then the options panel is closed as
+    // its OK button does.
+    if (ListBox1 && ListBox1->isEnabled() && ListBox1->isVisibleTo(this)) {
+        ListBox1->setFocus(Qt::OtherFocusReason);
+        if (ListBox1->count() > 0) ListBox1->setCurrentRow(ListBox1->count() - 1);
+        ListBox1->scrollToBottom();
+    } else {
+        SpeedButton11Click();
+    }
+    Label1->clear();
+}
+
+void TForm1::ChessBrd1Capture(TChessGame*, Square, Square, char)
+{
+    PlaySound(QStringLiteral("Captura.wav"), false);
+    Label1->setText(QStringLiteral("Capture!"));
+}
+
+void TForm1::ChessBrd1Promotion(TChessGame*, Square, Square, char&)
+{
+    PlaySound(QStringLiteral("Bell.wav"), false);
+    Label1->setText(QStringLiteral("Peão Promovido!"));
+}
+
+void TForm1::ChessBrd1Check(TChessGame*, Square, Square)
+{
+    PlaySound(QStringLiteral("Cheque.wav"), false);
+    Label1->setText(QStringLiteral("Check!"));
+}
+
+void TForm1::ChessBrd1IllegalMove(TChessGame*, Square)
+{
+    Label1->setText(QStringLiteral("Not move allowed!"));
+}
+
+QString TForm1::ElapsedTimeText() const
+{
+    // A game played before any Play or Restart (on the part of the board the players panel
+    // leaves free at start-up) is counted from the moment the window was created.
+    qint64 elapsed;
+    const QTime now = QTime::currentTime();
+    if (auto start = ParseTimeOfDay(GameStartTime))
+        elapsed = start->secsTo(now);
+    else
+        elapsed = (QDateTime::currentMSecsSinceEpoch() - FCreatedAt) / 1000;
+    return QStringLiteral("Timer: ") + DurationText(elapsed) + QStringLiteral(" hs");
+}
+
+void TForm1::EndOfGameLines(const QString& what)
+{
+    if (!ListBox1) return;
+    ListBox1->addItem(QString());
+    ListBox1->addItem(what);
+    ListBox1->addItem(Label3->text());
+}
+
+void TForm1::ChessBrd1Mate(TChessGame*, Square, Square)
+{
+    Label1->setText(QStringLiteral("Checkmate!"));
+    Label3->setText(ElapsedTimeText());
+    EndOfGameLines(QStringLiteral("Checkmate!"));
+    if (Panel1) Panel1->setEnabled(false);
+    PlaySound(QStringLiteral("mate.wav"), false);
+}
+
+void TForm1::ChessBrd1Draw(TChessGame*)
+{
+    PlaySound(QStringLiteral("Empate.wav"), false);
+    Label1->setText(QStringLiteral("Hindered game!"));
+    Label3->setText(ElapsedTimeText());
+    if (Panel1) Panel1->setEnabled(false);
+    EndOfGameLines(QStringLiteral("Hindered game"));
+}
+
+} // namespace quorvane

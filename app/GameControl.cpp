@@ -1,0 +1,184 @@
+// Game control: the players panel (Play, Cancel, Exit), the side panel's buttons, the options
+// panel's OK, the player boxes and the clock.
+#include "app/MainWindow.h"
+
+#include "app/TimeText.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+namespace {
+
+    const QString PlayerText = QStringLiteral("Player");
+    const QString ComputerText = QStringLiteral("Computer");
+
+    const std::array<QString, 5> MatchLines { QStringLiteral("Level: Novice"),
+        QStringLiteral("Level: Middle"), QStringLiteral("Level: Normal"),
+        QStringLiteral("Level: Difficult"), QStringLiteral("Level: Master") };
+
+} // namespace
+
+void TForm1::RefreshMoveList()
+{
+    if (!ChessBrd1 || !ListBox1) return;
+    std::vector<std::string> lines;
+    ChessBrd1->GetMoveList(lines);
+    ListBox1->clear();
+    for (const std::string& line : lines)
+        ListBox1->addItem(QString::fromStdString(line));
+}
+
+void TForm1::SpeedButton1Click()
+{
+    MIDI(TuneFile(), QStringLiteral("Stop"));
+    Panel3->hide();
+
+    const QString white = ComboBox1->currentIndex() < 0 ? QString() : ComboBox1->currentText();
+    const QString black = ComboBox2->currentIndex() < 0 ? QString() : ComboBox2->currentText();
+    if (!white.isEmpty() && !black.isEmpty()) {
+        // The new players must not start the computer on the old game, which NewGame is about
+        // to replace: its move would be played (with its sound and list line) and then undone.
+        ChessBrd1->StopThinking();
+        ChessBrd1->BeginLoading();
+        ChessBrd1->SetComputerPlaysWhite(white == ComputerText);
+        ChessBrd1->SetComputerPlaysBlack(black == ComputerText);
+        ChessBrd1->EndLoading();
+    }
+
+    if (white == PlayerText && black == PlayerText) {
+        Label2->setText(QStringLiteral("Player1 x Player2"));
+        GameStartTime = TimeOfDayText(QTime::currentTime());
+        SpeedButton2->setEnabled(true);
+        Panel4->setEnabled(true);
+        Panel3->hide();
+        Panel1->setEnabled(true);
+        ChessBrd1->NewGame();
+        Label1->setText(QStringLiteral("game in process"));
+        Label3->clear();
+        return;
+    }
+
+    const int level = ComboBox4->currentIndex();
+    if (level >= 0 && level < int(MatchLines.size())) Label2->setText(MatchLines[level]);
+    ChessBrd1->SetSearchDepth(level + 1);
+    GameStartTime = TimeOfDayText(QTime::currentTime());
+    SpeedButton2->setEnabled(true);
+    Panel4->setEnabled(true);
+    Panel3->hide();
+    Panel1->setEnabled(true);
+    ChessBrd1->NewGame();
+    if (ChessBrd1->ComputerPlaysWhite()) ChessBrd1->StartThinking();
+    Label1->setText(QStringLiteral("game in process"));
+    Label3->clear();
+}
+
+void TForm1::SpeedButton2Click()
+{
+    Panel3->hide();
+    if (ChessBrd1->ComputerPlaysWhite() && ChessBrd1->ComputerPlaysBlack()) Panel1->repaint();
+    Panel1->setEnabled(true);
+    Panel4->setEnabled(true);
+    ChessBrd1->StartThinking();
+}
+
+void TForm1::SpeedButton3Click() { close(); }
+
+void TForm1::SpeedButton13Click()
+{
+    ChessBrd1->StopThinking();
+    MIDI(TuneFile(), QStringLiteral("Play"));
+    Panel4->setEnabled(false);
+    Panel3->show();
+    Panel3->raise();
+    Panel1->setEnabled(false);
+}
+
+void TForm1::SpeedButton14Click()
+{
+    GameStartTime = TimeOfDayText(QTime::currentTime());
+    Panel1->setEnabled(true);
+    Panel3->hide();
+    ChessBrd1->NewGame();
+    if (ChessBrd1->ComputerPlaysWhite()) ChessBrd1->StartThinking();
+    Label1->setText(QStringLiteral("Jogo Reiniciado"));
+    ListBox1->clear();
+    Label3->clear();
+}
+
+void TForm1::SpeedButton4Click()
+{
+    ChessBrd1->MoveBack();
+    RefreshMoveList();
+    Panel1->setEnabled(true);
+}
+
+void TForm1::SpeedButton5Click()
+{
+    ChessBrd1->MoveForward();
+    RefreshMoveList();
+}
+
+void TForm1::SpeedButton9Click()
+{
+    QStringList lines;
+    for (int i = 0; i < ListBox1->count(); ++i)
+        lines << ListBox1->item(i)->text();
+    RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
+    if (!FPrint) return;
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString title = QStringLiteral("Quorvane - ") + ShortDateText(now.date())
+        + QLatin1Char(' ') + TimeOfDayText(now.time());
+    if (auto error = FPrint->PrintLines(lines, title)) ShowError(*error);
+}
+
+void TForm1::SpeedButton15Click()
+{
+    MIDI(TuneFile(), QStringLiteral("Play"));
+    Panel4->setEnabled(false);
+    PanelOpc->show();
+    PanelOpc->raise();
+}
+
+void TForm1::SpeedButton11Click()
+{
+    MIDI(TuneFile(), QStringLiteral("Stop"));
+    PanelOpc->hide();
+    Panel4->setEnabled(true);
+}
+
+void TForm1::SpeedButton16Click() { OpenDialog(FrmSobre); }
+
+void TForm1::SpeedButton10Click() { OpenDialog(FrmSalvar); }
+
+void TForm1::SpeedButton12Click() { OpenDialog(FrmAbrir); }
+
+void TForm1::SpeedButton17Click()
+{
+    if (Panel1->isEnabled() && ChessBrd1->ComputerPlaysWhite()) ChessBrd1->StopThinking();
+    close();
+}
+
+void TForm1::ComboBox1Change()
+{
+    ComboBox4->setEnabled(
+        !(ComboBox1->currentText() == PlayerText && ComboBox2->currentText() == PlayerText));
+}
+
+void TForm1::ComboBox2Change() { ComboBox1Change(); }
+
+void TForm1::Timer1Timer()
+{
+    Label4->setText(QStringLiteral("Hs.: ") + TimeOfDayText(QTime::currentTime()));
+}
+
+} // namespace quorvane

@@ -1,0 +1,84 @@
+#include "app/Program.h"
+
+#include "app/AboutBox.h"
+#include "app/MainWindow.h"
+#include "app/SplashWindow.h"
+#include "savedgames/OpenDialog.h"
+#include "savedgames/SaveDialog.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace quorvane {
+
+namespace {
+
+    QtMessageHandler PreviousHandler = nullptr;
+
+    // While the application object connects to the display, a failure is told in one line and
+    // ends the program with status 1 instead of an abort; the platform plugin's own complaints
+    // about the connection are left out.
+    void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtFatalMsg) {
+            std::fprintf(stderr, "quorvane: cannot open the game window: %s\n",
+                qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+            std::_Exit(1);
+        }
+        if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) return;
+        if (PreviousHandler) PreviousHandler(type, context, message);
+    }
+
+    bool NoDisplay()
+    {
+        // A platform chosen by the user (offscreen, say) needs no display.
+        if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return false;
+        return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    }
+
+    template <typename Dialog> TBackgroundDialog Opener(Dialog& dialog)
+    {
+        return { [&dialog](const QPixmap& p) { dialog.SetBackground(p); },
+            [&dialog] { return dialog.exec(); } };
+    }
+
+} // namespace
+
+int RunQuorvane(int argc, char** argv)
+{
+    if (NoDisplay()) {
+        std::fputs("quorvane: no display to show the game on (DISPLAY is not set)\n", stderr);
+        return 1;
+    }
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    PreviousHandler = qInstallMessageHandler(StartupMessages);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(PreviousHandler);
+
+    // Step 1: the splash, on the screen before anything else loads.
+    std::unique_ptr<TFrmSplash> splash = ShowSplash();
+
+    // Step 2: the application's name and icon.
+    QApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon32.png")));
+
+    // Step 3: the windows, in this order.
+    TForm1 form;
+    TFrmSobre about;
+    TFrmSalvar save(form.ChessBrd1);
+    TFrmAbrir open(form.ChessBrd1, form.ListBox1);
+    form.FrmSobre = Opener(about);
+    form.FrmSalvar = Opener(save);
+    form.FrmAbrir = Opener(open);
+    form.DestroySplash = [&splash] { splash.reset(); };
+
+    // Step 4: the message loop, until the main window has closed.
+    form.show();
+    return app.exec();
+}
+
+} // namespace quorvane

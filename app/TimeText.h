@@ -1,0 +1,22 @@
+// Times of day and lengths of time as the game window shows them.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+#include <optional>
+
+namespace quorvane {
+
+// The system's long time format without a time zone: the clock line, GameStartTime and the
+// print job's title use it.
+QString TimeOfDayText(const QTime& t);
+// Reads back a text written by TimeOfDayText; none when it is not such a text.
+std::optional<QTime> ParseTimeOfDay(const QString& text);
+// The system's short date format.
+QString ShortDateText(const QDate& d);
+// A length of time as hours, minutes and seconds, "hh:mm:ss", counted modulo 24 hours.
+QString DurationText(qint64 seconds);
+
+} // namespace quorvane

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Start-up and idle figures of the real game under a private Xvfb display, beside a bare Qt
+# frameless window of the same size measured in the same run:
+#   - launch to window mapped (median of N runs),
+#   - resident memory once the window is up (median),
+#   - CPU the idle game uses over 10 s with the players panel up, and with a game waiting for
+#     the person's move.
+#   bench/startup_bench.sh [BIN_DIR] [RUNS]     (BIN_DIR defaults to build/bin, RUNS to 7)
+# Goals: the game's window within 1.5x of the bare window's time, under 45 MiB resident, and
+# 0.0 % CPU while idle. It prints the figures; it is not a test.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+bin=${1:-$here/../build/bin}
+runs=${2:-7}
+work=$(mktemp -d)
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
+mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+cleanup() {
+    [[ -n ${pid:-} ]] && kill "$pid" 2>/dev/null || true
+    [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3<>"$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [[ -s $work/displayfd ]] && break; sleep 0.05; done
+export DISPLAY=:$(head -n1 "$work/displayfd")
+
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+now_ms() { date +%s%3N; }
+rss_kib() { awk '/^VmRSS/ {print $2}' "/proc/$1/status"; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# Starts a program, waits for its window named like $2, prints "ms rss_kib"; leaves it running.
+launch() {
+    local start end
+    start=$(now_ms)
+    "$1" >/dev/null 2>&1 &
+    pid=$!
+    until xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do sleep 0.005; done
+    end=$(now_ms)
+    sleep 0.5
+    echo "$((end - start)) $(rss_kib "$pid")"
+}
+stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; pid=; }
+
+measure() { # program window-name -> "median_ms median_rss_kib"
+    local times=() rss=() t r
+    for _ in $(seq "$runs"); do
+        read -r t r < <(launch "$1" "$2")
+        stop
+        times+=("$t")
+        rss+=("$r")
+    done
+    echo "$(printf '%s\n' "${times[@]}" | median) $(printf '%s\n' "${rss[@]}" | median)"
+}
+
+read -r bare_ms bare_rss < <(measure "$bin/bare_window" '^Bare window')
+read -r game_ms game_rss < <(measure "$bin/quorvane" '^Chess')
+printf 'launch to window mapped (median of %d): bare window %d ms, game %d ms (%.2fx, goal 1.5x)\n' \
+    "$runs" "$bare_ms" "$game_ms" "$(echo "$game_ms / $bare_ms" | bc -l)"
+printf 'resident memory after start-up (median): bare window %.1f MiB, game %.1f MiB (goal 45 MiB)\n' \
+    "$(echo "$bare_rss / 1024" | bc -l)" "$(echo "$game_rss / 1024" | bc -l)"
+
+# Idle CPU over 10 s: first with the players panel up, then in a game waiting for the person.
+idle_cpu() { # label
+    local hz before after
+    hz=$(getconf CLK_TCK)
+    before=$(cpu_ticks "$pid")
+    sleep 10
+    after=$(cpu_ticks "$pid")
+    printf 'idle CPU over 10 s, %s: %.2f %%\n' "$1" "$(echo "($after - $before) * 100 / ($hz * 10)" | bc -l)"
+}
+launch "$bin/quorvane" '^Chess' >/dev/null
+sleep 1
+idle_cpu "players panel up"
+window=$(xdotool search --onlyvisible --name '^Chess' | head -n1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + 304)) $((Y + 193)) click 1 # Play: the person plays White
+xdotool mousemove $((X + 300)) $((Y + 12))
+sleep 1
+idle_cpu "a game waiting for the person's move"
+stop

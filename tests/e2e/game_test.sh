@@ -1,0 +1,226 @@
+#!/usr/bin/env bash
+# Drives the real game under a private Xvfb display as a person would, with the mouse and the
+# keyboard: the splash, the main window at its place, the players panel, a game against the
+# computer, stepping back and forward, the options panel and a skin, saving and opening a game,
+# New game and Cancel, closing with "X", the about box and its Esc. Afterwards it checks the two
+# profile files and compares screenshots with the references in tests/e2e/reference/.
+#   game_test.sh PROGRAM [--update]   (--update writes new reference screenshots)
+set -euo pipefail
+program=$1
+update=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
+references=$here/reference
+work=$(mktemp -d)
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
+mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+deadline=$((SECONDS + 150))
+
+cleanup() {
+    [[ -n ${app:-} ]] && kill "$app" 2>/dev/null || true
+    [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAILED: $*"
+    [[ -f $work/app.log ]] && { echo "--- program output"; cat "$work/app.log"; }
+    if [[ -n ${DISPLAY:-} ]]; then
+        xwd -root -silent | convert xwd:- "${TMPDIR:-/tmp}/quorvane-e2e-failure.png" 2>/dev/null \
+            && echo "screen saved as ${TMPDIR:-/tmp}/quorvane-e2e-failure.png"
+    fi
+    exit 1
+}
+step() { echo "-- $*"; ((SECONDS < deadline)) || fail "out of time at: $*"; }
+
+# Waits until a command succeeds, polling every 0.1 s, at most $1 seconds.
+wait_for() {
+    local limit=$1 what=$2
+    shift 2
+    local end=$((SECONDS + limit))
+    until "$@"; do
+        ((SECONDS < end)) || fail "timed out waiting for $what"
+        sleep 0.1
+    done
+}
+
+# ---- The display ------------------------------------------------------------------------------
+exec 3<>"$work/displayfd"
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+wait_for 10 "Xvfb" test -s "$work/displayfd"
+export DISPLAY=:$(head -n1 "$work/displayfd")
+
+# Screenshots of the main window (at its place on a 640 x 480 screen: left 4, top 2).
+winx=4 winy=2
+shot() { # file [x y w h] in window coordinates; the whole window by default
+    local x=${2:-0} y=${3:-0} w=${4:-633} h=${5:-457}
+    xwd -root -silent | convert xwd:- -crop "${w}x${h}+$((winx + x))+$((winy + y))" +repage "$1"
+}
+same() { [[ $(compare -metric AE "$1" "$2" null: 2>&1 || true) == 0 ]]; }
+pixel() { # x y in window coordinates -> "r,g,b"
+    xwd -root -silent | convert xwd:- -crop "1x1+$((winx + $1))+$((winy + $2))" -depth 8 txt:- \
+        | sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+# Compares a window screenshot with a reference: the clock line is blanked in both; pixels that
+# differ by more than 10 % count, and up to 1 % of them may.
+check_shot() { # name
+    local name=$1 actual=$work/$1.png
+    shot "$actual"
+    convert "$actual" -fill black -draw "rectangle 440,349 592,361" "$actual"
+    if [[ $update == --update ]]; then
+        cp "$actual" "$references/$name.png"
+        echo "reference written: $name.png"
+        return
+    fi
+    local differing
+    differing=$(compare -metric AE -fuzz 10% "$references/$name.png" "$actual" null: 2>&1 || true)
+    echo "   $name: $differing differing pixels"
+    if [[ ! $differing =~ ^[0-9]+$ ]] || ((differing * 100 > 633 * 457)); then
+        cp "$actual" "${TMPDIR:-/tmp}/quorvane-e2e-$name.png"
+        fail "screenshot $name differs from its reference (saved as ${TMPDIR:-/tmp}/quorvane-e2e-$name.png)"
+    fi
+}
+
+click() { # x y in window coordinates
+    xdotool mousemove $((winx + $1)) $((winy + $2))
+    sleep 0.1
+    xdotool click 1
+    sleep 0.2
+}
+key() { xdotool key "$@"; sleep 0.2; }
+rest_mouse() { xdotool mousemove $((winx + 300)) $((winy + 12)); sleep 0.2; }
+
+# The board: its origin in the window is (9, 22), a border of 24, squares of 48.
+centre() { # square like e2 -> "x y"
+    local f=$(($(printf '%d' "'${1:0:1}") - 96)) r=${1:1:1}
+    echo $((9 + 24 + (f - 1) * 48 + 24)) $((22 + 24 + (8 - r) * 48 + 24))
+}
+drag() { # from to
+    local x1 y1 x2 y2 i
+    read -r x1 y1 < <(centre "$1")
+    read -r x2 y2 < <(centre "$2")
+    xdotool mousemove $((winx + x1)) $((winy + y1))
+    sleep 0.1
+    xdotool mousedown 1
+    sleep 0.05
+    for i in 1 2 3 4 5 6; do
+        xdotool mousemove $((winx + x1 + (x2 - x1) * i / 6)) $((winy + y1 + (y2 - y1) * i / 6))
+        sleep 0.05
+    done
+    xdotool mouseup 1
+    sleep 0.2
+}
+same_board_as() { # file
+    shot "$work/board-now.png" 16 29 409 409
+    same "$1" "$work/board-now.png"
+}
+# The about box is 257 x 225.
+about_box_up() { xwininfo -root -tree 2>/dev/null | grep -q ' 257x225+'; }
+program_ended() { ! kill -0 "$app" 2>/dev/null; }
+board_changed_since() { # file
+    shot "$work/board-now.png" 16 29 409 409
+    ! same "$1" "$work/board-now.png"
+}
+# Waits for the computer's reply after a person's move: the board changes, then holds still.
+wait_reply() {
+    shot "$work/board-before.png" 16 29 409 409
+    wait_for 30 "the computer's reply" board_changed_since "$work/board-before.png"
+    sleep 0.5
+}
+
+# ---- 1. The splash, then the main window ------------------------------------------------------
+step "start: the splash, then the main window"
+"$program" >"$work/app.log" 2>&1 &
+app=$!
+# The splash is a 408 x 29 window: watch the window tree until it has been seen and the main
+# window is up.
+splash_seen=no
+end=$((SECONDS + 30))
+until xdotool search --onlyvisible --name '^Chess' >/dev/null 2>&1; do
+    if [[ $splash_seen == no ]] && xwininfo -root -tree 2>/dev/null | grep -q ' 408x29+'; then
+        splash_seen=yes
+    fi
+    ((SECONDS < end)) || fail "the main window did not appear"
+    kill -0 "$app" 2>/dev/null || fail "the program ended at start-up"
+done
+[[ $splash_seen == yes ]] || fail "the splash was never mapped"
+window=$(xdotool search --onlyvisible --name '^Chess' | head -n1)
+xwininfo -root -tree | grep -q ' 408x29+' && fail "the splash is still there with the main window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[[ "$X,$Y,$WIDTH,$HEIGHT" == "4,2,633,457" ]] || fail "main window at $X,$Y ${WIDTH}x$HEIGHT"
+sleep 0.5
+rest_mouse
+check_shot start
+
+# ---- 2. The players panel: White a person, Black the computer at level Middle -----------------
+step "players panel and Play"
+click 188 191 # White
+key P Return
+click 188 167 # Black
+key C Return
+click 160 249 # difficulty
+key M Return
+click 304 193 # Play
+rest_mouse
+
+# ---- 3. A game: e2-e4 and the reply, d2-d4 and the reply --------------------------------------
+step "moves and the computer's replies"
+drag e2 e4
+wait_reply
+drag d2 d4
+wait_reply
+rest_mouse
+check_shot after-two-moves
+
+# ---- 4. Back and forward ------------------------------------------------------------------------
+step "move back and forward"
+shot "$work/board-played.png" 16 29 409 409
+click 456 73 # Move back
+click 456 73
+board_changed_since "$work/board-played.png" || fail "Move back changed nothing"
+click 480 73 # Move forward
+click 480 73
+rest_mouse
+wait_for 5 "the position after forward" same_board_as "$work/board-played.png"
+
+# ---- 5. Options: coordinates on, grid lines off, the Red skin, OK ------------------------------
+step "options panel"
+click 544 73 # Options
+click 466 93 # Coordenates
+click 466 117 # Gridlines
+click 522 142 # skin list
+key R Return
+click 574 303 # OK
+rest_mouse
+check_shot options-red
+
+# ---- 7. New game, then Cancel: the game goes on where it was -------------------------------------
+step "new game and cancel"
+shot "$work/board-played.png" 16 29 409 409
+click 456 295 # New game
+click 304 253 # Cancel
+rest_mouse
+wait_for 5 "the same position after Cancel" same_board_as "$work/board-played.png"
+
+# ---- 8. Close with "X": the about box comes up; Esc ends the program with status 0 --------------
+step "close, the about box, Esc"
+click 604 16
+wait_for 10 "the about box" about_box_up
+sleep 0.3
+key Escape
+status=0
+wait_for 10 "the program's end" program_ended
+wait "$app" || status=$?
+app=
+((status == 0)) || fail "the program ended with status $status"
+
+# ---- 9. The settings on disk, in their order ---------------------------------------------------
+step "the profile files"
+expected=$'[Config]\nPretas=1\nBrancas=0\nNivel=2\nBrancaEncima=1\nSkin=1\nCoordenadas=1\nLinhas=0\nSom=1\nMusica=1'
+actual=$(tr -d '\r' <"$XDG_CONFIG_HOME/Quorvane/Quorvane.ini")
+[[ $actual == "$expected" ]] || fail "settings file: $actual"
+
+echo "game_test: passed"

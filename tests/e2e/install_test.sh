@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, validates the desktop entry and the AppStream
+# data, and starts the installed game and engine: the game must find its shipped files through
+# its real folder behind the link in bin/.
+#   install_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+prefix=$work/prefix
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
+mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+cleanup() {
+    [[ -n ${app:-} ]] && kill "$app" 2>/dev/null || true
+    [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAILED: $*"; [[ -f $work/app.log ]] && cat "$work/app.log"; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
+
+for f in bin/quorvane bin/quorvane-engine lib/quorvane/quorvane lib/quorvane/quorvane-engine \
+    lib/quorvane/PjdSom1.wav lib/quorvane/Passport.mid lib/quorvane/boardA1.dat \
+    lib/quorvane/chess.hlp share/applications/org.quorvane.Quorvane.desktop \
+    share/metainfo/org.quorvane.Quorvane.metainfo.xml \
+    share/icons/hicolor/32x32/apps/org.quorvane.Quorvane.png \
+    share/icons/hicolor/256x256/apps/org.quorvane.Quorvane.png; do
+    [[ -e $prefix/$f ]] || fail "not installed: $f"
+done
+[[ -L $prefix/bin/quorvane ]] || fail "bin/quorvane is not a link"
+
+desktop-file-validate "$prefix/share/applications/org.quorvane.Quorvane.desktop" \
+    || fail "desktop-file-validate"
+appstreamcli validate --no-net "$prefix/share/metainfo/org.quorvane.Quorvane.metainfo.xml" \
+    >"$work/appstream.log" 2>&1 || { cat "$work/appstream.log"; fail "appstreamcli validate"; }
+
+# The engine through its link.
+answer=$(printf 'uci\nquit\n' | "$prefix/bin/quorvane-engine")
+grep -q '^uciok' <<<"$answer" || fail "the installed engine did not answer uci"
+
+# The game through its link, under Xvfb: its window comes up with the Wood skin, whose square
+# pictures it loads from its own folder (a missing one would stop at a message box instead).
+exec 3<>"$work/displayfd"
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [[ -s $work/displayfd ]] && break; sleep 0.05; done
+export DISPLAY=:$(head -n1 "$work/displayfd")
+"$prefix/bin/quorvane" >"$work/app.log" 2>&1 &
+app=$!
+end=$((SECONDS + 30))
+until xdotool search --onlyvisible --name '^Chess' >/dev/null 2>&1; do
+    kill -0 "$app" 2>/dev/null || fail "the installed game ended at start-up"
+    ((SECONDS < end)) || fail "the installed game's window did not appear"
+    sleep 0.1
+done
+sleep 0.5
+windows=$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)
+((windows == 1)) || fail "$windows windows are up: a message box came up at start-up"
+kill "$app"
+wait "$app" 2>/dev/null || true
+app=
+echo "install_test: passed"
