@@ -14,8 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -26,6 +28,15 @@ QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A test name from a file name: its letters and digits up to the dot.
+std::string NameOf(const char* file)
+{
+    std::string name;
+    for (const char* c = file; *c && *c != '.'; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
 }
 
 double MeanGray(const QImage& image, const QRect& area)
@@ -86,7 +97,8 @@ TEST_P(SquarePicture, IsA24BitBitmapThatTilesWithoutSeams)
 
 INSTANTIATE_TEST_SUITE_P(Squares, SquarePicture,
     testing::Values(
-        "boardA1.dat", "boardA2.dat", "boardB1.dat", "boardB2.dat", "boardC1.dat", "boardC2.dat"));
+        "boardA1.dat", "boardA2.dat", "boardB1.dat", "boardB2.dat", "boardC1.dat", "boardC2.dat"),
+    [](const testing::TestParamInfo<const char*>& info) { return NameOf(info.param); });
 
 struct SquarePair {
     const char* skins;
@@ -114,7 +126,8 @@ TEST_P(SquareContrast, LightSquaresAreClearlyLighterThanDarkOnes)
 INSTANTIATE_TEST_SUITE_P(Skins, SquareContrast,
     testing::Values(SquarePair { "Stone and Wood", "boardA1.dat", "boardA2.dat" },
         SquarePair { "Red", "boardB1.dat", "boardB2.dat" },
-        SquarePair { "Blue", "boardC1.dat", "boardC2.dat" }));
+        SquarePair { "Blue", "boardC1.dat", "boardC2.dat" }),
+    [](const testing::TestParamInfo<SquarePair>& info) { return NameOf(info.param.light); });
 
 // ---- Frame pictures -----------------------------------------------------------------------
 
@@ -141,7 +154,8 @@ TEST_P(FramePicture, HasItsSizeAndADarkTitleStrip)
 
 INSTANTIATE_TEST_SUITE_P(Skins, FramePicture,
     testing::Values(Frame { "Sk1.png", 314, 190 }, Frame { "Sk2.png", 372, 214 },
-        Frame { "Sk4.png", 364, 206 }, Frame { "Sk5.png", 458, 256 }));
+        Frame { "Sk4.png", 364, 206 }, Frame { "Sk5.png", 458, 256 }),
+    [](const testing::TestParamInfo<Frame>& info) { return NameOf(info.param.file); });
 
 // ---- The main window's piece set ----------------------------------------------------------
 
