@@ -2,6 +2,7 @@
 
 #include "chess/ChessGame.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <vector>
@@ -38,6 +39,28 @@ std::optional<FenError> ParsePlacement(const std::string& placement, std::string
     if (rank != 7 || file != 8)
         return FenError { "the placement does not describe 8 ranks of 8 squares" };
     return std::nullopt;
+}
+
+char At(const FenPosition& fen, Square s) { return fen.PositionText[size_t(Num(s) - 1)]; }
+
+// Whether the opponent's last move can have been a double step over the square: it lies on the
+// rank the side to move takes on (6 for White, 3 for Black), it is empty, and the opponent's pawn
+// stands in front of it. Any other square would let a pawn move diagonally onto an empty square
+// or onto its own piece.
+bool EnPassantPossible(const FenPosition& fen, Square s)
+{
+    const int file = SquareFile(s), rank = SquareRank(s);
+    if (fen.WhiteToMove)
+        return rank == 6 && At(fen, s) == ' ' && At(fen, MakeSquare(file, 5)) == 'p';
+    return rank == 3 && At(fen, s) == ' ' && At(fen, MakeSquare(file, 4)) == 'P';
+}
+
+int Count(const std::string& text, char c) { return int(std::count(text.begin(), text.end(), c)); }
+
+Square Find(const std::string& text, char c)
+{
+    const size_t at = text.find(c);
+    return at == std::string::npos ? Square::None : ToSquare(int(at) + 1);
 }
 
 } // namespace
@@ -87,13 +110,35 @@ std::optional<FenError> ParseFen(const std::string& text, FenPosition& out)
         const bool ok
             = ep.size() == 2 && ep[0] >= 'a' && ep[0] <= 'h' && (ep[1] == '3' || ep[1] == '6');
         if (!ok) return FenError { "bad en passant square '" + ep + "'" };
-        result.EnPassant = MakeSquare(ep[0] - 'a' + 1, ep[1] - '0');
+        const Square square = MakeSquare(ep[0] - 'a' + 1, ep[1] - '0');
+        if (EnPassantPossible(result, square)) result.EnPassant = square;
     }
     for (size_t i = 4; i < fields.size(); ++i) {
         for (char c : fields[i])
             if (c < '0' || c > '9') return FenError { "move counters must be numbers" };
     }
     out = result;
+    return std::nullopt;
+}
+
+std::optional<FenError> CheckGameFen(const FenPosition& fen)
+{
+    const int white = Count(fen.PositionText, 'K'), black = Count(fen.PositionText, 'k');
+    if (white != 1 || black != 1) {
+        return FenError { "White has " + std::to_string(white) + " kings and Black "
+            + std::to_string(black) + "; a game needs exactly one king a side" };
+    }
+    TChessGame game;
+    ApplyFen(game, fen);
+    if (fen.WhiteToMove) {
+        const Square king = Find(fen.PositionText, 'k');
+        if (game.BlackKingAttacked(king, king))
+            return FenError { "Black is in check with White to move" };
+    } else {
+        const Square king = Find(fen.PositionText, 'K');
+        if (game.WhiteKingAttacked(king, king))
+            return FenError { "White is in check with Black to move" };
+    }
     return std::nullopt;
 }
 

@@ -23,8 +23,15 @@ struct FenError {
 
 // Parses "<placement> [side [castling [en-passant [halfmove fullmove]]]]". Missing trailing
 // fields default to White to move, no castling and no en passant square. The placement must
-// describe exactly 8 ranks of 8 squares with known piece letters.
+// describe exactly 8 ranks of 8 squares with known piece letters. An en passant square must
+// name a square of rank 3 or 6; one that no double step can have made (not on the rank the side
+// to move takes on, occupied, or without the opponent's pawn in front of it) is dropped.
+// Castling rights and the number of kings are taken as they are, as the board takes them.
 std::optional<FenError> ParseFen(const std::string& text, FenPosition& out);
+
+// Nothing when the parsed position can stand for a game: exactly one king a side, and the side
+// not to move not in check. Otherwise why not.
+std::optional<FenError> CheckGameFen(const FenPosition& fen);
 
 // Starts a new game on the board and sets it to the parsed position.
 void ApplyFen(TChessGame& game, const FenPosition& fen);

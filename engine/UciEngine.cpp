@@ -1,3 +1,4 @@
+// The UCI protocol: input lines, commands, the position and its move list, "go" and options.
 #include "engine/UciEngine.h"
 
 #include "chess/Fen.h"
@@ -10,6 +11,9 @@ namespace quorvane {
 
 namespace {
 
+constexpr const char* StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+constexpr int DeepestPerft = 20;
+
 std::vector<std::string> Words(const std::string& line)
 {
     std::istringstream in(line);
@@ -19,37 +23,53 @@ std::vector<std::string> Words(const std::string& line)
     return words;
 }
 
-// A whole number in [lo, hi], or nothing.
-bool ParseInt(const std::string& text, int lo, int hi, int& out)
+// A whole number of at least 1, or nothing. Numbers too big for an int saturate.
+bool ParseCount(const std::string& text, int& out)
 {
-    if (text.empty() || text.size() > 9) return false;
-    for (char c : text)
+    if (text.empty()) return false;
+    long long v = 0;
+    for (char c : text) {
         if (c < '0' || c > '9') return false;
-    const int v = std::stoi(text);
-    if (v < lo || v > hi) return false;
-    out = v;
+        v = std::min(v * 10 + (c - '0'), 1000000000LL);
+    }
+    if (v < 1) return false;
+    out = int(v);
     return true;
 }
 
 std::string SquareText(int engineSquare)
 {
-    return { char('a' + engineSquare % 8), char('8' - engineSquare / 8) };
+    return { char('a' + FileOf(engineSquare)), char('0' + RankOf(engineSquare)) };
 }
 
-std::string BoardSquareText(Square s) { return SquareText(Num(s) - 1); }
+enum class LineRead { Line, TooLong, End };
 
-// Positions searched by "bench": openings, middlegames and endgames with checks, captures,
-// promotions, castling and en passant in their trees.
-const char* const BenchPositions[] = {
-    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
-    "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
-    "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
-    "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
-    "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
-    "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10",
-    "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3",
-    "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1",
-};
+// Reads up to the next newline. A line longer than the limit is not kept: the rest of it is
+// skipped, so a hostile line costs no more memory than the limit.
+LineRead ReadLine(std::istream& in, std::string& line, std::size_t limit)
+{
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    bool any = false, tooLong = false;
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            if (tooLong) return LineRead::TooLong;
+            return any ? LineRead::Line : LineRead::End;
+        }
+        any = true;
+        if (c == '\n') return tooLong ? LineRead::TooLong : LineRead::Line;
+        if (tooLong) continue;
+        if (line.size() == limit) {
+            tooLong = true;
+            line.clear();
+            line.shrink_to_fit();
+            continue;
+        }
+        line.push_back(char(c));
+    }
+}
 
 } // namespace
 
@@ -77,13 +97,6 @@ TUciEngine::TUciEngine(std::ostream& out)
     NewEngine();
 }
 
-void TUciEngine::NewEngine()
-{
-    FEngine = std::make_unique<TChessEngine>();
-    FEngine->SetPositionFields(FGame.PositionFields());
-    FEngine->SetSearchDepthField(&FDepthOption);
-}
-
 TUciEngine::~TUciEngine() { StopSearch(); }
 
 void TUciEngine::Say(const std::string& line)
@@ -94,27 +107,18 @@ void TUciEngine::Say(const std::string& line)
 
 void TUciEngine::Run(std::istream& in)
 {
-    for (std::string line; std::getline(in, line);)
+    std::string line;
+    for (;;) {
+        const LineRead read = ReadLine(in, line, MaxLineLength);
+        if (read == LineRead::End) break;
+        if (read == LineRead::TooLong) {
+            Say("info string input line longer than " + std::to_string(MaxLineLength)
+                + " bytes refused");
+            continue;
+        }
         if (!Handle(line)) return;
-    WaitForSearch();
-}
-
-void TUciEngine::WaitForSearch()
-{
-    if (FInfinite) StopSearch(); // it would never end by itself
-    if (FSearch.joinable()) FSearch.join();
-}
-
-void TUciEngine::StopSearch()
-{
-    if (!FSearch.joinable()) return;
-    FEngine->StopRequested = true;
-    {
-        std::lock_guard<std::mutex> lock(FStopMutex);
-        FStopped = true;
     }
-    FStopSignal.notify_all();
-    FSearch.join();
+    WaitForSearch();
 }
 
 bool TUciEngine::Handle(const std::string& line)
@@ -182,7 +186,7 @@ void TUciEngine::Position(const std::vector<std::string>& words)
     size_t i = 1;
     FenPosition fen;
     if (i < words.size() && words[i] == "startpos") {
-        ParseFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", fen);
+        ParseFen(StartFen, fen);
         ++i;
     } else if (i < words.size() && words[i] == "fen") {
         std::string text;
@@ -190,6 +194,12 @@ void TUciEngine::Position(const std::vector<std::string>& words)
             text += words[i] + ' ';
         if (auto err = ParseFen(text, fen)) {
             Say("info string malformed FEN (" + err->Message + "); position unchanged");
+            return;
+        }
+        // The board takes any placement, but a search needs a game: the engine would move a
+        // king into check or take one, or search for minutes among many kings.
+        if (auto err = CheckGameFen(fen)) {
+            Say("info string FEN refused (" + err->Message + "); position unchanged");
             return;
         }
     } else {
@@ -204,22 +214,39 @@ void TUciEngine::Position(const std::vector<std::string>& words)
 
     ApplyFen(FGame, fen);
     for (++i; i < words.size(); ++i) {
-        const std::string& m = words[i];
-        const bool shaped = (m.size() == 4 || m.size() == 5) && m[0] >= 'a' && m[0] <= 'h'
-            && m[1] >= '1' && m[1] <= '8' && m[2] >= 'a' && m[2] <= 'h' && m[3] >= '1'
-            && m[3] <= '8'
-            && (m.size() == 4 || std::string("qrbn").find(m[4]) != std::string::npos);
-        bool done = false;
-        if (shaped) {
-            FGame.SetPromotionPiece(m.size() == 5 ? m[4] : 'q');
-            done = FGame.ExecuteMove(
-                MakeSquare(m[0] - 'a' + 1, m[1] - '0'), MakeSquare(m[2] - 'a' + 1, m[3] - '0'));
-        }
-        if (!done) {
-            Say("info string move " + m + " refused; the rest of the list is ignored");
-            return;
+        if (!PlayListMove(words[i])) {
+            Say("info string move " + words[i] + " refused; the rest of the list is ignored");
+            break;
         }
     }
+    if (FGame.IsThreefold()) RestartFromCurrentPosition();
+}
+
+bool TUciEngine::PlayListMove(const std::string& m)
+{
+    const bool shaped = (m.size() == 4 || m.size() == 5) && m[0] >= 'a' && m[0] <= 'h'
+        && m[1] >= '1' && m[1] <= '8' && m[2] >= 'a' && m[2] <= 'h' && m[3] >= '1' && m[3] <= '8'
+        && (m.size() == 4 || std::string("qrbn").find(m[4]) != std::string::npos);
+    if (!shaped) return false;
+    const Square from = MakeSquare(m[0] - 'a' + 1, m[1] - '0');
+    const Square to = MakeSquare(m[2] - 'a' + 1, m[3] - '0');
+    FGame.SetPromotionPiece(m.size() == 5 ? m[4] : 'q');
+    if (FGame.ExecuteMove(from, to)) return true;
+    if (!FGame.IsThreefold()) return false;
+    // The rules refuse every move once a position has occurred three times, but the GUI keeps
+    // the game and its draw rules; the engine follows the GUI's game from the position as it
+    // stands.
+    RestartFromCurrentPosition();
+    return FGame.ExecuteMove(from, to);
+}
+
+// The current position as the start of a new game record (the engine needs no earlier
+// positions: it knows no repetitions).
+void TUciEngine::RestartFromCurrentPosition()
+{
+    FenPosition fen;
+    ParseFen(ToFen(FGame), fen);
+    ApplyFen(FGame, fen);
 }
 
 void TUciEngine::SetOption(const std::vector<std::string>& words)
@@ -229,7 +256,8 @@ void TUciEngine::SetOption(const std::vector<std::string>& words)
         std::string name = words[2];
         std::transform(name.begin(), name.end(), name.begin(), ToLowerAscii);
         int depth = 0;
-        if (name == "depth" && ParseInt(words[4], 1, TChessEngine::MaxSearchDepth, depth)) {
+        if (name == "depth" && ParseCount(words[4], depth)
+            && depth <= TChessEngine::MaxSearchDepth) {
             FDepthOption = depth;
             return;
         }
@@ -245,178 +273,33 @@ void TUciEngine::Go(const std::vector<std::string>& words)
     for (size_t i = 1; i < words.size(); ++i) {
         if (words[i] == "infinite") {
             infinite = true;
-            depth = DeepestGoDepth;
+            depth = TChessEngine::MaxSearchDepth;
         }
         if (words[i] == "perft") {
             int n = 0;
-            if (i + 1 < words.size() && ParseInt(words[i + 1], 1, 20, n))
-                PerftRoot(n);
+            if (i + 1 < words.size() && ParseCount(words[i + 1], n) && n <= DeepestPerft)
+                StartWorker([this, n] { PerftJob(n); });
             else
-                Say("info string go perft needs a depth from 1 to 20");
+                Say("info string go perft needs a depth from 1 to " + std::to_string(DeepestPerft));
             return;
         }
         if (words[i] == "depth") {
-            if (i + 1 >= words.size() || !ParseInt(words[i + 1], 1, DeepestGoDepth, depth)) {
+            if (i + 1 >= words.size() || !ParseCount(words[i + 1], depth)) {
                 Say("info string go depth needs a depth from 1 to "
-                    + std::to_string(DeepestGoDepth));
+                    + std::to_string(TChessEngine::MaxSearchDepth));
                 return;
+            }
+            if (depth > TChessEngine::MaxSearchDepth) {
+                Say("info string depth " + std::to_string(depth)
+                    + " is beyond the engine's deepest; " + "searching to depth "
+                    + std::to_string(TChessEngine::MaxSearchDepth));
+                depth = TChessEngine::MaxSearchDepth;
             }
             ++i;
         }
         // Clock and other limits are not used: the search always goes to a fixed depth.
     }
     StartSearch(depth, infinite);
-}
-
-void TUciEngine::StartSearch(int depth, bool infinite)
-{
-    FInfinite = false;
-    if (!FGame.HasLegalMove()) {
-        Say("bestmove 0000");
-        return;
-    }
-    FInfinite = infinite;
-    FStopped = false;
-    FEngine->StopRequested = false;
-    FSearchStart = std::chrono::steady_clock::now();
-    FSearch = std::thread(&TUciEngine::SearchThread, this, depth);
-}
-
-void TUciEngine::SearchThread(int depth)
-{
-    TChessEngine& e = *FEngine;
-    FCompletedBest = 0;
-    e.OnIterationDone = [this, &e](int d, std::int32_t score) {
-        FCompletedBest = e.BestLine[0][0];
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now() - FSearchStart)
-                            .count();
-        std::string pv;
-        for (int j = 0; j < e.BestLineLength[0]; ++j)
-            pv += ' ' + MoveText(e.BestLine[0][j]);
-        Say("info depth " + std::to_string(d) + " score " + ScoreText(score) + " nodes "
-            + std::to_string(e.Nodes) + " time " + std::to_string(ms) + " nps "
-            + std::to_string(ms > 0 ? e.Nodes * 1000 / std::uint64_t(ms) : e.Nodes) + " pv" + pv);
-    };
-    e.LoadPosition();
-    e.BuildScoreTables();
-    e.SearchToDepth(depth);
-    e.OnIterationDone = nullptr;
-    if (FInfinite) {
-        std::unique_lock<std::mutex> lock(FStopMutex);
-        FStopSignal.wait(lock, [this] { return FStopped; });
-    }
-    Say("bestmove " + (FCompletedBest ? MoveText(FCompletedBest) : FallbackMove()));
-}
-
-// A legal move for a search stopped before its first iteration completed.
-std::string TUciEngine::FallbackMove() const
-{
-    for (int from = 1; from <= 64; ++from) {
-        for (int to = 1; to <= 64; ++to) {
-            if (!FGame.IsLegalMove(ToSquare(from), ToSquare(to))) continue;
-            const char piece = FGame.BoardChars()[size_t(from)];
-            const bool promotes
-                = (piece == 'P' || piece == 'p') && (SquareRank(to) == 8 || SquareRank(to) == 1);
-            return BoardSquareText(ToSquare(from)) + BoardSquareText(ToSquare(to))
-                + (promotes ? "q" : "");
-        }
-    }
-    return "0000";
-}
-
-void TUciEngine::PerftRoot(int depth)
-{
-    TChessEngine& e = *FEngine;
-    e.LoadPosition();
-    e.GenerateAllMoves();
-    std::uint64_t total = 0;
-    for (int i = e.PlyFirstMove[0]; i < e.PlyEndMove[0]; ++i) {
-        const std::uint32_t move = e.MoveStack[i].Code();
-        if (!e.DoMove(move)) continue;
-        const std::uint64_t n = e.Perft(depth - 1);
-        e.UndoMove();
-        total += n;
-        Say(MoveText(move) + ": " + std::to_string(n));
-    }
-    Say("");
-    Say("Nodes searched: " + std::to_string(total));
-}
-
-void TUciEngine::Bench(const std::vector<std::string>& words)
-{
-    int depth = DefaultDepth;
-    if (words.size() > 1 && !ParseInt(words[1], 1, TChessEngine::MaxSearchDepth, depth)) {
-        Say("info string bench takes a depth from 1 to "
-            + std::to_string(TChessEngine::MaxSearchDepth));
-        return;
-    }
-    std::uint64_t total = 0;
-    std::int64_t totalMs = 0;
-    int index = 0;
-    for (const char* text : BenchPositions) {
-        FenPosition fen;
-        ParseFen(text, fen);
-        TChessGame game;
-        ApplyFen(game, fen);
-        auto engine = std::make_unique<TChessEngine>();
-        engine->SetPositionFields(game.PositionFields());
-        const auto start = std::chrono::steady_clock::now();
-        engine->LoadPosition();
-        engine->BuildScoreTables();
-        engine->SearchToDepth(depth);
-        const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
-            std::chrono::steady_clock::now() - start)
-                            .count();
-        total += engine->Nodes;
-        totalMs += us;
-        Say("info string position " + std::to_string(++index) + " bestmove "
-            + MoveText(engine->BestLine[0][0]) + " nodes " + std::to_string(engine->Nodes)
-            + " time " + std::to_string(us / 1000) + " ms");
-    }
-    Say("Nodes searched: " + std::to_string(total));
-    Say("Nodes/second: "
-        + std::to_string(totalMs > 0 ? total * 1000000 / std::uint64_t(totalMs) : total));
-}
-
-void TUciEngine::Eval()
-{
-    FEngine->LoadPosition();
-    FEngine->BuildScoreTables();
-    Say("eval: " + std::to_string(FEngine->EvaluatePosition()));
-}
-
-void TUciEngine::Legal()
-{
-    std::string line = "legal:";
-    for (int from = 1; from <= 64; ++from)
-        for (int to = 1; to <= 64; ++to)
-            if (FGame.IsLegalMove(ToSquare(from), ToSquare(to)))
-                line += ' ' + BoardSquareText(ToSquare(from)) + BoardSquareText(ToSquare(to));
-    Say(line);
-}
-
-void TUciEngine::Display()
-{
-    const std::string text = FGame.Position();
-    std::ostringstream out;
-    out << "   a b c d e f g h\n";
-    for (int rank = 0; rank < 8; ++rank) {
-        out << ' ' << 8 - rank << ' ';
-        for (int file = 0; file < 8; ++file) {
-            const char c = text[size_t(rank * 8 + file)];
-            out << (c == ' ' ? '.' : c) << (file < 7 ? " " : "");
-        }
-        out << ' ' << 8 - rank << '\n';
-    }
-    out << "   a b c d e f g h\n";
-    out << "Position text: \"" << text << "\"\n";
-    out << "Side to move: " << (FGame.WhiteToMove() ? "white" : "black") << '\n';
-    out << "Castling: " << CastlingText(FGame.CastlingAllowed()) << '\n';
-    out << "En passant: "
-        << (FGame.EnPassant() == Square::None ? "-" : BoardSquareText(FGame.EnPassant())) << '\n';
-    out << "Fen: " << ToFen(FGame);
-    Say(out.str());
 }
 
 } // namespace quorvane

@@ -1,8 +1,14 @@
 // TUciEngine: the engine behind the Universal Chess Interface, one command line at a time.
 //
-// The position is kept by the rules core (moves are played through ExecuteMove); searches run
-// on a thread of their own, so "isready" and "stop" are answered while one runs. Output lines
-// go to the stream given at construction, whole lines at a time from either thread.
+// The position is kept by the rules core (moves are played through ExecuteMove); searches and
+// perft counts run on a worker thread of their own, so "isready" and "stop" are answered while
+// one runs. Output lines go to the stream given at construction, whole lines at a time from
+// either thread.
+//
+// The member functions live in one file per concern: UciEngine.cpp (the protocol: commands,
+// positions, options, input lines), UciWorker.cpp (the worker thread: searches and perft),
+// UciBench.cpp (the bench) and UciDiagnostics.cpp (perft counting, eval, legal moves and the
+// board printout).
 #pragma once
 
 #include "chess/ChessGame.h"
@@ -10,7 +16,9 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <mutex>
@@ -23,7 +31,9 @@ namespace quorvane {
 class TUciEngine {
 public:
     static constexpr int DefaultDepth = 5;
-    static constexpr int DeepestGoDepth = 60;
+    // Longer input lines are refused unread (a GUI's longest line, a long move list, is far
+    // shorter).
+    static constexpr std::size_t MaxLineLength = std::size_t(1) << 20;
 
     explicit TUciEngine(std::ostream& out);
     ~TUciEngine();
@@ -33,37 +43,54 @@ public:
     // Handles one command line. Returns false after "quit".
     bool Handle(const std::string& line);
     // Reads commands until "quit" or the end of the input; at the end of the input a running
-    // search is allowed to finish.
+    // search or perft count is allowed to finish. A line longer than MaxLineLength is refused
+    // with an "info string" and skipped.
     void Run(std::istream& in);
-    // Waits until a running search has finished by itself (an infinite one is stopped).
+    // Waits until the worker has finished by itself (an infinite search is stopped: it would
+    // never end).
     void WaitForSearch();
 
     const TChessGame& Game() const { return FGame; }
 
 private:
     void Say(const std::string& line);
-    // A fresh engine reading this session's position and depth option.
-    void NewEngine();
-    void StopSearch();
+
+    // ---- Protocol (UciEngine.cpp) --------------------------------------------------------------
     void Position(const std::vector<std::string>& words);
+    bool PlayListMove(const std::string& move);
+    void RestartFromCurrentPosition();
     void Go(const std::vector<std::string>& words);
     void SetOption(const std::vector<std::string>& words);
+
+    // ---- Worker thread (UciWorker.cpp) ---------------------------------------------------------
+    // A fresh engine reading this session's position and depth option.
+    void NewEngine();
+    // Runs the job on the worker thread; the previous job must have ended.
+    void StartWorker(std::function<void()> job);
+    void StopSearch();
     void StartSearch(int depth, bool infinite);
-    void SearchThread(int depth);
-    void PerftRoot(int depth);
+    void SearchJob(int depth);
+    void SearchRootToDepth(int depth);
+
+    // ---- Bench (UciBench.cpp) ------------------------------------------------------------------
     void Bench(const std::vector<std::string>& words);
+
+    // ---- Diagnostics (UciDiagnostics.cpp) ------------------------------------------------------
+    // Runs on the worker thread; "stop" ends it early.
+    void PerftJob(int depth);
     void Eval();
     void Legal();
     void Display();
-    std::string FallbackMove() const;
 
     std::ostream& FOut;
     std::mutex FOutMutex;
     TChessGame FGame;
     std::unique_ptr<TChessEngine> FEngine;
     std::int32_t FDepthOption = DefaultDepth;
-    std::thread FSearch;
+
+    std::thread FWorker;
     std::chrono::steady_clock::time_point FSearchStart;
+    bool FIterationDone = false; // the search has completed an iteration
     std::uint32_t FCompletedBest = 0; // the best move of the last completed iteration
     // "go infinite": the best move is held back until "stop".
     bool FInfinite = false;

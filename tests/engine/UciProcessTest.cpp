@@ -207,3 +207,29 @@ TEST(UciProcess, EndOfInputLetsTheSearchFinish)
     const int status = engine.Wait();
     EXPECT_EQ(status, 0);
 }
+
+TEST(UciProcess, PerftAnswersIsReadyStopAndQuit)
+{
+    EngineProcess engine;
+    ASSERT_TRUE(engine.Started());
+    engine.Send("position startpos");
+    engine.Send("go perft 7"); // minutes of counting
+    engine.Send("isready");
+    EXPECT_EQ(engine.ReadUntil("readyok"), "readyok");
+    engine.Send("stop");
+    const std::string stopped = engine.ReadUntil("info string perft stopped");
+    EXPECT_EQ(stopped.rfind("info string perft stopped after ", 0), 0u) << stopped;
+    engine.Send("go perft 7");
+    engine.Send("quit");
+    EXPECT_EQ(engine.Wait(), 0);
+}
+
+TEST(UciProcess, EndOfInputAfterATooDeepGoExits)
+{
+    EngineProcess engine;
+    ASSERT_TRUE(engine.Started());
+    engine.Send("position fen 4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
+    engine.Send("go depth 60");
+    EXPECT_EQ(engine.ReadUntil("info string depth 60").rfind("info string depth 60 ", 0), 0u);
+    EXPECT_EQ(engine.Wait(), 0);
+}

@@ -2,6 +2,8 @@
 #include "EngineTestSupport.h"
 #include "engine/UciEngine.h"
 
+#include <algorithm>
+#include <set>
 #include <sstream>
 
 using namespace quorvane;
@@ -9,7 +11,8 @@ using namespace quorvane::test;
 
 namespace {
 
-class Uci : public ::testing::Test {
+// An engine driven one command at a time, its output collected.
+class UciSession {
 protected:
     std::ostringstream Out;
     TUciEngine Engine { Out };
@@ -21,20 +24,31 @@ protected:
         for (const std::string& c : commands)
             Engine.Handle(c);
         Engine.WaitForSearch();
-        std::vector<std::string> lines;
-        std::istringstream in(Out.str());
-        for (std::string l; std::getline(in, l);)
-            lines.push_back(l);
-        return lines;
+        return Lines();
     }
     std::string Last(const std::vector<std::string>& commands)
     {
         const auto lines = Send(commands);
         return lines.empty() ? "" : lines.back();
     }
+    std::vector<std::string> Lines()
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(Out.str());
+        for (std::string l; std::getline(in, l);)
+            lines.push_back(l);
+        return lines;
+    }
 };
 
+class Uci : public UciSession, public ::testing::Test { };
+
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
 
 } // namespace
 
@@ -61,37 +75,56 @@ TEST_F(Uci, PositionsAndMoves)
     EXPECT_EQ(ToFen(Engine.Game()), "1Q2k3/8/8/8/8/8/8/4K3 b - - 0 1");
 }
 
-TEST_F(Uci, BadInputIsReportedAndChangesNothing)
+namespace {
+
+struct BadInput {
+    const char* Command;
+    const char* Says;
+};
+
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.Command; }
+
+class UciBadInput : public UciSession, public ::testing::TestWithParam<BadInput> { };
+
+TEST_P(UciBadInput, IsReportedAndChangesNothing)
 {
     Send({ "position startpos moves e2e4" });
     const std::string before = ToFen(Engine.Game());
-    struct Case {
-        const char* Command;
-        const char* Says;
-    };
-    const Case cases[] = {
-        { "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP w KQkq - 0 1",
-            "info string malformed FEN" },
-        { "position fen 8/8/8/8/8/8/8/8 w KQkq e5", "info string malformed FEN" },
-        { "position fen", "info string malformed FEN" },
-        { "position", "info string position needs" },
-        { "position startpos e2e4", "info string expected moves" },
-        { "frobnicate", "info string unknown command: frobnicate" },
-        { "go depth 0", "info string go depth" },
-        { "go depth x", "info string go depth" },
-        { "go perft", "info string go perft" },
-        { "go perft 99", "info string go perft" },
-        { "setoption name Depth value 9", "info string unsupported option" },
-        { "setoption name Hash value 16", "info string unsupported option" },
-        { "bench 0", "info string bench" },
-    };
-    for (const Case& c : cases) {
-        const auto lines = Send({ c.Command });
-        ASSERT_EQ(lines.size(), 1u) << c.Command;
-        EXPECT_TRUE(StartsWith(lines[0], c.Says)) << c.Command << " -> " << lines[0];
-        EXPECT_EQ(ToFen(Engine.Game()), before) << c.Command;
-    }
+    const auto lines = Send({ GetParam().Command });
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(StartsWith(lines[0], GetParam().Says)) << lines[0];
+    EXPECT_EQ(ToFen(Engine.Game()), before);
 }
+
+const BadInput BadInputs[] = {
+    { "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP w KQkq - 0 1", "info string malformed FEN" },
+    { "position fen 8/8/8/8/8/8/8/8 w KQkq e5", "info string malformed FEN" },
+    { "position fen", "info string malformed FEN" },
+    { "position", "info string position needs" },
+    { "position startpos e2e4", "info string expected moves" },
+    { "frobnicate", "info string unknown command: frobnicate" },
+    { "go depth 0", "info string go depth" },
+    { "go depth x", "info string go depth" },
+    { "go perft", "info string go perft" },
+    { "go perft 99", "info string go perft" },
+    { "setoption name Depth value 9", "info string unsupported option" },
+    { "setoption name Hash value 16", "info string unsupported option" },
+    { "bench 0", "info string bench" },
+    // Positions that cannot stand for a game: not one king a side, or the side not to move in
+    // check.
+    { "position fen kkkkkkkk/8/8/8/8/8/8/KKKKKKKK w - - 0 1",
+        "info string FEN refused (White has 8 kings and Black 8;" },
+    { "position fen 4k3/8/8/8/8/8/8/8 w - - 0 1", "info string FEN refused (White has 0 kings" },
+    { "position fen 4k3/8/8/8/8/8/8/K3K3 b - - 0 1", "info string FEN refused (White has 2" },
+    { "position fen 4k3/8/8/8/8/8/8/4R1K1 w - - 0 1",
+        "info string FEN refused (Black is in check with White to move)" },
+    { "position fen 4k3/8/8/8/8/8/8/4K2q b - - 0 1",
+        "info string FEN refused (White is in check with Black to move)" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Engine, UciBadInput, ::testing::ValuesIn(BadInputs));
+
+} // namespace
 
 TEST_F(Uci, ARefusedMoveEndsTheList)
 {
@@ -105,13 +138,13 @@ TEST_F(Uci, ARefusedMoveEndsTheList)
 
 TEST_F(Uci, SearchReportsIterationsAndTheBestMove)
 {
-    const auto lines = Send({ "position fen 7k/8/6K1/8/8/8/8/Q7 w - - 0 1", "go depth 2" });
+    const auto lines = Send({ "position fen 7k/8/6K1/8/8/8/8/1Q6 w - - 0 1", "go depth 2" });
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(StartsWith(lines[0], "info depth 1 score mate 1 nodes ")) << lines[0];
     EXPECT_NE(lines[0].find(" time "), std::string::npos);
     EXPECT_NE(lines[0].find(" nps "), std::string::npos);
-    EXPECT_NE(lines[0].find(" pv a1a8"), std::string::npos);
-    EXPECT_EQ(lines[2], "bestmove a1a8");
+    EXPECT_NE(lines[0].find(" pv b1b8"), std::string::npos);
+    EXPECT_EQ(lines[2], "bestmove b1b8");
 
     // The Depth option sets the depth of a plain "go".
     const auto byOption = Send({ "setoption name Depth value 3", "position startpos", "go" });
@@ -199,4 +232,118 @@ TEST_F(Uci, RandomInputNeverCrashesOrLeavesABrokenPosition)
         for (char c : position)
             ASSERT_NE(std::string(" PNBRQKpnbrqk").find(c), std::string::npos) << text;
     }
+}
+
+TEST_F(Uci, ARepeatedPositionDoesNotCutTheMoveList)
+{
+    // The start position occurs a third time after the eighth move; the rules refuse every
+    // further move then, but the GUI's game goes on and the engine follows it.
+    const auto lines = Send({ "position startpos moves g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1 f6g8 "
+                              "g1f3" });
+    EXPECT_TRUE(lines.empty()) << lines[0];
+    EXPECT_EQ(ToFen(Engine.Game()), "rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 0 1");
+    const std::string best = Last({ "go depth 1" });
+    ASSERT_TRUE(StartsWith(best, "bestmove ")) << best;
+    EXPECT_EQ(Engine.Game().PieceColor(Sq(best.substr(9, 2))), 0) << best << " is not Black's";
+    EXPECT_FALSE(Send({ "legal" }).at(0) == "legal:");
+}
+
+TEST_F(Uci, EnPassantSquaresNoDoubleStepCanHaveMadeAreDropped)
+{
+    // a3 with White to move: b2 would "take" onto the empty a3.
+    EXPECT_EQ(Last({ "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq a3 0 1 "
+                     "moves b2a3" }),
+        "info string move b2a3 refused; the rest of the list is ignored");
+    EXPECT_EQ(ToFen(Engine.Game()), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+    // d6 holds White's own pawn: c5 would take it.
+    Send({ "position fen 4k3/8/3P4/2P5/8/8/8/4K3 w - d6 0 1" });
+    EXPECT_EQ(Engine.Game().EnPassant(), Square::None);
+    for (const char* depth : { "1", "3" })
+        EXPECT_NE(Last({ std::string("go depth ") + depth }), "bestmove c5d6");
+    // A square a double step has made stays.
+    Send({ "position fen 4k3/8/8/2Pp4/8/8/8/4K3 w - d6 0 1 moves c5d6" });
+    EXPECT_EQ(ToFen(Engine.Game()), "4k3/8/3P4/8/8/8/8/4K3 b - - 0 1");
+}
+
+TEST_F(Uci, PerftAndLegalListTheSameMoves)
+{
+    for (const char* fen : { "4k3/8/8/8/8/8/8/4K2P w - - 0 1", "4k3/1P6/8/8/8/8/8/7K w - - 0 1",
+             "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1",
+             "p3k3/8/8/8/8/8/8/4K3 b - - 0 1" }) {
+        Send({ std::string("position fen ") + fen });
+        std::set<std::string> perft, legal;
+        for (const std::string& line : Send({ "go perft 1" }))
+            if (line.size() > 4 && line.find(": ") != std::string::npos && line[0] != 'N')
+                perft.insert(line.substr(0, 4)); // promotion letters aside
+        std::istringstream in(Last({ "legal" }).substr(6));
+        for (std::string m; in >> m;)
+            legal.insert(m);
+        EXPECT_EQ(perft, legal) << fen;
+        EXPECT_FALSE(legal.empty()) << fen;
+    }
+    EXPECT_EQ(Last({ "position fen 4k3/8/8/8/8/8/8/4K2P w - - 0 1", "legal" }),
+        "legal: e1d2 e1e2 e1f2 e1d1 e1f1 h1h2");
+}
+
+TEST_F(Uci, PerftRunsOnTheWorkerAndStopEndsIt)
+{
+    Engine.Handle("position startpos");
+    Engine.Handle("go perft 7"); // minutes of counting
+    Engine.Handle("isready");
+    EXPECT_TRUE(Contains(Lines(), "readyok"));
+    Engine.Handle("stop");
+    auto lines = Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(StartsWith(lines.back(), "info string perft stopped after ")) << lines.back();
+    EXPECT_FALSE(Contains(lines, "Nodes searched: 3195901860"));
+
+    Out.str("");
+    Engine.Handle("go perft 7");
+    EXPECT_FALSE(Engine.Handle("quit"));
+    lines = Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(StartsWith(lines.back(), "info string perft stopped after ")) << lines.back();
+}
+
+TEST_F(Uci, DepthsBeyondTheDeepestAreClamped)
+{
+    for (const char* depth : { "60", "99999999999" }) {
+        const auto lines = Send(
+            { "position fen 4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", std::string("go depth ") + depth });
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_TRUE(StartsWith(lines[0], "info string depth ")) << lines[0];
+        EXPECT_NE(lines[0].find("searching to depth 8"), std::string::npos) << lines[0];
+        EXPECT_TRUE(StartsWith(lines[lines.size() - 2], "info depth 8 "))
+            << lines[lines.size() - 2];
+        EXPECT_TRUE(StartsWith(lines.back(), "bestmove ")) << lines.back();
+    }
+}
+
+TEST_F(Uci, AnEarlyStopAnswersTheFirstIterationsMove)
+{
+    // Only b1-b8 mates; the first legal move in square order would be the king's g6-f7. A stop
+    // right after "go" often arrives before the first iteration has ended.
+    for (int run = 0; run < 20; ++run) {
+        Out.str("");
+        Engine.Handle("position fen 7k/8/6K1/8/8/8/8/1Q6 w - - 0 1");
+        Engine.Handle("go depth 8");
+        Engine.Handle("stop");
+        const auto lines = Lines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "bestmove b1b8") << "run " << run;
+        EXPECT_TRUE(StartsWith(lines.front(), "info depth 1 ")) << lines.front();
+    }
+}
+
+TEST_F(Uci, OverlongInputLinesAreRefused)
+{
+    std::istringstream in(std::string(TUciEngine::MaxLineLength + 1, 'x') + "\nisready\n"
+        + std::string(TUciEngine::MaxLineLength, ' ') + "\nisready");
+    Engine.Run(in);
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "info string input line longer than 1048576 bytes refused");
+    EXPECT_EQ(lines[1], "readyok"); // the next line is read as usual
+    EXPECT_EQ(lines[2], "readyok"); // a line of exactly the bound is taken, the last one without
+                                    // its newline too
 }

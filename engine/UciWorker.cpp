@@ -1,0 +1,92 @@
+// The UCI face's worker thread: one search or perft count at a time, beside the input thread
+// that keeps answering "isready" and "stop".
+#include "engine/UciEngine.h"
+
+namespace quorvane {
+
+void TUciEngine::NewEngine()
+{
+    FEngine = std::make_unique<TChessEngine>();
+    FEngine->SetPositionFields(FGame.PositionFields());
+    FEngine->SetSearchDepthField(&FDepthOption);
+}
+
+void TUciEngine::StartWorker(std::function<void()> job)
+{
+    FStopped = false;
+    FEngine->StopRequested = false;
+    FWorker = std::thread(std::move(job));
+}
+
+void TUciEngine::WaitForSearch()
+{
+    if (FInfinite) StopSearch(); // it would never end by itself
+    if (FWorker.joinable()) FWorker.join();
+}
+
+void TUciEngine::StopSearch()
+{
+    if (!FWorker.joinable()) return;
+    FEngine->StopRequested = true;
+    {
+        std::lock_guard<std::mutex> lock(FStopMutex);
+        FStopped = true;
+    }
+    FStopSignal.notify_all();
+    FWorker.join();
+}
+
+void TUciEngine::StartSearch(int depth, bool infinite)
+{
+    FInfinite = false;
+    if (!FGame.HasLegalMove()) {
+        Say("bestmove 0000");
+        return;
+    }
+    FInfinite = infinite;
+    FSearchStart = std::chrono::steady_clock::now();
+    StartWorker([this, depth] { SearchJob(depth); });
+}
+
+void TUciEngine::SearchRootToDepth(int depth)
+{
+    FEngine->LoadPosition();
+    FEngine->BuildScoreTables();
+    FEngine->SearchToDepth(depth);
+}
+
+void TUciEngine::SearchJob(int depth)
+{
+    TChessEngine& e = *FEngine;
+    FIterationDone = false;
+    FCompletedBest = 0;
+    e.OnIterationDone = [this, &e](int d, std::int32_t score) {
+        FIterationDone = true;
+        FCompletedBest = e.BestLine[0][0];
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - FSearchStart)
+                            .count();
+        std::string pv;
+        for (int j = 0; j < e.BestLineLength[0]; ++j)
+            pv += ' ' + MoveText(e.BestLine[0][j]);
+        Say("info depth " + std::to_string(d) + " score " + ScoreText(score) + " nodes "
+            + std::to_string(e.Nodes) + " time " + std::to_string(ms) + " nps "
+            + std::to_string(ms > 0 ? e.Nodes * 1000 / std::uint64_t(ms) : e.Nodes) + " pv" + pv);
+    };
+    SearchRootToDepth(depth);
+    // A stop that came before the first iteration ended: depth 1 takes microseconds, so it is
+    // finished rather than answering a move no search chose. "stop" is sent once per search,
+    // so a second round cannot be stopped again.
+    for (int round = 0; !FIterationDone && round < 2; ++round) {
+        e.StopRequested = false;
+        SearchRootToDepth(1);
+    }
+    e.OnIterationDone = nullptr;
+    if (FInfinite) {
+        std::unique_lock<std::mutex> lock(FStopMutex);
+        FStopSignal.wait(lock, [this] { return FStopped; });
+    }
+    Say("bestmove " + (FIterationDone ? MoveText(FCompletedBest) : std::string("0000")));
+}
+
+} // namespace quorvane
