@@ -88,8 +88,14 @@ public:
     int PieceColor(int n) const;
     int PieceColor(Square s) const { return PieceColor(Num(s)); }
 
-    // Set by ExecuteMove right before OnMate or OnDraw, cleared when the next ExecuteMove begins.
+    // Set by ExecuteMove right before OnMate or OnDraw; cleared when the next ExecuteMove begins
+    // and by everything that sets up a new position (ResetGame, NewGame, writing Position or
+    // WhiteToMove, a step through the record).
     bool GameOver() const { return FGameOver; }
+    // Set with GameOver, but kept until the position changes: an executed move, a step through
+    // the record, a new game, a new position or side to move. A refused move leaves it set.
+    // While it is set the computer makes no move.
+    bool GameEnded() const { return FGameEnded; }
 
     // ---- Game record ------------------------------------------------------------------------
     // Entry (m, white) is the position in which White is to play move m. The record grows as
@@ -100,7 +106,8 @@ public:
 
     void ResetGame();
     void NewGame();
-    // True when the current position occurred at least twice before in the record.
+    // True when the current position, with the same side to move, occurred at least twice
+    // before in the record (the 64 squares are compared).
     bool IsThreefold() const;
 
     // ---- Legality ---------------------------------------------------------------------------
@@ -179,6 +186,8 @@ private:
     void MoveRookForCastling(Square oldSq, Square newSq);
     void DropCastlingRights(Square sq);
     bool BothSidesLackMatingMaterial() const;
+    // A new position: the end of the game found in the previous one no longer holds.
+    void PositionChanged() { FGameOver = FGameEnded = false; }
 
     BoardArray FBoardChars {};
     bool FWhiteToMove = true;
@@ -187,6 +196,7 @@ private:
     int FCurrentMove = 1;
     char FPromotionPiece = 'q';
     bool FGameOver = false;
+    bool FGameEnded = false;
 
     // FHistory[m - 1][0] is (m, White), [1] is (m, Black).
     std::vector<std::array<MoveInfo, 2>> FHistory;

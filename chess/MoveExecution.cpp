@@ -36,6 +36,7 @@ bool TChessGame::ExecuteMove(Square oldSq, Square newSq)
     // Step 1, 2.
     FGameOver = false;
     if (!IsLegalMove(oldSq, newSq)) return false;
+    FGameEnded = false;
     const int o = Num(oldSq);
     const int n = Num(newSq);
     const Square previousEnPassant = FEnPassant;
@@ -109,7 +110,7 @@ bool TChessGame::ExecuteMove(Square oldSq, Square newSq)
     if (check) {
         if (OnCheck) OnCheck(this, oldSq, newSq);
         if (!canMove && OnMate) {
-            FGameOver = true;
+            FGameOver = FGameEnded = true;
             OnMate(this, oldSq, newSq);
         }
     } else if (!canMove) {
@@ -134,7 +135,7 @@ bool TChessGame::ExecuteMove(Square oldSq, Square newSq)
         draw = true;
     }
     if (draw && OnDraw) {
-        FGameOver = true;
+        FGameOver = FGameEnded = true;
         OnDraw(this);
     }
     if (OnPaint) OnPaint(this);

@@ -30,6 +30,7 @@ bool TChessGame::GotoPosition(int moveNumber, bool whiteToMove)
     FBoardChars[65] = '\0';
     FEnPassant = e.EnPassantSq;
     FCastlingAllowed = e.Castling;
+    PositionChanged();
     RedrawChangedSquares(shown);
     return true;
 }

@@ -40,6 +40,7 @@ void TChessGame::SetPosition(const std::string& text)
     for (char& c : lower)
         c = ToLowerAscii(c);
     if (lower == "init" || lower == "newgame") std::memcpy(FBoardChars.data(), ResetText, 65);
+    PositionChanged();
     RepaintBoard();
 }
 
@@ -47,6 +48,7 @@ void TChessGame::SetWhiteToMove(bool value)
 {
     StopThinking();
     FWhiteToMove = value;
+    PositionChanged();
 }
 
 void TChessGame::SetEnPassant(Square value)
@@ -76,6 +78,7 @@ void TChessGame::ResetGame()
     FLastWhiteToMove = true;
     FEnPassant = Square::None;
     FCastlingAllowed = CastleSet::All();
+    PositionChanged();
 }
 
 void TChessGame::NewGame()
@@ -107,21 +110,12 @@ void TChessGame::StoreEntry(int moveNumber, bool whiteToMove)
 
 bool TChessGame::IsThreefold() const
 {
+    // Only positions with the same side to move can repeat this one: every second entry back,
+    // (m - 1, same side), down to move 1.
     const std::string& current = MoveHistory(FCurrentMove, FWhiteToMove).PositionText;
     int count = 0;
-    int m = FCurrentMove;
-    bool white = FWhiteToMove;
-    for (;;) {
-        // Step back one half-move: (m, Black) follows (m, White), which follows (m - 1, Black).
-        if (white) {
-            --m;
-            white = false;
-        } else {
-            white = true;
-        }
-        if (m < 1) break;
-        if (MoveHistory(m, white).PositionText == current) ++count;
-    }
+    for (int m = FCurrentMove - 1; m >= 1; --m)
+        if (MoveHistory(m, FWhiteToMove).PositionText == current) ++count;
     return count >= 2;
 }
 

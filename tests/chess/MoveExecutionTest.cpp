@@ -1,6 +1,8 @@
 // ExecuteMove: the board changes, the rights and en passant square, and the order of events.
 #include "TestBoards.h"
 
+#include <functional>
+
 using namespace quorvane;
 using namespace quorvane::test;
 using Log = std::vector<std::string>;
@@ -295,4 +297,98 @@ TEST(Execution, MakeMoveStopsExecutesAndStarts)
     EXPECT_FALSE(g.MakeMove(Square::E4, Square::E5));
     EXPECT_EQ(g.StartCalls, 2);
     EXPECT_EQ(g.PersonMoves, 2);
+}
+
+namespace {
+
+// The person has just taken the last black pawn: king against king, OnDraw has fired.
+void DrawnByTakingTheLastPawn(LoggingGame& g)
+{
+    SetFen(g, "4k3/8/8/8/8/8/3p4/4K3 w - -");
+    Play(g, "e1d2");
+}
+
+struct NewPositionCase {
+    const char* What;
+    std::function<bool(TChessGame&)> SetUp; // false when the step it takes was refused
+};
+
+void PrintTo(const NewPositionCase& c, std::ostream* os) { *os << c.What; }
+
+const NewPositionCase NewPositionCases[] = {
+    { "NewGame",
+        [](TChessGame& g) {
+            g.NewGame();
+            return true;
+        } },
+    { "ResetGame",
+        [](TChessGame& g) {
+            g.ResetGame();
+            return true;
+        } },
+    { "Position",
+        [](TChessGame& g) {
+            g.SetPosition("4k3");
+            return true;
+        } },
+    { "WhiteToMove",
+        [](TChessGame& g) {
+            g.SetWhiteToMove(true);
+            return true;
+        } },
+    { "a position loaded from FEN",
+        [](TChessGame& g) {
+            SetFen(g, "4k3/8/8/8/8/8/8/R3K3 w - -");
+            return true;
+        } },
+    { "MoveBack", [](TChessGame& g) { return g.MoveBack(); } },
+    { "GotoPosition of the start", [](TChessGame& g) { return g.GotoPosition(1, true); } },
+};
+
+class NewPositionEndsTheFinishedGame : public ::testing::TestWithParam<NewPositionCase> { };
+
+} // namespace
+
+TEST_P(NewPositionEndsTheFinishedGame, ClearsGameOverAndGameEnded)
+{
+    LoggingGame g;
+    DrawnByTakingTheLastPawn(g);
+    ASSERT_TRUE(g.GameOver());
+    ASSERT_TRUE(g.GameEnded());
+    ASSERT_TRUE(GetParam().SetUp(g));
+    EXPECT_FALSE(g.GameOver());
+    EXPECT_FALSE(g.GameEnded());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Execution, NewPositionEndsTheFinishedGame, ::testing::ValuesIn(NewPositionCases));
+
+TEST(Execution, GameEndedOutlivesARefusedMoveAndEndsWithAnExecutedOne)
+{
+    LoggingGame g;
+    DrawnByTakingTheLastPawn(g);
+    // A refused move clears GameOver only: the position is still the finished one.
+    EXPECT_FALSE(g.ExecuteMove(Square::E8, Square::E6));
+    EXPECT_FALSE(g.GameOver());
+    EXPECT_TRUE(g.GameEnded());
+    // An executed move starts from a new position: its own events see the flag cleared, and
+    // it ends the game again here (still king against king).
+    bool endedDuringTheMove = true;
+    g.OnLegalMove = [&](TChessGame* s, Square, Square) { endedDuringTheMove = s->GameEnded(); };
+    ASSERT_TRUE(g.ExecuteMove(Square::E8, Square::E7));
+    EXPECT_FALSE(endedDuringTheMove);
+    EXPECT_TRUE(g.GameEnded());
+    // Out of the bounds of the record nothing changes.
+    EXPECT_FALSE(g.GotoPosition(9, true));
+    EXPECT_TRUE(g.GameEnded());
+    // A mate ends it too; a mate that nobody hears (OnMate unassigned) does not.
+    LoggingGame m;
+    SetFen(m, "7k/8/6K1/8/8/8/8/Q7 w - -");
+    Play(m, "a1a8");
+    EXPECT_TRUE(m.GameEnded());
+    LoggingGame quiet;
+    quiet.OnMate = nullptr;
+    SetFen(quiet, "7k/8/6K1/8/8/8/8/Q7 w - -");
+    Play(quiet, "a1a8");
+    EXPECT_FALSE(quiet.GameEnded());
 }

@@ -1,6 +1,8 @@
 // Repetition, stepping through the record, and the move list.
 #include "TestBoards.h"
 
+#include <algorithm>
+
 using namespace quorvane;
 using namespace quorvane::test;
 
@@ -20,16 +22,31 @@ TEST(Record, ThreefoldAfterTheKnightDanceTwice)
     EXPECT_FALSE(g.ExecuteMove(Square::E2, Square::E4));
 }
 
-TEST(Record, RepetitionCountsPositionsWithEitherSideToMove)
+TEST(Record, RepetitionCountsOnlyPositionsWithTheSameSideToMove)
 {
-    // Only the 64 characters are compared: the same placement with Black to move counts too.
-    TChessGame g;
+    // The same placement with the other side to move is another position: the rook shuffle
+    // below repeats each placement with alternating sides and is no repetition.
+    LoggingGame g;
     SetFen(g, "4k3/8/8/8/8/8/8/R3K3 w - -");
-    Play(g, "a1a2 e8d8 a2a1 d8e8"); // the start placement with White to move: 2nd time
-    Play(g, "a1a2 e8d8 a2a3 d8e8");
+    Play(g, "a1a2 e8d8 a2a1 d8d7 a1a2 d7e8 a2a1 e8d8 a1a2 d8d7 a2a1 d7e8");
+    EXPECT_FALSE(g.IsThreefold()); // the start placement with White to move: 2nd time
+    Play(g, "a1a2"); // refused while either side's entries counted
     EXPECT_FALSE(g.IsThreefold());
-    Play(g, "a3a1"); // the same placement with Black to move: 3rd time
+    Play(g, "e8d8 a2a1");
+    EXPECT_FALSE(g.IsThreefold());
+    EXPECT_EQ(std::count(g.Log.begin(), g.Log.end(), "Threefold"), 0);
+
+    Play(g, "d8e8"); // the start placement with White to move: 3rd time
     EXPECT_TRUE(g.IsThreefold());
+    EXPECT_EQ(g.Log.back(), "Paint");
+    EXPECT_EQ(g.Log[g.Log.size() - 3], "Threefold");
+    EXPECT_FALSE(g.ExecuteMove(Square::A1, Square::A2));
+
+    // A placement seen twice with White to move, reached now with Black to move, is new.
+    TChessGame b;
+    SetFen(b, "4k3/8/8/8/8/8/8/R3K3 w - -");
+    Play(b, "a1a2 e8d8 a2a1 d8e8 a1a2 e8d8 a2a3 d8e8 a3a1");
+    EXPECT_FALSE(b.IsThreefold());
 }
 
 TEST(Record, EntriesHoldThePositionsOfTheGame)

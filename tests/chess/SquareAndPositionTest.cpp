@@ -210,8 +210,8 @@ TEST(Fen, ParsesAndRefusesClearly)
         EXPECT_TRUE(ParseFen(fen, p)) << fen;
 
     TChessGame g;
-    SetFen(g, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R b Kq a3 0 1");
-    EXPECT_EQ(ToFen(g), "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R b Kq a3 0 1");
+    SetFen(g, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/Pp2P3/2N2Q1p/1PPBBPPP/R3K2R b Kq a3 0 1");
+    EXPECT_EQ(ToFen(g), "r3k2r/p1ppqpb1/bn2pnp1/3PN3/Pp2P3/2N2Q1p/1PPBBPPP/R3K2R b Kq a3 0 1");
 }
 
 TEST(PositionModel, AnyBytesParseToAValidBoard)
