@@ -89,33 +89,92 @@ void TChessBrd::EndFloating()
 
 // ---- Drag and drop ----------------------------------------------------------------------------
 
+namespace {
+
+TShiftState ShiftOf(const QMouseEvent* e) { return { e->modifiers(), e->buttons() }; }
+
+} // namespace
+
+// The board takes the mouse events it gets: none goes on to the window beneath it (where a
+// press could, for one, start moving the window).
 void TChessBrd::mousePressEvent(QMouseEvent* e)
 {
+    MouseDown(e, true);
+    e->accept();
+}
+
+void TChessBrd::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    e->accept();
+    if (FArmed) return; // the buttons belong to the drag under way
+    if (e->button() == Qt::LeftButton && OnDblClick) OnDblClick(this);
+    MouseDown(e, false);
+    e->accept();
+}
+
+// A press, or the second press of a double click (which counts as no click of its own).
+void TChessBrd::MouseDown(QMouseEvent* e, bool mayClick)
+{
+    // While a drag is armed or active the other buttons belong to it.
+    if (FArmed) return;
     QWidget::mousePressEvent(e);
     const QPoint pos = e->position().toPoint();
+    FClickPending = mayClick && e->button() == Qt::LeftButton;
+    if (OnMouseDown) OnMouseDown(this, e->button(), ShiftOf(e), pos.x(), pos.y());
     const Square s = SquareAt(pos.x(), pos.y());
     if (s == Square::None || BoardChars()[size_t(Num(s))] == ' ') return;
+    if (FDragMode == dmAutomatic && e->button() != Qt::LeftButton) return;
     FDragSource = s;
+    BeginDrag(pos, e->button(), FDragMode == dmAutomatic);
+}
+
+void TChessBrd::BeginDrag(QPoint at, Qt::MouseButton button, bool active)
+{
     FArmed = true;
     FDragging = false;
-    FPressPoint = pos;
+    FDragInside = false;
+    FDragButton = button;
+    FPressPoint = FLastDragPoint = at;
+    FCursorSetBeforeDrag = testAttribute(Qt::WA_SetCursor);
+    FCursorBeforeDrag = cursor().shape();
+    QObject* dragObject = nullptr;
+    if (OnStartDrag) OnStartDrag(this, dragObject);
+    FDragObject = dragObject ? dragObject : this;
+    if (active && FArmed) {
+        FDragging = true;
+        DragOver(at.x(), at.y(), dsDragEnter);
+    }
 }
 
 void TChessBrd::mouseMoveEvent(QMouseEvent* e)
 {
     QWidget::mouseMoveEvent(e);
+    e->accept();
     const QPoint pos = e->position().toPoint();
     if (FArmed) {
         // Pointer moves belong to the drag: it becomes active after 5 pixels, and only moves
         // over the board move the piece.
+        FLastDragPoint = pos;
         if (!FDragging
             && (std::abs(pos.x() - FPressPoint.x()) >= DragThreshold
                 || std::abs(pos.y() - FPressPoint.y()) >= DragThreshold))
             FDragging = true;
-        if (FDragging && rect().contains(pos)) DragOver(pos.x(), pos.y());
+        if (!FDragging) return;
+        if (rect().contains(pos)) {
+            DragOver(pos.x(), pos.y(), FDragInside ? dsDragMove : dsDragEnter);
+        } else {
+            if (FDragInside) {
+                FDragInside = false;
+                bool accept = false;
+                if (OnDragOver)
+                    OnDragOver(this, FDragObject, pos.x(), pos.y(), dsDragLeave, accept);
+            }
+            setCursor(Qt::ForbiddenCursor);
+        }
         return;
     }
 
+    if (OnMouseMove) OnMouseMove(this, ShiftOf(e), pos.x(), pos.y());
     const Qt::CursorShape current = cursor().shape();
     if (!IsResizeCursor(current)) FNormalCursor = current;
     const bool inCorner = pos.x() >= width() - CornerZone && pos.x() <= width()
@@ -134,37 +193,39 @@ void TChessBrd::mouseMoveEvent(QMouseEvent* e)
 
 void TChessBrd::mouseReleaseEvent(QMouseEvent* e)
 {
-    QWidget::mouseReleaseEvent(e);
+    e->accept();
     const QPoint pos = e->position().toPoint();
     if (FArmed) {
-        const bool active = FDragging;
-        FArmed = FDragging = false;
-        bool accepted = false;
-        if (active && rect().contains(pos)) {
-            DragOver(pos.x(), pos.y());
-            const Square s = SquareAt(pos.x(), pos.y());
-            accepted = !Thinking() && (s == FDragSource || IsLegalMove(FDragSource, s));
+        // Only the button that started the drag ends it.
+        if (e->button() == FDragButton) {
+            FResizing = false;
+            EndDrag(pos);
         }
-        if (accepted)
-            Drop(pos.x(), pos.y());
-        else
-            DragCancelled();
+        return;
     }
+    QWidget::mouseReleaseEvent(e);
+    e->accept();
+    const bool click = FClickPending && e->button() == Qt::LeftButton && rect().contains(pos);
+    FClickPending = false;
+    if (OnMouseUp) OnMouseUp(this, e->button(), ShiftOf(e), pos.x(), pos.y());
     FResizing = false;
+    if (click && OnClick) OnClick(this);
 }
 
 void TChessBrd::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape && FArmed) {
-        FArmed = FDragging = false;
-        DragCancelled();
+        AbortDrag();
         return;
     }
     QWidget::keyPressEvent(e);
 }
 
-void TChessBrd::DragOver(int x, int y)
+// The drag-over of the board at (x, y): lifts the piece on the first call, moves the floating
+// image, and answers whether the square takes the drop.
+bool TChessBrd::DragOver(int x, int y, TDragState state)
 {
+    FDragInside = true;
     const int h = FSizeOfSquare / 2;
     if (!FFloating) {
         // The first drag-over lifts the piece: its square is shown empty.
@@ -174,6 +235,52 @@ void TChessBrd::DragOver(int x, int y)
             PieceImageIndex(BoardChars()[size_t(Num(FDragSource))]), ToWindow(x - h, y - h));
     }
     FFloating->move(ToWindow(x - h, y - h));
+
+    const Square s = SquareAt(x, y);
+    bool accept
+        = FDragObject == this && !Thinking() && (s == FDragSource || IsLegalMove(FDragSource, s));
+    if (OnDragOver) OnDragOver(this, FDragObject, x, y, state, accept);
+    setCursor(accept ? FDragCursor : Qt::ForbiddenCursor);
+    return accept;
+}
+
+// The release of the drag's button at (x, y): a drop where it is accepted, a cancel elsewhere,
+// and OnEndDrag in either case.
+void TChessBrd::EndDrag(QPoint at)
+{
+    const bool active = FDragging;
+    bool accepted = false;
+    if (active && rect().contains(at))
+        accepted = DragOver(at.x(), at.y(), FDragInside ? dsDragMove : dsDragEnter);
+    QObject* source = FDragObject;
+    FArmed = FDragging = FDragInside = false;
+    FDragObject = nullptr;
+    RestoreCursorAfterDrag();
+    if (accepted) {
+        if (OnDragDrop) OnDragDrop(this, source, at.x(), at.y());
+        Drop(at.x(), at.y());
+    } else {
+        DragCancelled();
+    }
+    if (OnEndDrag) OnEndDrag(this, accepted ? this : nullptr, at.x(), at.y());
+}
+
+// Escape or a lost pointer: the drag ends where the pointer last was, without a drop.
+void TChessBrd::AbortDrag()
+{
+    FArmed = FDragging = FDragInside = false;
+    FDragObject = nullptr;
+    RestoreCursorAfterDrag();
+    DragCancelled();
+    if (OnEndDrag) OnEndDrag(this, nullptr, FLastDragPoint.x(), FLastDragPoint.y());
+}
+
+void TChessBrd::RestoreCursorAfterDrag()
+{
+    if (FCursorSetBeforeDrag)
+        setCursor(FCursorBeforeDrag);
+    else
+        unsetCursor();
 }
 
 void TChessBrd::Drop(int x, int y)
@@ -181,10 +288,14 @@ void TChessBrd::Drop(int x, int y)
     EndFloating();
     const Square s = SquareAt(x, y);
     FDropTarget = s;
-    if (s == FDragSource)
+    if (s == FDragSource) {
         DrawPiece(FDragSource, BoardChars()[size_t(Num(FDragSource))]);
-    else if (!MakeMove(FDragSource, s))
+    } else if (!MakeMove(FDragSource, s)) {
+        // A host's OnDragOver accepted a square the rules refuse: the drag ended without a
+        // move, as any refused drop.
         DrawPiece(FDragSource, BoardChars()[size_t(Num(FDragSource))]);
+        if (OnIllegalMove) OnIllegalMove(this, FDragSource);
+    }
 }
 
 void TChessBrd::DragCancelled()

@@ -135,7 +135,7 @@ void TChessBrd::Paint()
         StartThinking();
         FPollTimer->setInterval(500);
         QObject::connect(FPollTimer, &QTimer::timeout, this, [this] { CustomEngineHook(); });
-        FPollTimer->start();
+        if (FCustomEngine) FPollTimer->start();
     }
 }
 

@@ -124,6 +124,17 @@ void TChessBrd::SetDisplayCoords(CoordSet v)
     Paint();
 }
 
+void TChessBrd::SetCustomEngine(bool v)
+{
+    FCustomEngine = v;
+    // The timer only drives the custom engine: a board with the built-in engine never wakes.
+    if (!FFirstPaintDone) return;
+    if (v)
+        FPollTimer->start();
+    else
+        FPollTimer->stop();
+}
+
 void TChessBrd::SetLineStyle(const QPen& v)
 {
     FLineStyle = v;
@@ -196,7 +207,10 @@ bool TChessBrd::ComputersTurn() const
 
 void TChessBrd::StopThinking()
 {
-    if (!FCustomEngine && FThread && !GameOver()) {
+    // Also after a finished game: the thread may be searching a position set up since, and the
+    // position must not change under it. From inside the thread's own delivery the wait
+    // returns at once (the thread parks when the delivery returns).
+    if (!FCustomEngine && FThread) {
         FThread->StopRequested = true;
         FThread->WaitUntilParked();
     }
@@ -205,7 +219,7 @@ void TChessBrd::StopThinking()
 
 void TChessBrd::StartThinking()
 {
-    if (FDesigning || FLoading) return;
+    if (FDesigning || FLoading || GameEnded()) return;
     if (!FCustomEngine) {
         if (FThread) {
             FThread->StopRequested = false;
@@ -235,7 +249,7 @@ void TChessBrd::ThinkingDone(bool keepParked)
 void TChessBrd::CustomEngineHook()
 {
     if (FInCustomHook || FThinkingStopped || !FCustomEngine || !ComputersTurn() || FDesigning
-        || FLoading)
+        || FLoading || GameEnded())
         return;
     FInCustomHook = true;
     StartThinking();
@@ -245,10 +259,7 @@ void TChessBrd::CustomEngineHook()
 bool TChessBrd::event(QEvent* e)
 {
     const bool handled = QWidget::event(e);
-    if (e->type() == QEvent::UngrabMouse && (FArmed || FDragging)) {
-        FArmed = FDragging = false;
-        DragCancelled();
-    }
+    if (e->type() == QEvent::UngrabMouse && FArmed) AbortDrag();
     CustomEngineHook();
     return handled;
 }

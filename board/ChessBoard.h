@@ -31,6 +31,33 @@ enum DisplayCoord : std::uint8_t { West, North, East, South };
 // The sides of the board that show coordinate labels.
 using CoordSet = TSmallSet<DisplayCoord, 4>;
 
+// ---- The toolkit's events of the board ------------------------------------------------------
+// The keys and mouse buttons held during a mouse event.
+struct TShiftState {
+    Qt::KeyboardModifiers Keys;
+    Qt::MouseButtons Buttons;
+};
+// How a drag meets the control under the pointer: it enters it, moves over it, or leaves it.
+enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+// dmManual: the board's own move entry (a press on a piece arms a drag that starts once the
+// pointer has moved 5 pixels). dmAutomatic: a left-button press on a piece starts the drag at
+// once, without the 5 pixels; a press and release in place is then a drop on the origin.
+enum TDragMode { dmManual, dmAutomatic };
+
+using TMouseEvent = std::function<void(
+    TChessGame* Sender, Qt::MouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TChessGame* Sender, TShiftState Shift, int X, int Y)>;
+// DragObject starts empty; a handler may put its own object there, which the drag then carries
+// as its Source (the board itself otherwise).
+using TStartDragEvent = std::function<void(TChessGame* Sender, QObject*& DragObject)>;
+// Accept arrives holding the board's own verdict (the square takes the drop); the handler may
+// change it either way.
+using TDragOverEvent = std::function<void(
+    TChessGame* Sender, QObject* Source, int X, int Y, TDragState State, bool& Accept)>;
+using TDragDropEvent = std::function<void(TChessGame* Sender, QObject* Source, int X, int Y)>;
+// Target is the board after a drop and empty after a drag that ended without one.
+using TEndDragEvent = std::function<void(TChessGame* Sender, QObject* Target, int X, int Y)>;
+
 class TChessBrd : public QWidget, public TChessGame {
 public:
     // designing: the board only shows itself (a form designer's preview): no search thread.
@@ -76,7 +103,8 @@ public:
     CoordSet DisplayCoords() const { return FDisplayCoords; }
     void SetDisplayCoords(CoordSet v);
     bool CustomEngine() const { return FCustomEngine; }
-    void SetCustomEngine(bool v) { FCustomEngine = v; }
+    // Also runs the poll timer (once the board has been painted) while it is on, and only then.
+    void SetCustomEngine(bool v);
     // EnPassant: TChessGame's.
     const QPen& LineStyle() const { return FLineStyle; }
     void SetLineStyle(const QPen& v);
@@ -108,17 +136,49 @@ public:
     void SetThinkingPriority(TThreadPriority v);
     std::string Version() const { return {}; }
     void SetVersion(const std::string&) { }
+    // The cursor over a square that takes the dragged piece (elsewhere the "no" cursor).
+    Qt::CursorShape DragCursor() const { return FDragCursor; }
+    void SetDragCursor(Qt::CursorShape v) { FDragCursor = v; }
+    TDragMode DragMode() const { return FDragMode; }
+    void SetDragMode(TDragMode v) { FDragMode = v; }
 
     // ---- Events of the board beyond TChessGame's --------------------------------------------
     TOneSquareEvent OnIllegalMove;
     TThinkEvent OnCalculateMove;
     TMoveEvent OnCalculationFailed;
 
+    // ---- The toolkit's events ---------------------------------------------------------------
+    // Coordinates are the board's pixels. A press fires OnMouseDown, and on a piece then
+    // OnStartDrag. From then until the drag ends, the pointer and the other buttons belong to
+    // the drag: no OnMouseMove, OnMouseUp or OnClick. Once the drag is active (5 pixels, or at
+    // once in dmAutomatic), every pointer move over the board fires OnDragOver (dsDragEnter on
+    // the first and on coming back, dsDragMove after), and leaving the board fires it with
+    // dsDragLeave. Only the release of the button that started the drag ends it: an active drag
+    // released over the board asks OnDragOver once more there, and if the drop is accepted
+    // OnDragDrop fires and the move is made. Any other end (not accepted, not active, released
+    // off the board, Escape, lost pointer) puts the piece back and fires OnIllegalMove.
+    // OnEndDrag comes last in every case. Without a drag: OnMouseMove, and on a release
+    // OnMouseUp, then OnClick for a left press released over the board. A double click fires
+    // OnDblClick and then counts as a press (that makes no click of its own).
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TDragDropEvent OnDragDrop;
+    TDragOverEvent OnDragOver;
+    TEndDragEvent OnEndDrag;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+    TStartDragEvent OnStartDrag;
+
     // ---- Computer control -------------------------------------------------------------------
     // Stops the built-in engine and waits until its thread is parked (serving the thread's
-    // calls to the window thread meanwhile). Does not wait while the game is over.
+    // calls to the window thread meanwhile). Called from inside the thread's own delivery of
+    // its move (an event handler of that move) it does not wait: the thread parks as soon as
+    // the delivery returns.
     void StopThinking() override;
-    // Lets the built-in engine run, or asks the custom engine for its move.
+    // Lets the built-in engine run, or asks the custom engine for its move. Nothing happens
+    // while GameEnded() holds: after a mate or a draw the computer makes no move until the
+    // position changes.
     void StartThinking() override;
     bool ThinkingStopped() const { return FThinkingStopped; }
     // The search thread, absent on a designed board. For tests and diagnostics.
@@ -172,6 +232,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -187,9 +248,14 @@ private:
     void UpdateRect(const QRect& r);
 
     // Drag and drop of a piece.
-    void DragOver(int x, int y);
+    void MouseDown(QMouseEvent* e, bool mayClick);
+    void BeginDrag(QPoint at, Qt::MouseButton button, bool active);
+    bool DragOver(int x, int y, TDragState state);
+    void EndDrag(QPoint at);
     void Drop(int x, int y);
     void DragCancelled();
+    void AbortDrag();
+    void RestoreCursorAfterDrag();
     void EndFloating();
     void BeginFloating(int pieceIndex, QPoint at);
     QPoint ToWindow(int x, int y) const;
@@ -244,7 +310,16 @@ private:
     Square FDropTarget = Square::None;
     bool FArmed = false; // a press on a piece: the pointer belongs to the drag until release
     bool FDragging = false; // the drag is active (moved 5 pixels)
+    bool FDragInside = false; // the last pointer move of the active drag was over the board
+    Qt::MouseButton FDragButton = Qt::NoButton; // only this button's release ends the drag
+    QObject* FDragObject = nullptr; // the drag's Source: the board or OnStartDrag's object
+    bool FCursorSetBeforeDrag = false;
+    Qt::CursorShape FCursorBeforeDrag = Qt::ArrowCursor;
+    Qt::CursorShape FDragCursor = Qt::ClosedHandCursor;
+    TDragMode FDragMode = dmManual;
     QPoint FPressPoint;
+    QPoint FLastDragPoint;
+    bool FClickPending = false; // a left press that may end in OnClick
     bool FResizing = false;
     Qt::CursorShape FNormalCursor = Qt::ArrowCursor;
     TFloatingImage* FFloating = nullptr;

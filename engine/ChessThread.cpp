@@ -177,7 +177,7 @@ void TChessThread::Execute()
                 bool executed = false;
                 const std::function<void()> deliver = [&] {
                     executed = MoveHandler
-                        && MoveHandler(ToSquare(MoveFrom(move) + 1), ToSquare(MoveTo(move) + 1));
+                        && MoveHandler(RulesSquare(MoveFrom(move)), RulesSquare(MoveTo(move)));
                 };
                 if (!Synchronize(deliver)) return;
                 keepParked = !executed; // refused (a repeated position): do not search again

@@ -173,6 +173,64 @@ TEST(BoardThread, MateLeavesTheThreadParkedWithoutSearchingAgain)
     EXPECT_EQ(b->Position()[7], 'k');
 }
 
+TEST(BoardThread, ANewGameAfterAMateStopsTheNextGamesSearch)
+{
+    // The person mates; a new game with the computer playing White; a second new game while it
+    // searches must stop that search before the board is reset, and no move may follow.
+    Board b;
+    SetFen(*b.B, "7k/8/6K1/8/8/8/8/Q7 w - -");
+    b->SetComputerPlaysBlack(true);
+    b->OnMate = [](TChessGame*, Square, Square) {};
+    ASSERT_TRUE(b->MakeMove(Square::A1, Square::A8));
+    ASSERT_TRUE(b->GameOver());
+    ASSERT_TRUE(WaitFor([&] { return b->SearchThread()->IsParked(); }));
+    b->NewGame();
+    EXPECT_FALSE(b->GameOver());
+
+    int moves = 0;
+    b->OnLegalMove = [&](TChessGame*, Square, Square) { ++moves; };
+    b->SetComputerPlaysBlack(false);
+    b->SetSearchDepth(8);
+    b->SetComputerPlaysWhite(true);
+    ASSERT_TRUE(WaitFor([&] { return b->Thinking(); }));
+    b->NewGame();
+    EXPECT_TRUE(b->SearchThread()->IsParked());
+    EXPECT_FALSE(b->Thinking());
+    Spin(200);
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(b->Position(), StartPositionText);
+    EXPECT_TRUE(b->WhiteToMove());
+}
+
+TEST(BoardThread, NoComputerMoveAfterADrawUntilThePositionChanges)
+{
+    // The person takes the last black pawn: king against king, a draw, Black (the computer)
+    // to move. The computer makes no move, not even when asked; after a step back the person
+    // plays on and the computer answers.
+    Board b;
+    SetFen(*b.B, "4k3/8/8/8/8/8/3p4/4K3 w - -");
+    b->SetSearchDepth(2);
+    b->SetComputerPlaysBlack(true);
+    int draws = 0, moves = 0;
+    b->OnDraw = [&](TChessGame*) { ++draws; };
+    b->OnLegalMove = [&](TChessGame*, Square, Square) { ++moves; };
+    ASSERT_TRUE(b->MakeMove(Square::E1, Square::D2));
+    ASSERT_TRUE(WaitFor([&] { return b->SearchThread()->IsParked(); }));
+    Spin(200);
+    b->StartThinking();
+    Spin(200);
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(moves, 1);
+    EXPECT_FALSE(b->WhiteToMove());
+    EXPECT_TRUE(b->SearchThread()->IsParked());
+
+    ASSERT_TRUE(b->MoveBack());
+    ASSERT_TRUE(b->MakeMove(Square::E1, Square::F2));
+    ASSERT_TRUE(WaitFor([&] { return b->WhiteToMove(); }));
+    EXPECT_EQ(moves, 3);
+    EXPECT_EQ(draws, 1);
+}
+
 TEST(BoardThread, StopThinkingDuringADeepSearchReturnsPromptlyWithoutAMove)
 {
     Board b;
@@ -313,6 +371,24 @@ TEST(CustomEngine, RefusedAnswersAreReportedAndAskedAgain)
         QApplication::sendEvent(b.B.get(), &e);
         EXPECT_EQ(asked, 2);
     }
+}
+
+TEST(CustomEngine, NoQuestionAfterAMateUntilThePositionChanges)
+{
+    Board b;
+    SetFen(*b.B, "7k/8/6K1/8/8/8/8/Q7 w - -");
+    b->SetCustomEngine(true);
+    b->SetComputerPlaysBlack(true);
+    int asked = 0;
+    b->OnCalculateMove = [&](TChessGame*, Square&, Square&) { ++asked; };
+    b->OnMate = [](TChessGame*, Square, Square) {};
+    ASSERT_TRUE(b->MakeMove(Square::A1, Square::A8));
+    QEvent e(QEvent::User);
+    QApplication::sendEvent(b.B.get(), &e);
+    EXPECT_EQ(asked, 0);
+    ASSERT_TRUE(b->MoveBack());
+    ASSERT_TRUE(b->MakeMove(Square::A1, Square::B1));
+    EXPECT_EQ(asked, 1);
 }
 
 TEST(CustomEngine, NoQuestionAfterAStopUntilAMoveIsMade)

@@ -16,8 +16,6 @@ struct View {
     QRgb At(int x, int y) const { return B->Canvas().pixel(x, y) & 0xFFFFFF; }
 };
 
-QRgb Rgb(const QColor& c) { return c.rgb() & 0xFFFFFF; }
-
 // True when the piece image stands on the canvas with its top-left corner at (x, y): every
 // opaque pixel of the image is found there.
 bool PieceDrawnAt(const TChessBrd& b, char letter, int x, int y)
@@ -259,12 +257,30 @@ TEST(Painting, OnPaintOncePerFullPaint)
     b.SetBorderColor(Qt::red);
     EXPECT_EQ(paints, 3);
     EXPECT_TRUE(b.FirstPaintDone());
-    EXPECT_TRUE(b.PollTimer()->isActive());
-    EXPECT_EQ(b.PollTimer()->interval(), 500);
     b.BeginLoading();
     b.SetBoardLines(false); // held back while loading
     EXPECT_EQ(paints, 3);
     b.EndLoading();
+}
+
+TEST(Painting, PollTimerRunsOnlyForTheCustomEngine)
+{
+    // With the built-in engine the timer has nothing to do, so a painted board never wakes.
+    TChessBrd b;
+    b.Paint();
+    EXPECT_FALSE(b.PollTimer()->isActive());
+    b.SetCustomEngine(true);
+    EXPECT_TRUE(b.PollTimer()->isActive());
+    EXPECT_EQ(b.PollTimer()->interval(), 500);
+    b.SetCustomEngine(false);
+    EXPECT_FALSE(b.PollTimer()->isActive());
+
+    // Switched on before the first paint: the timer starts with it.
+    TChessBrd custom;
+    custom.SetCustomEngine(true);
+    EXPECT_FALSE(custom.PollTimer()->isActive());
+    custom.Paint();
+    EXPECT_TRUE(custom.PollTimer()->isActive());
 }
 
 TEST(Mouse, SquareAtTable)
@@ -407,6 +423,28 @@ TEST(Mouse, EscapeCancelsAndDropsWhileThinkingAreRefused)
     EXPECT_EQ(p.Illegal.back(), Square::A2);
     EXPECT_EQ(p.Moves, 0);
     p.B->StopThinking();
+}
+
+TEST(Mouse, OnlyTheButtonThatStartedTheDragEndsIt)
+{
+    for (Qt::MouseButton started : { Qt::LeftButton, Qt::RightButton }) {
+        const Qt::MouseButton other = started == Qt::LeftButton ? Qt::MiddleButton : Qt::LeftButton;
+        Playing p;
+        const QPoint e4 = Centre(*p.B, Square::E4), e3 = Centre(*p.B, Square::E3);
+        Press(p.B.get(), Centre(*p.B, Square::E2), started);
+        MoveTo(p.B.get(), e4, started);
+        // Another button pressed and released over e4 belongs to the drag: nothing happens.
+        SendMouse(p.B.get(), QEvent::MouseButtonPress, e4, other, started | other);
+        SendMouse(p.B.get(), QEvent::MouseButtonRelease, e4, other, started);
+        EXPECT_EQ(p.Moves, 0) << started;
+        EXPECT_TRUE(p.Illegal.empty());
+        EXPECT_EQ(p.B->Position(), StartPositionText);
+        MoveTo(p.B.get(), e3, started);
+        Release(p.B.get(), e3, started);
+        EXPECT_EQ(p.Moves, 1);
+        EXPECT_EQ(p.B->BoardChars()[Num(Square::E3)], 'P');
+        EXPECT_EQ(p.B->DropTarget(), Square::E3);
+    }
 }
 
 TEST(Mouse, CornerResize)
