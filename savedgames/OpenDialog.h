@@ -1,1 +1,74 @@
+// TFrmAbrir: the open dialog. It lists the titled slots of the saved-games file, previews the
+// chosen one on a small board, opens it on the main board or deletes it.
+//
+// Borderless, 440 x 312, centred on the screen, shown modally with exec(); it can be dragged by
+// nearly its whole area (the list and the buttons excepted; the preview board lets the mouse
+// through to the dialog). It reads the file afresh every time it is shown. Window thread only.
 #pragma once
+
+#include "savedgames/DialogFrame.h"
+#include "savedgames/SavedGames.h"
+
+#include <functional>
+
+class QListWidget;
+class QToolButton;
+
+namespace quorvane {
+
+class TChessBrd;
+class TWindowDragArea;
+
+class TFrmAbrir : public TSavedGameDialog {
+public:
+    // mainBoard: the board a game is opened on; mainMoveList: the main window's move list, cleared
+    // when a game is opened (neither owned, both outlive the dialog).
+    // savedGamesPath: the file; empty for the program's own saved-games file.
+    TFrmAbrir(TChessBrd* mainBoard, QListWidget* mainMoveList, QWidget* parent = nullptr,
+        QString savedGamesPath = {});
+
+    // Fills the list with the used slots' titles in slot order (empty titles left out) and
+    // disables Open and Delete. Runs on every showing and after a delete.
+    void FormShow();
+    // Shows the chosen title's position on the preview board when there is one (the preview
+    // keeps its last position otherwise) and enables Open and Delete.
+    void ListBox1Click();
+    // Opens the chosen game: a new game on the main board, then the saved position, and the
+    // move list cleared; the dialog closes, also when the title has no position. Nothing else
+    // changes: the computer is not started. Nothing happens when no line is chosen.
+    void SpeedButton1Click();
+    // Closes the dialog.
+    void SpeedButton2Click();
+    // Deletes the first slot with the chosen title and the title's position, without asking,
+    // and fills the list again (nothing chosen). A write error is shown.
+    void SpeedButton3Click();
+
+    // Shows an error message. Tests put a recorder here.
+    std::function<void(const QString& message)> ShowError;
+
+    const TSavedGames& SavedGames() const { return FGames; }
+
+    QListWidget* ListBox1 = nullptr;
+    // The preview board: never takes the mouse, has no search thread.
+    TChessBrd* ChessBrd1 = nullptr;
+    TWindowDragArea* ImageAreaMove = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+
+    static constexpr int LineHeight = 13;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void SetupPreviewBoard();
+    // The chosen line's title, or nothing.
+    std::optional<QString> ChosenTitle() const;
+
+    TChessBrd* FMainBoard;
+    QListWidget* FMainMoveList;
+    TSavedGames FGames;
+};
+
+} // namespace quorvane

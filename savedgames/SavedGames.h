@@ -1,1 +1,70 @@
+// TSavedGames: the twenty titled slots of the saved-games file, without any widget.
+//
+// Section "Save" holds the keys Game0 ... Game19 with the slot titles; section "Game" holds each
+// title as a key with the 64-character position text as its value. A slot exists when its key
+// exists; two slots with the same title (names compare without regard to case) share one
+// position; an entry in "Game" goes only through Delete.
+//
+// Every call reads the file afresh; errors of a write come back naming the file. Window thread
+// only.
 #pragma once
+
+#include "profile/ProfileFile.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace quorvane {
+
+class TSavedGames {
+public:
+    static constexpr int SlotCount = 20;
+    // What the save dialog shows for a slot never used.
+    static const QString EmptySlot;
+
+    // An empty path means the program's file, TProfileFile::ProfilePath(SavedGamesFileName).
+    explicit TSavedGames(QString filePath = {});
+    const QString& FilePath() const { return FIni.FilePath(); }
+
+    // "Game" + slot number: the slot's key in "Save".
+    static QString SlotKey(int slot);
+    // The title of a slot, def when the slot is not used.
+    QString SlotTitle(int slot, const QString& def) const;
+
+    // The save dialog's twenty lines: line n is slot n's title, "Empty" when unused.
+    QStringList SaveListLines() const;
+    // The open dialog's lines: the titles of the used slots in slot order, empty titles left
+    // out (the line index is not the slot number).
+    QStringList OpenListTitles() const;
+
+    // The title the save query proposes for a line: its text, or "Game" + (slot + 1) for "Empty".
+    static QString ProposedTitle(int slot, const QString& lineText);
+    // Why a title cannot be stored as a key of the file, or nothing when it can. Refused: an
+    // equals sign, a line break, a leading "[" or ";", leading or trailing blanks. An empty
+    // title and "Empty" are fine.
+    static std::optional<QString> TitleProblem(const QString& title);
+
+    // The position saved under a title; nothing when there is none (or it is empty).
+    std::optional<std::string> PositionOf(const QString& title) const;
+
+    // Saves a position into a slot under a title: first the position under the title, then the
+    // slot's key, so that a crash between the two writes leaves the slot's previous game whole
+    // (the new position is then only an entry no slot reaches). The title is expected to pass
+    // TitleProblem; a title that does not is refused by the file.
+    std::optional<ProfileError> Save(int slot, const QString& title, const std::string& position);
+    // Called between the two writes of Save. For tests that end the process there.
+    std::function<void()> BetweenWrites;
+
+    // Deletes the first slot whose title equals the text exactly, and the title's position.
+    // Nothing happens when no slot has that title.
+    std::optional<ProfileError> Delete(const QString& title);
+
+private:
+    TProfileFile FIni;
+};
+
+} // namespace quorvane

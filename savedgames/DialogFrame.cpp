@@ -1,0 +1,100 @@
+#include "savedgames/DialogFrame.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QPalette>
+#include <QScreen>
+#include <QToolButton>
+
+// The glyphs are compiled into this library; a static library's resources are registered only
+// when asked for (outside any namespace).
+static void RegisterSavedGamesResources() { Q_INIT_RESOURCE(savedgames_resources); }
+
+namespace quorvane {
+
+const QColor TSavedGameDialog::PlainColour(212, 208, 200);
+
+TSavedGameDialog::TSavedGameDialog(QWidget* parent, const QSize& size, const QRect& imageRect)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    RegisterSavedGamesResources();
+    setModal(true);
+    setFixedSize(size);
+    setAutoFillBackground(true);
+    image = new QLabel(this);
+    image->setGeometry(imageRect);
+    image->setScaledContents(true);
+    image->setAttribute(Qt::WA_TransparentForMouseEvents);
+    SetBackground(QPixmap());
+}
+
+void TSavedGameDialog::SetBackground(const QPixmap& picture)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, PlainColour);
+    setPalette(palette);
+    if (picture.isNull())
+        image->clear();
+    else
+        image->setPixmap(picture);
+}
+
+void TSavedGameDialog::showEvent(QShowEvent* event)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->availableGeometry();
+        move(desktop.left() + (desktop.width() - width()) / 2,
+            desktop.top() + (desktop.height() - height()) / 2);
+    }
+    QDialog::showEvent(event);
+}
+
+QToolButton* TSavedGameDialog::FlatButton(
+    const QRect& r, const QString& caption, const QString& glyph)
+{
+    auto* b = new QToolButton(this);
+    b->setGeometry(r);
+    b->setAutoRaise(true);
+    b->setText(caption);
+    QFont bold = font();
+    bold.setBold(true);
+    b->setFont(bold);
+    if (glyph.isEmpty()) {
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    } else {
+        b->setIcon(QIcon(QStringLiteral(":/savedgames/%1.png").arg(glyph)));
+        b->setIconSize(QSize(20, 20));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+    return b;
+}
+
+QFont PixelFont(const QStringList& families, int pixels)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+void FillList(QListWidget* list, const QStringList& lines, int lineHeight)
+{
+    const QSignalBlocker quiet(list);
+    list->clear();
+    for (const QString& line : lines) {
+        auto* item = new QListWidgetItem(line, list);
+        item->setSizeHint(QSize(0, lineHeight));
+    }
+    list->setCurrentRow(-1);
+    list->clearSelection();
+}
+
+int ChosenRow(const QListWidget* list)
+{
+    const QListWidgetItem* item = list->currentItem();
+    return item && item->isSelected() ? list->row(item) : -1;
+}
+
+} // namespace quorvane
