@@ -285,7 +285,11 @@ void TForm1::BuildSidePanel()
 
     ListBox1 = new QListWidget(Panel4);
     ListBox1->setGeometry(12, 48, 145, 185);
-    ListBox1->setFont(PlainFont(11));
+    // The move list's columns (White's moves, then Black's under them) line up in a font of
+    // one width.
+    QFont listFont(QStringLiteral("DejaVu Sans Mono"));
+    listFont.setPixelSize(11);
+    ListBox1->setFont(listFont);
     ListBox1->setUniformItemSizes(true);
     ListBox1->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: black; }"
                                            "QListWidget::item { height: 13px; }")

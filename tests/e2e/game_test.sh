@@ -124,31 +124,51 @@ board_changed_since() { # file
     shot "$work/board-now.png" 16 29 409 409
     ! same "$1" "$work/board-now.png"
 }
-# Waits for the computer's reply after a person's move: the board changes, then holds still.
+# The move list's last line is selected: half-move N has arrived when its line (13 pixels each,
+# from the list's top at 93 in the window) shows the selection's blue.
+halfmove_shown() { # N
+    local rgb r g b
+    rgb=$(pixel 568 $((93 + 1 + ($1 - 1) * 13 + 6)))
+    IFS=, read -r r g b <<<"$rgb"
+    ((b > r + 60))
+}
+# Waits for the computer's reply, half-move N, and for its slide to end.
 wait_reply() {
-    shot "$work/board-before.png" 16 29 409 409
-    wait_for 30 "the computer's reply" board_changed_since "$work/board-before.png"
+    wait_for 30 "the computer's reply (half-move $1)" halfmove_shown "$1"
     sleep 0.5
 }
 
 # ---- 1. The splash, then the main window ------------------------------------------------------
 step "start: the splash, then the main window"
+# Every window created and mapped on the display is logged, to see the splash come and go.
+xev -root -event substructure >"$work/xev.log" 2>&1 &
+xev_pid=$!
+sleep 0.3
 "$program" >"$work/app.log" 2>&1 &
 app=$!
-# The splash is a 408 x 29 window: watch the window tree until it has been seen and the main
-# window is up.
-splash_seen=no
 end=$((SECONDS + 30))
 until xdotool search --onlyvisible --name '^Chess' >/dev/null 2>&1; do
-    if [[ $splash_seen == no ]] && xwininfo -root -tree 2>/dev/null | grep -q ' 408x29+'; then
-        splash_seen=yes
-    fi
     ((SECONDS < end)) || fail "the main window did not appear"
     kill -0 "$app" 2>/dev/null || fail "the program ended at start-up"
+    sleep 0.1
 done
-[[ $splash_seen == yes ]] || fail "the splash was never mapped"
 window=$(xdotool search --onlyvisible --name '^Chess' | head -n1)
-xwininfo -root -tree | grep -q ' 408x29+' && fail "the splash is still there with the main window"
+sleep 0.5
+kill "$xev_pid" 2>/dev/null || true
+# The splash (408 x 29) was created and mapped, and unmapped again, before the main window
+# (633 x 457) was mapped.
+splash=$(grep -A1 '^CreateNotify' "$work/xev.log" | grep -o 'window 0x[0-9a-f]*, ([-0-9]*,[-0-9]*), width 408, height 29' \
+    | head -n1 | grep -o '0x[0-9a-f]*' || true)
+main=$(printf '0x%x' "$window")
+[[ -n $splash ]] || fail "no splash window was created"
+map_line() { grep -n -A1 "^$1 event" "$work/xev.log" | grep "window $2," | head -n1 | cut -d- -f1; }
+splash_mapped=$(map_line MapNotify "$splash")
+splash_gone=$(map_line UnmapNotify "$splash")
+[[ -z $splash_gone ]] && splash_gone=$(map_line DestroyNotify "$splash")
+main_mapped=$(map_line MapNotify "$main")
+[[ -n $splash_mapped && -n $main_mapped && -n $splash_gone ]] \
+    || fail "splash mapped at ${splash_mapped:-never}, gone at ${splash_gone:-never}, main window mapped at ${main_mapped:-never}"
+((splash_mapped < main_mapped)) || fail "the splash came after the main window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [[ "$X,$Y,$WIDTH,$HEIGHT" == "4,2,633,457" ]] || fail "main window at $X,$Y ${WIDTH}x$HEIGHT"
 sleep 0.5
@@ -169,9 +189,9 @@ rest_mouse
 # ---- 3. A game: e2-e4 and the reply, d2-d4 and the reply --------------------------------------
 step "moves and the computer's replies"
 drag e2 e4
-wait_reply
+wait_reply 2
 drag d2 d4
-wait_reply
+wait_reply 4
 rest_mouse
 check_shot after-two-moves
 
