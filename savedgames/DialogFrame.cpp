@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPalette>
 #include <QScreen>
 #include <QToolButton>
@@ -13,6 +14,25 @@
 static void RegisterSavedGamesResources() { Q_INIT_RESOURCE(savedgames_resources); }
 
 namespace quorvane {
+
+namespace {
+
+class TPlate : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor(0, 0, 0, 90));
+        p.setBrush(QColor(255, 255, 255, 175));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    }
+};
+
+} // namespace
 
 const QColor TSavedGameDialog::PlainColour(212, 208, 200);
 
@@ -49,6 +69,13 @@ void TSavedGameDialog::showEvent(QShowEvent* event)
             desktop.top() + (desktop.height() - height()) / 2);
     }
     QDialog::showEvent(event);
+}
+
+void TSavedGameDialog::AddPlate(const QRect& r)
+{
+    auto* plate = new TPlate(this);
+    plate->setGeometry(r);
+    plate->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 QToolButton* TSavedGameDialog::FlatButton(

@@ -32,6 +32,9 @@ protected:
     // Centres the dialog on the screen's available area before it appears.
     void showEvent(QShowEvent* event) override;
 
+    // A light, half-transparent plate behind a row of buttons: their black captions stay
+    // readable on the dark skins as on the light ones. It lets the mouse through.
+    void AddPlate(const QRect& r);
     // A flat button with a caption and, when named, a glyph ("Save", "Open").
     QToolButton* FlatButton(const QRect& r, const QString& caption, const QString& glyph = {});
 };

@@ -50,6 +50,7 @@ TFrmAbrir::TFrmAbrir(
     // Nearly the whole dialog moves it; the list and the buttons take their own presses.
     ImageAreaMove = new TWindowDragArea(this, QRect(-8, 8, 441, 265));
 
+    AddPlate(QRect(172, 266, 257, 31));
     SpeedButton3 = FlatButton(QRect(176, 269, 81, 25), QStringLiteral("&Delete"));
     SpeedButton2 = FlatButton(QRect(256, 269, 81, 25), QStringLiteral("&Cancel"));
     SpeedButton1

@@ -44,6 +44,7 @@ TFrmSalvar::TFrmSalvar(TChessBrd* mainBoard, QWidget* parent, QString savedGames
     ListBox1->setUniformItemSizes(true);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { SpeedButton1Click(); });
 
+    AddPlate(QRect(28, 251, 177, 31));
     SpeedButton2 = FlatButton(QRect(32, 254, 81, 25), QStringLiteral("&Cancel"));
     SpeedButton1
         = FlatButton(QRect(120, 254, 81, 25), QStringLiteral("Save"), QStringLiteral("Save"));
