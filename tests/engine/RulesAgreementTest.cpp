@@ -10,7 +10,16 @@ using namespace quorvane::test;
 
 namespace {
 
-using MoveSet = std::set<std::pair<Square, Square>>;
+// Moves as "e2e4", so that a difference reads plainly.
+using MoveSet = std::set<std::string>;
+
+std::string Name(Square from, Square to)
+{
+    std::string s = SquareName(from) + SquareName(to);
+    for (char& c : s)
+        c = ToLowerAscii(c);
+    return s;
+}
 
 MoveSet RulesMoves(const TChessGame& game)
 {
@@ -18,7 +27,7 @@ MoveSet RulesMoves(const TChessGame& game)
     for (int from = 1; from <= SquareCount; ++from)
         for (int to = 1; to <= SquareCount; ++to)
             if (game.IsLegalMove(ToSquare(from), ToSquare(to)))
-                moves.emplace(ToSquare(from), ToSquare(to));
+                moves.insert(Name(ToSquare(from), ToSquare(to)));
     return moves;
 }
 
@@ -27,7 +36,7 @@ MoveSet EngineMoves(TChessEngine& engine)
 {
     MoveSet moves;
     for (const std::uint32_t m : engine.RootMoves())
-        moves.emplace(RulesSquare(MoveFrom(m)), RulesSquare(MoveTo(m)));
+        moves.insert(MoveName(m));
     return moves;
 }
 
@@ -60,7 +69,8 @@ TEST_P(RandomGames, EngineAndRulesCoreAllowTheSameMoves)
         auto it = rules.begin();
         std::advance(it, random.Next(rules.size()));
         game.SetPromotionPiece("qrbn"[random.Next(4)]);
-        ASSERT_TRUE(game.ExecuteMove(it->first, it->second));
+        const Square from = Sq(it->substr(0, 2)), to = Sq(it->substr(2, 2));
+        ASSERT_TRUE(game.ExecuteMove(from, to));
     }
     EXPECT_GT(positions, 20);
 }
