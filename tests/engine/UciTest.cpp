@@ -265,24 +265,38 @@ TEST_F(Uci, EnPassantSquaresNoDoubleStepCanHaveMadeAreDropped)
     EXPECT_EQ(ToFen(Engine.Game()), "4k3/8/3P4/8/8/8/8/4K3 b - - 0 1");
 }
 
-TEST_F(Uci, PerftAndLegalListTheSameMoves)
+namespace {
+
+class UciPerftAndLegal : public UciSession, public ::testing::TestWithParam<const char*> { };
+
+// "go perft 1" counts the engine's moves, "legal" lists the rules' moves: the same moves,
+// promotion letters aside.
+TEST_P(UciPerftAndLegal, ListTheSameMoves)
 {
-    for (const char* fen : { "4k3/8/8/8/8/8/8/4K2P w - - 0 1", "4k3/1P6/8/8/8/8/8/7K w - - 0 1",
-             "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1",
-             "p3k3/8/8/8/8/8/8/4K3 b - - 0 1" }) {
-        Send({ std::string("position fen ") + fen });
-        std::set<std::string> perft, legal;
-        for (const std::string& line : Send({ "go perft 1" }))
-            if (line.size() > 4 && line.find(": ") != std::string::npos && line[0] != 'N')
-                perft.insert(line.substr(0, 4)); // promotion letters aside
-        std::istringstream in(Last({ "legal" }).substr(6));
-        for (std::string m; in >> m;)
-            legal.insert(m);
-        EXPECT_EQ(perft, legal) << fen;
-        EXPECT_FALSE(legal.empty()) << fen;
-    }
+    Send({ std::string("position fen ") + GetParam() });
+    std::set<std::string> perft, legal;
+    for (const std::string& line : Send({ "go perft 1" }))
+        if (line.find(": ") == 4 || line.find(": ") == 5) perft.insert(line.substr(0, 4));
+    std::istringstream in(Last({ "legal" }).substr(6));
+    for (std::string m; in >> m;)
+        legal.insert(m);
+    EXPECT_EQ(perft, legal);
+    EXPECT_FALSE(legal.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, UciPerftAndLegal,
+    ::testing::Values("4k3/8/8/8/8/8/8/4K2P w - - 0 1", "p3k3/8/8/8/8/8/8/4K3 b - - 0 1",
+        "4k3/1P6/8/8/8/8/8/7K w - - 0 1",
+        "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1",
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1"));
+
+} // namespace
+
+TEST_F(Uci, APawnOnItsFirstRankStepsOneSquare)
+{
     EXPECT_EQ(Last({ "position fen 4k3/8/8/8/8/8/8/4K2P w - - 0 1", "legal" }),
         "legal: e1d2 e1e2 e1f2 e1d1 e1f1 h1h2");
+    EXPECT_EQ(Send({ "go perft 1" }).at(5), "h1h2: 1");
 }
 
 TEST_F(Uci, PerftRunsOnTheWorkerAndStopEndsIt)
