@@ -28,7 +28,7 @@ fail() {
     echo "FAILED: $*"
     [[ -f $work/app.log ]] && { echo "--- program output"; cat "$work/app.log"; }
     if [[ -n ${DISPLAY:-} ]]; then
-        xwd -root -silent | convert xwd:- "${TMPDIR:-/tmp}/quorvane-e2e-failure.png" 2>/dev/null \
+        import -window root "${TMPDIR:-/tmp}/quorvane-e2e-failure.png" 2>/dev/null \
             && echo "screen saved as ${TMPDIR:-/tmp}/quorvane-e2e-failure.png"
     fi
     exit 1
@@ -53,15 +53,16 @@ xvfb=$!
 wait_for 10 "Xvfb" test -s "$work/displayfd"
 export DISPLAY=:$(head -n1 "$work/displayfd")
 
-# Screenshots of the main window (at its place on a 640 x 480 screen: left 4, top 2).
+# Screenshots of the main window (at its place on a 640 x 480 screen: left 4, top 2). They are
+# taken with "import", which reads every window's own visual; xwd shows the dialogs black.
 winx=4 winy=2
 shot() { # file [x y w h] in window coordinates; the whole window by default
     local x=${2:-0} y=${3:-0} w=${4:-633} h=${5:-457}
-    xwd -root -silent | convert xwd:- -crop "${w}x${h}+$((winx + x))+$((winy + y))" +repage "$1"
+    import -window root -crop "${w}x${h}+$((winx + x))+$((winy + y))" +repage "$1"
 }
 same() { [[ $(compare -metric AE "$1" "$2" null: 2>&1 || true) == 0 ]]; }
 pixel() { # x y in window coordinates -> "r,g,b"
-    xwd -root -silent | convert xwd:- -crop "1x1+$((winx + $1))+$((winy + $2))" -depth 8 txt:- \
+    import -window root -crop "1x1+$((winx + $1))+$((winy + $2))" -depth 8 txt:- \
         | sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
 # Compares a window screenshot with a reference: the clock line is blanked in both; pixels that
@@ -119,6 +120,16 @@ same_board_as() { # file
 }
 # The about box is 257 x 225.
 about_box_up() { xwininfo -root -tree 2>/dev/null | grep -q ' 257x225+'; }
+# A top-level window of a size (like 217x297) is mapped; its place goes to found_x, found_y.
+window_at() {
+    local line
+    line=$(xwininfo -root -tree 2>/dev/null | grep -o " $1+[0-9]*+[0-9]*" | head -n1) || return 1
+    [[ -n $line ]] || return 1
+    found_x=$(cut -d+ -f2 <<<"$line")
+    found_y=$(cut -d+ -f3 <<<"$line")
+}
+window_gone() { ! window_at "$1"; }
+query_up() { xdotool search --onlyvisible --name '^Salvar' >/dev/null 2>&1 && [[ $(xdotool search --onlyvisible --name '^Salvar' | wc -l) -ge 2 ]]; }
 program_ended() { ! kill -0 "$app" 2>/dev/null; }
 board_changed_since() { # file
     shot "$work/board-now.png" 16 29 409 409
@@ -216,6 +227,58 @@ key R Return
 click 574 303 # OK
 rest_mouse
 check_shot options-red
+
+# ---- 6. Save the game into slot 0 with a title; open it again from the open dialog; delete it --
+step "save dialog"
+click 520 295 # Save game
+wait_for 10 "the save dialog" window_at 217x297
+dx=$found_x dy=$found_y
+xdotool mousemove $((dx + 60)) $((dy + 24)) click --repeat 2 --delay 80 1 # slot 0, double click
+wait_for 10 "the title query" query_up
+sleep 0.3
+key ctrl+a
+xdotool type --delay 30 "E2E game"
+key Return
+wait_for 10 "the save dialog to close" window_gone 217x297
+grep -qx 'Game0=E2E game' "$XDG_CONFIG_HOME/Quorvane/quorvane.sav" || fail "slot 0 not saved"
+shot "$work/board-saved.png" 16 29 409 409
+
+step "open dialog: preview, open"
+click 456 295 # New game
+click 304 193 # Play: the start position
+rest_mouse
+board_changed_since "$work/board-saved.png" || fail "Play did not start a new game"
+click 552 295 # load a saved game
+wait_for 10 "the open dialog" window_at 440x312
+ox=$found_x oy=$found_y
+shot "$work/preview-before.png" $((ox - winx + 176)) $((oy - winy + 16)) 248 248
+xdotool mousemove $((ox + 60)) $((oy + 24)) click 1 # the first title: preview
+sleep 0.5
+shot "$work/preview-after.png" $((ox - winx + 176)) $((oy - winy + 16)) 248 248
+same "$work/preview-before.png" "$work/preview-after.png" && fail "the preview did not change"
+# The preview board's search thread never runs: the idle game costs nothing with the dialog up.
+cpu_before=$(awk '{print $14 + $15}' "/proc/$app/stat")
+sleep 3
+cpu_after=$(awk '{print $14 + $15}' "/proc/$app/stat")
+((cpu_after - cpu_before <= 3)) || fail "$((cpu_after - cpu_before)) CPU ticks in 3 s with the open dialog up"
+xdotool mousemove $((ox + 384)) $((oy + 281)) click 1 # Open
+wait_for 10 "the open dialog to close" window_gone 440x312
+rest_mouse
+wait_for 5 "the saved position on the board" same_board_as "$work/board-saved.png"
+check_shot opened
+
+step "open dialog: delete"
+click 552 295
+wait_for 10 "the open dialog" window_at 440x312
+ox=$found_x oy=$found_y
+xdotool mousemove $((ox + 60)) $((oy + 24)) click 1
+sleep 0.3
+xdotool mousemove $((ox + 216)) $((oy + 281)) click 1 # Delete
+sleep 0.3
+xdotool mousemove $((ox + 296)) $((oy + 281)) click 1 # Cancel
+wait_for 10 "the open dialog to close" window_gone 440x312
+grep -q '^Game0=' "$XDG_CONFIG_HOME/Quorvane/quorvane.sav" && fail "slot 0 not deleted"
+grep -q '^E2E game=' "$XDG_CONFIG_HOME/Quorvane/quorvane.sav" && fail "the position not deleted"
 
 # ---- 7. New game, then Cancel: the game goes on where it was -------------------------------------
 step "new game and cancel"
