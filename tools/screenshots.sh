@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Screenshots of the real game under a private Xvfb display: a few moves into a game against
+# the computer, coordinates and grid lines on, once in each skin. Writes OUTDIR/skin-<name>.png,
+# and the Wood one also as docs/screenshot.png (the README's picture).
+#   tools/screenshots.sh [PROGRAM] [OUTDIR]     (defaults: build/bin/quorvane, docs/)
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-$here/build/bin/quorvane}
+out=${2:-$here/docs}
+mkdir -p "$out"
+work=$(mktemp -d)
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/Quorvane"
+mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+cleanup() {
+    [[ -n ${app:-} ]] && kill "$app" 2>/dev/null || true
+    [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3<>"$work/displayfd"
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [[ -s $work/displayfd ]] && break; sleep 0.05; done
+export DISPLAY=:$(head -n1 "$work/displayfd")
+
+winx=4 winy=2
+centre() { # square -> "x y" on the screen
+    local f=$(($(printf '%d' "'${1:0:1}") - 96)) r=${1:1:1}
+    echo $((winx + 9 + 24 + (f - 1) * 48 + 24)) $((winy + 22 + 24 + (8 - r) * 48 + 24))
+}
+drag() {
+    local x1 y1 x2 y2 i
+    read -r x1 y1 < <(centre "$1")
+    read -r x2 y2 < <(centre "$2")
+    xdotool mousemove "$x1" "$y1"; sleep 0.1
+    xdotool mousedown 1; sleep 0.05
+    for i in 1 2 3 4 5 6; do
+        xdotool mousemove $((x1 + (x2 - x1) * i / 6)) $((y1 + (y2 - y1) * i / 6)); sleep 0.05
+    done
+    xdotool mouseup 1
+    sleep 1.5
+}
+
+skin=1
+for name in red blue stone wood; do
+    printf '[Config]\nPretas=1\nBrancas=0\nNivel=3\nBrancaEncima=1\nSkin=%d\nCoordenadas=1\nLinhas=1\nSom=0\nMusica=0\n' \
+        "$skin" >"$XDG_CONFIG_HOME/Quorvane/Quorvane.ini"
+    "$program" >/dev/null 2>&1 &
+    app=$!
+    until xdotool search --onlyvisible --name '^Chess' >/dev/null 2>&1; do sleep 0.1; done
+    sleep 0.5
+    xdotool mousemove $((winx + 304)) $((winy + 193)) click 1 # Play
+    sleep 0.5
+    drag e2 e4
+    drag g1 f3
+    drag f1 c4
+    xdotool mousemove $((winx + 300)) $((winy + 12))
+    sleep 0.5
+    import -window root -crop "633x457+$winx+$winy" +repage "$out/skin-$name.png"
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+    app=
+    skin=$((skin + 1))
+done
+cp "$out/skin-wood.png" "$out/screenshot.png"
+echo "screenshots written to $out"
