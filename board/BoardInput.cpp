@@ -105,10 +105,10 @@ void TChessBrd::mousePressEvent(QMouseEvent* e)
 
 void TChessBrd::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    e->accept();
-    if (FArmed) return; // the buttons belong to the drag under way
-    if (e->button() == Qt::LeftButton && OnDblClick) OnDblClick(this);
-    MouseDown(e, false);
+    if (!FArmed) { // otherwise the buttons belong to the drag under way
+        if (e->button() == Qt::LeftButton && OnDblClick) OnDblClick(this);
+        MouseDown(e, false);
+    }
     e->accept();
 }
 
