@@ -25,8 +25,13 @@ namespace {
     void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
         if (type == QtFatalMsg) {
-            std::fprintf(stderr, "quorvane: cannot open the game window: %s\n",
-                qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+            const QByteArray display = qgetenv("DISPLAY");
+            if (display.isEmpty())
+                std::fprintf(stderr, "quorvane: cannot open the game window: %s\n",
+                    qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+            else
+                std::fprintf(stderr, "quorvane: cannot open the game window on display %s\n",
+                    display.constData());
             std::_Exit(1);
         }
         if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) return;
