@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/TimeText.h"
 #include "board/BoardTestSupport.h"
+#include "board/WindowDragArea.h"
 #include "profile/ProfileFile.h"
 
 #include <QCheckBox>
@@ -198,6 +199,29 @@ namespace {
         EXPECT_EQ(Board().geometry(), QRect(-7, -7, 432, 432));
         EXPECT_EQ(Form->Panel3->geometry(), QRect(48, 96, 321, 217));
         EXPECT_EQ(Form->ListBox1->geometry(), QRect(12, 48, 145, 185));
+    }
+
+    TEST_F(Window, FirstShowTakesTheSplashAwayAndStartsTheMusicOnce)
+    {
+        Create();
+        int splashGone = 0;
+        Form->DestroySplash = [&] { ++splashGone; };
+        Form->show();
+        Form->hide();
+        Form->show();
+        EXPECT_EQ(splashGone, 1);
+        EXPECT_EQ(Music, Calls({ "play Passport.mid" }));
+    }
+
+    TEST_F(Window, DragAreaIncludesItsRightAndBottomEdges)
+    {
+        Create();
+        const TWindowDragArea& area = *Form->ImageAreaMove;
+        EXPECT_TRUE(area.Contains({ 16, 0 }));
+        EXPECT_TRUE(area.Contains({ 16 + 505, 25 }));
+        EXPECT_FALSE(area.Contains({ 15, 10 }));
+        EXPECT_FALSE(area.Contains({ 522, 10 }));
+        EXPECT_FALSE(area.Contains({ 100, 26 }));
     }
 
     struct SettingsCase {
