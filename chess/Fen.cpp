@@ -161,14 +161,13 @@ std::string CastlingText(CastleSet rights)
     return text.empty() ? "-" : text;
 }
 
-std::string ToFen(const TChessGame& game)
+std::string FenPlacement(const std::string& positionText)
 {
-    const std::string text = game.Position();
     std::string fen;
     for (int rank = 0; rank < 8; ++rank) {
         int blanks = 0;
         for (int file = 0; file < 8; ++file) {
-            const char c = text[size_t(rank * 8 + file)];
+            const char c = positionText[size_t(rank * 8 + file)];
             if (c == ' ') {
                 ++blanks;
                 continue;
@@ -180,6 +179,12 @@ std::string ToFen(const TChessGame& game)
         if (blanks) fen += char('0' + blanks);
         if (rank < 7) fen += '/';
     }
+    return fen;
+}
+
+std::string ToFen(const TChessGame& game)
+{
+    std::string fen = FenPlacement(game.Position());
     fen += game.WhiteToMove() ? " w " : " b ";
     fen += CastlingText(game.CastlingAllowed());
     fen += ' ';

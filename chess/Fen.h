@@ -39,6 +39,9 @@ void ApplyFen(TChessGame& game, const FenPosition& fen);
 // Castling rights as FEN writes them: "KQkq", a part of it, or "-".
 std::string CastlingText(CastleSet rights);
 
+// The piece placement field of a FEN from a 64-character position text (a8 first).
+std::string FenPlacement(const std::string& positionText);
+
 // The FEN of the board's current position (counters are written as 0 1).
 std::string ToFen(const TChessGame& game);
 

@@ -126,22 +126,7 @@ std::string OddFen(Random& random)
         ep = { char('a' + file), white ? '6' : '3' };
     }
 
-    std::string fen;
-    for (int rank = 0; rank < 8; ++rank) {
-        int blanks = 0;
-        for (int file = 0; file < 8; ++file) {
-            const char c = board[size_t(rank * 8 + file)];
-            if (c == ' ') {
-                ++blanks;
-                continue;
-            }
-            if (blanks) fen += char('0' + blanks);
-            blanks = 0;
-            fen += c;
-        }
-        if (blanks) fen += char('0' + blanks);
-        if (rank < 7) fen += '/';
-    }
+    const std::string fen = FenPlacement(board);
     return fen + (white ? " w " : " b ") + (castling.empty() ? "-" : castling) + " " + ep;
 }
 
