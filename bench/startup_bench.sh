@@ -12,23 +12,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin=${1:-$here/../build/bin}
 runs=${2:-7}
-work=$(mktemp -d)
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
-mkdir -p "$HOME" "$XDG_CONFIG_HOME"
-mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-cleanup() {
-    [[ -n ${pid:-} ]] && kill "$pid" 2>/dev/null || true
-    [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 3<>"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/displayfd ]] && break; sleep 0.05; done
-export DISPLAY=:$(head -n1 "$work/displayfd")
+source "$here/../tests/e2e/xvfb_session.sh"
+start_xvfb 1024x768
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 now_ms() { date +%s%3N; }

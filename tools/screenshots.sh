@@ -8,23 +8,9 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$here/build/bin/quorvane}
 out=${2:-$here/docs}
 mkdir -p "$out"
-work=$(mktemp -d)
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
-mkdir -p "$HOME" "$XDG_CONFIG_HOME/Quorvane"
-mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-cleanup() {
-    [[ -n ${app:-} ]] && kill "$app" 2>/dev/null || true
-    [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 3<>"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/displayfd ]] && break; sleep 0.05; done
-export DISPLAY=:$(head -n1 "$work/displayfd")
+source "$here/tests/e2e/xvfb_session.sh"
+mkdir -p "$XDG_CONFIG_HOME/Quorvane"
+start_xvfb 640x480
 
 winx=4 winy=2
 centre() { # square -> "x y" on the screen

@@ -10,19 +10,8 @@ program=$1
 update=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 references=$here/reference
-work=$(mktemp -d)
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
-mkdir -p "$HOME" "$XDG_CONFIG_HOME"
-mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+source "$here/xvfb_session.sh"
 deadline=$((SECONDS + 150))
-
-cleanup() {
-    [[ -n ${app:-} ]] && kill "$app" 2>/dev/null || true
-    [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
     echo "FAILED: $*"
@@ -47,11 +36,7 @@ wait_for() {
 }
 
 # ---- The display ------------------------------------------------------------------------------
-exec 3<>"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-wait_for 10 "Xvfb" test -s "$work/displayfd"
-export DISPLAY=:$(head -n1 "$work/displayfd")
+start_xvfb 640x480
 
 # Screenshots of the main window (at its place on a 640 x 480 screen: left 4, top 2). They are
 # taken with "import", which reads every window's own visual; xwd shows the dialogs black.

@@ -5,18 +5,8 @@
 #   install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
-work=$(mktemp -d)
+source "$(dirname "$0")/xvfb_session.sh"
 prefix=$work/prefix
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
-mkdir -p "$HOME" "$XDG_CONFIG_HOME"
-mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-cleanup() {
-    [[ -n ${app:-} ]] && kill "$app" 2>/dev/null || true
-    [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 fail() { echo "FAILED: $*"; [[ -f $work/app.log ]] && cat "$work/app.log"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
@@ -42,11 +32,7 @@ grep -q '^uciok' <<<"$answer" || fail "the installed engine did not answer uci"
 
 # The game through its link, under Xvfb: its window comes up with the Wood skin, whose square
 # pictures it loads from its own folder (a missing one would stop at a message box instead).
-exec 3<>"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/displayfd ]] && break; sleep 0.05; done
-export DISPLAY=:$(head -n1 "$work/displayfd")
+start_xvfb 640x480
 "$prefix/bin/quorvane" >"$work/app.log" 2>&1 &
 app=$!
 end=$((SECONDS + 30))
