@@ -62,6 +62,8 @@ TMusicEngine::TMusicEngine(const QString& soundfontPath)
     fluid_settings_setnum(SynthSettings, "synth.sample-rate", SampleRate);
     fluid_settings_setnum(
         SynthSettings, "synth.gain", 0.8); // the tune stays under the event sounds
+    // Only the samples of the instruments the tune uses are loaded, not the whole soundfont.
+    fluid_settings_setint(SynthSettings, "synth.dynamic-sample-loading", 1);
     Synthesizer = new_fluid_synth(SynthSettings);
     if (Synthesizer && IsSoundfontFile(soundfontPath))
         HasFont = fluid_synth_sfload(Synthesizer, QFile::encodeName(soundfontPath).constData(), 1)

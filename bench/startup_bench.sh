@@ -20,32 +20,41 @@ now_ms() { date +%s%3N; }
 rss_kib() { awk '/^VmRSS/ {print $2}' "/proc/$1/status"; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-# Starts a program, waits for its window named like $2, prints "ms rss_kib"; leaves it running.
+# Starts a program and waits for its window named like $2; sets launch_ms and launch_rss (KiB)
+# and leaves the program running as $pid.
 launch() {
     local start end
     start=$(now_ms)
     "$1" >/dev/null 2>&1 &
     pid=$!
-    until xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do sleep 0.005; done
+    until timeout 2 xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do sleep 0.01; done
     end=$(now_ms)
     sleep 0.5
-    echo "$((end - start)) $(rss_kib "$pid")"
+    launch_ms=$((end - start))
+    launch_rss=$(rss_kib "$pid")
 }
-stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; pid=; }
+stop() {
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null || true
+    pid=
+}
 
-measure() { # program window-name -> "median_ms median_rss_kib"
-    local times=() rss=() t r
+measure() { # program window-name -> sets median_ms and median_rss
+    local times=() rss=()
     for _ in $(seq "$runs"); do
-        read -r t r < <(launch "$1" "$2")
+        launch "$1" "$2"
         stop
-        times+=("$t")
-        rss+=("$r")
+        times+=("$launch_ms")
+        rss+=("$launch_rss")
     done
-    echo "$(printf '%s\n' "${times[@]}" | median) $(printf '%s\n' "${rss[@]}" | median)"
+    median_ms=$(printf '%s\n' "${times[@]}" | median)
+    median_rss=$(printf '%s\n' "${rss[@]}" | median)
 }
 
-read -r bare_ms bare_rss < <(measure "$bin/bare_window" '^Bare window')
-read -r game_ms game_rss < <(measure "$bin/quorvane" '^Chess')
+measure "$bin/bare_window" '^Bare window'
+bare_ms=$median_ms bare_rss=$median_rss
+measure "$bin/quorvane" '^Chess'
+game_ms=$median_ms game_rss=$median_rss
 printf 'launch to window mapped (median of %d): bare window %d ms, game %d ms (%.2fx, goal 1.5x)\n' \
     "$runs" "$bare_ms" "$game_ms" "$(echo "$game_ms / $bare_ms" | bc -l)"
 printf 'resident memory after start-up (median): bare window %.1f MiB, game %.1f MiB (goal 45 MiB)\n' \
@@ -60,7 +69,7 @@ idle_cpu() { # label
     after=$(cpu_ticks "$pid")
     printf 'idle CPU over 10 s, %s: %.2f %%\n' "$1" "$(echo "($after - $before) * 100 / ($hz * 10)" | bc -l)"
 }
-launch "$bin/quorvane" '^Chess' >/dev/null
+launch "$bin/quorvane" '^Chess'
 sleep 1
 idle_cpu "players panel up"
 window=$(xdotool search --onlyvisible --name '^Chess' | head -n1)
