@@ -55,29 +55,22 @@ void TForm1::SpeedButton1Click()
         ChessBrd1->EndLoading();
     }
 
-    if (white == PlayerText && black == PlayerText) {
+    // Two people: the depth stays as it is and the computer is not started.
+    const bool twoPeople = white == PlayerText && black == PlayerText;
+    if (twoPeople) {
         Label2->setText(QStringLiteral("Player1 x Player2"));
-        GameStartTime = TimeOfDayText(QTime::currentTime());
-        SpeedButton2->setEnabled(true);
-        Panel4->setEnabled(true);
-        Panel3->hide();
-        Panel1->setEnabled(true);
-        ChessBrd1->NewGame();
-        Label1->setText(QStringLiteral("game in process"));
-        Label3->clear();
-        return;
+    } else {
+        const int level = ComboBox4->currentIndex();
+        if (level >= 0 && level < int(MatchLines.size())) Label2->setText(MatchLines[level]);
+        ChessBrd1->SetSearchDepth(level + 1);
     }
-
-    const int level = ComboBox4->currentIndex();
-    if (level >= 0 && level < int(MatchLines.size())) Label2->setText(MatchLines[level]);
-    ChessBrd1->SetSearchDepth(level + 1);
     GameStartTime = TimeOfDayText(QTime::currentTime());
     SpeedButton2->setEnabled(true);
     Panel4->setEnabled(true);
     Panel3->hide();
     Panel1->setEnabled(true);
     ChessBrd1->NewGame();
-    if (ChessBrd1->ComputerPlaysWhite()) ChessBrd1->StartThinking();
+    if (!twoPeople && ChessBrd1->ComputerPlaysWhite()) ChessBrd1->StartThinking();
     Label1->setText(QStringLiteral("game in process"));
     Label3->clear();
 }
