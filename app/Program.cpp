@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/AboutBox.h"
+#include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
 #include "savedgames/OpenDialog.h"
@@ -55,11 +56,18 @@ namespace {
 
 int RunQuorvane(int argc, char** argv)
 {
+    // The command line first: --help and --version answer without a display.
+    const TCommandLine command = ParseCommandLine(CommandLineArguments(argc, argv));
+    std::fputs(qPrintable(command.Output), stdout);
+    std::fputs(qPrintable(command.Error), stderr);
+    if (command.ExitStatus) return *command.ExitStatus;
+
     if (NoDisplay()) {
         std::fputs("quorvane: no display to show the game on (DISPLAY is not set)\n", stderr);
         return 1;
     }
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
     PreviousHandler = qInstallMessageHandler(StartupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(PreviousHandler);
