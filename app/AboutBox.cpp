@@ -16,8 +16,9 @@
 
 namespace quorvane {
 
-const QString TFrmSobre::ContactAddress = QStringLiteral("quorvane@example.org");
-const QUrl TFrmSobre::ProductPage(QStringLiteral("https://quorvane.example.org/"));
+// Both come from the build, which gives the same to the package.
+const QString TFrmSobre::ContactAddress = QStringLiteral(QUORVANE_CONTACT);
+const QUrl TFrmSobre::ProductPage(QStringLiteral(QUORVANE_HOMEPAGE));
 
 namespace {
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, validates the desktop entry and the AppStream
 # data, and starts the installed game and engine: the game must find its shipped files through
-# its real folder behind the link in bin/.
+# its real folder behind the link in bin/ (a prefix other than /usr keeps the links there).
 #   install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -16,10 +16,13 @@ for f in bin/quorvane bin/quorvane-engine lib/quorvane/quorvane lib/quorvane/quo
     lib/quorvane/chess.hlp share/applications/org.quorvane.Quorvane.desktop \
     share/metainfo/org.quorvane.Quorvane.metainfo.xml \
     share/icons/hicolor/32x32/apps/org.quorvane.Quorvane.png \
-    share/icons/hicolor/256x256/apps/org.quorvane.Quorvane.png; do
+    share/icons/hicolor/256x256/apps/org.quorvane.Quorvane.png \
+    share/man/man6/quorvane.6.gz share/man/man6/quorvane-engine.6.gz \
+    share/doc/quorvane/copyright share/doc/quorvane/changelog.gz; do
     [[ -e $prefix/$f ]] || fail "not installed: $f"
 done
 [[ -L $prefix/bin/quorvane ]] || fail "bin/quorvane is not a link"
+[[ ! -e $prefix/games ]] || fail "games/ is only for the prefix /usr"
 
 desktop-file-validate "$prefix/share/applications/org.quorvane.Quorvane.desktop" \
     || fail "desktop-file-validate"

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build, checks it with lintian (no errors), unpacks it into
+# a temporary root (nothing is installed on the system), checks its control fields and the
+# places of its files, and starts the unpacked engine and game.
+#   package_test.sh BUILD_DIR VERSION
+set -euo pipefail
+build=$1
+version=$2
+source "$(dirname "$0")/xvfb_session.sh"
+fail() { echo "FAILED: $*"; [[ -f $work/app.log ]] && cat "$work/app.log"; exit 1; }
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
+    || { cat "$work/cpack.log"; fail "cpack"; }
+deb=$work/out/quorvane_${version}_$(dpkg --print-architecture).deb
+[[ -f $deb ]] || { ls "$work/out"; fail "no package $(basename "$deb")"; }
+
+lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 \
+    || { cat "$work/lintian.log"; fail "lintian reports errors"; }
+cat "$work/lintian.log"
+
+# The control fields.
+field() { dpkg-deb -f "$deb" "$1"; }
+expect_field() {
+    [[ $(field "$1") == "$2" ]] || fail "$1 is '$(field "$1")', expected '$2'"
+}
+expect_field Package quorvane
+expect_field Version "$version"
+expect_field Section games
+expect_field Priority optional
+expect_field Architecture "$(dpkg --print-architecture)"
+expect_field Homepage https://quorvane.example.org/
+[[ $(field Maintainer) =~ ^.+\ \<.+@.+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
+description=$(field Description)
+[[ $(head -n1 <<<"$description") == "chess game against the computer or a friend" ]] \
+    || fail "short description: $(head -n1 <<<"$description")"
+(($(wc -l <<<"$description") > 3)) || fail "no long description"
+depends=$(field Depends)
+for needed in 'libqt6widgets6 (>=' 'libfluidsynth3 (>=' 'libc6 (>=' \
+    'timgm6mb-soundfont | sf2-soundfont-gm' 'fonts-dejavu-core'; do
+    [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+
+# The files in their places.
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+for f in usr/lib/quorvane/quorvane usr/lib/quorvane/quorvane-engine \
+    usr/lib/quorvane/PjdSom1.wav usr/lib/quorvane/Passport.mid usr/lib/quorvane/boardC2.dat \
+    usr/lib/quorvane/chess.hlp usr/share/applications/org.quorvane.Quorvane.desktop \
+    usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml \
+    usr/share/icons/hicolor/16x16/apps/org.quorvane.Quorvane.png \
+    usr/share/icons/hicolor/256x256/apps/org.quorvane.Quorvane.png \
+    usr/share/man/man6/quorvane.6.gz usr/share/man/man6/quorvane-engine.6.gz \
+    usr/share/doc/quorvane/copyright usr/share/doc/quorvane/changelog.gz; do
+    [[ -f $root/$f ]] || fail "not in the package: $f"
+done
+for program in quorvane quorvane-engine; do
+    [[ $(readlink "$root/usr/games/$program") == ../lib/quorvane/$program ]] \
+        || fail "usr/games/$program is not a link to ../lib/quorvane/$program"
+done
+stray=$(cd "$root" && find . -mindepth 2 -maxdepth 2 ! -path './usr/*')
+[[ -z $stray ]] || fail "outside /usr: $stray"
+
+# One version everywhere.
+for program in quorvane quorvane-engine; do
+    [[ $("$root/usr/games/$program" --version) == "$program $version" ]] \
+        || fail "$program --version: $("$root/usr/games/$program" --version)"
+    zcat "$root/usr/share/man/man6/$program.6.gz" | grep -q "^\.TH .*\"Quorvane $version\"" \
+        || fail "the manual page of $program is not of version $version"
+done
+grep -qx "X-Quorvane-Version=$version" "$root/usr/share/applications/org.quorvane.Quorvane.desktop" \
+    || fail "the desktop entry is not of version $version"
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml" \
+    || fail "the AppStream data has no release $version"
+zcat "$root/usr/share/doc/quorvane/changelog.gz" | head -n1 | grep -q "^quorvane ($version)" \
+    || fail "the changelog's latest entry is not $version"
+desktop-file-validate "$root/usr/share/applications/org.quorvane.Quorvane.desktop" \
+    || fail "desktop-file-validate"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml" \
+    >"$work/appstream.log" 2>&1 || { cat "$work/appstream.log"; fail "appstreamcli validate"; }
+
+# The unpacked engine and game, through their links in usr/games.
+answer=$(printf 'uci\nquit\n' | "$root/usr/games/quorvane-engine")
+grep -q '^uciok' <<<"$answer" || fail "the unpacked engine did not answer uci"
+
+start_xvfb 640x480
+"$root/usr/games/quorvane" >"$work/app.log" 2>&1 &
+app=$!
+end=$((SECONDS + 30))
+until xdotool search --onlyvisible --name '^Chess' >/dev/null 2>&1; do
+    kill -0 "$app" 2>/dev/null || fail "the unpacked game ended at start-up"
+    ((SECONDS < end)) || fail "the unpacked game's window did not appear"
+    sleep 0.1
+done
+sleep 0.5
+windows=$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)
+((windows == 1)) || fail "$windows windows are up: a message box came up at start-up"
+kill "$app"
+wait "$app" 2>/dev/null || true
+app=
+echo "package_test: passed"
