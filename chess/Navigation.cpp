@@ -20,11 +20,14 @@ bool TChessGame::GotoPosition(int moveNumber, bool whiteToMove)
     StopThinking();
     const long long target = PlayIndex(moveNumber, whiteToMove);
     if (target < 0 || target > PlayIndex(FLastMove, FLastWhiteToMove)) return false;
+    // No position was recorded before the first move of a game that began with Black to move,
+    // nor in a game with no move yet.
+    const MoveInfo& e = MoveHistory(moveNumber, whiteToMove);
+    if (e.PositionText.empty()) return false;
 
     FCurrentMove = moveNumber;
     FWhiteToMove = whiteToMove;
     const std::string shown = Position();
-    const MoveInfo& e = MoveHistory(moveNumber, whiteToMove);
     std::memcpy(FBoardChars.data() + 1, e.PositionText.data(),
         std::min<size_t>(e.PositionText.size(), SquareCount));
     FBoardChars[65] = '\0';
@@ -52,6 +55,7 @@ void TChessGame::GetMoveList(std::vector<std::string>& list) const
         for (bool white : { true, false }) {
             if (PlayIndex(m, white) >= end) return;
             const MoveInfo& e = MoveHistory(m, white);
+            if (e.PositionText.empty()) continue;
             const std::string squares = SquareName(e.OldSq) + "-" + SquareName(e.NewSq);
             list.push_back(
                 white ? std::to_string(m) + ". " + squares : std::string(14, ' ') + squares);

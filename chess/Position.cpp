@@ -1,6 +1,7 @@
 // The position fields, the position text, the reset and the game record.
 #include "chess/ChessGame.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace quorvane {
@@ -78,7 +79,15 @@ void TChessGame::ResetGame()
     FLastWhiteToMove = true;
     FEnPassant = Square::None;
     FCastlingAllowed = CastleSet::All();
+    FFirstMoveNumber = 1;
+    FFirstHalfMoveClock = 0;
     PositionChanged();
+}
+
+void TChessGame::SetStartCounters(int halfMoveClock, int firstMoveNumber)
+{
+    FFirstHalfMoveClock = std::max(0, halfMoveClock);
+    FFirstMoveNumber = std::max(1, firstMoveNumber);
 }
 
 void TChessGame::NewGame()
