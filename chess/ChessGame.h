@@ -112,6 +112,9 @@ public:
     int FirstMoveNumber() const { return FFirstMoveNumber; }
     int FirstHalfMoveClock() const { return FFirstHalfMoveClock; }
     void SetStartCounters(int halfMoveClock, int firstMoveNumber);
+    // True when the record begins with Black to move: the side was set to Black after the last
+    // reset and before the first move. Entry (1, White) is then no part of this game.
+    bool RecordBeginsWithBlack() const { return FBlackBegins; }
     // True when the current position, with the same side to move, occurred at least twice
     // before in the record (the 64 squares are compared).
     bool IsThreefold() const;
@@ -213,6 +216,8 @@ private:
     bool FLastWhiteToMove = true;
     int FFirstMoveNumber = 1;
     int FFirstHalfMoveClock = 0;
+    bool FBlackBegins = false;
+    bool FMovedSinceReset = false;
 };
 
 } // namespace quorvane

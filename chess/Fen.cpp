@@ -236,7 +236,7 @@ std::string ToFenWithCounters(const TChessGame& game)
     const int current = 2 * (game.CurrentMove() - 1) + (game.WhiteToMove() ? 0 : 1);
     for (int i = 0; i < current; ++i) {
         const MoveInfo& e = game.MoveHistory(i / 2 + 1, i % 2 == 0);
-        if (e.PositionText.empty() || e.OldSq == Square::None) continue;
+        if ((i == 0 && game.RecordBeginsWithBlack()) || e.OldSq == Square::None) continue;
         const char moved = e.PositionText[size_t(Num(e.OldSq) - 1)];
         const char taken = e.PositionText[size_t(Num(e.NewSq) - 1)];
         clock = (IsPawn(moved) || taken != ' ') ? 0 : clock + 1;

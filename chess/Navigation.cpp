@@ -20,10 +20,10 @@ bool TChessGame::GotoPosition(int moveNumber, bool whiteToMove)
     StopThinking();
     const long long target = PlayIndex(moveNumber, whiteToMove);
     if (target < 0 || target > PlayIndex(FLastMove, FLastWhiteToMove)) return false;
-    // No position was recorded before the first move of a game that began with Black to move,
-    // nor in a game with no move yet.
+    // Before the first move of a game that began with Black to move lies no position of it;
+    // an entry never written holds none either.
     const MoveInfo& e = MoveHistory(moveNumber, whiteToMove);
-    if (e.PositionText.empty()) return false;
+    if (e.PositionText.empty() || (target == 0 && FBlackBegins)) return false;
 
     FCurrentMove = moveNumber;
     FWhiteToMove = whiteToMove;
@@ -55,7 +55,7 @@ void TChessGame::GetMoveList(std::vector<std::string>& list) const
         for (bool white : { true, false }) {
             if (PlayIndex(m, white) >= end) return;
             const MoveInfo& e = MoveHistory(m, white);
-            if (e.PositionText.empty()) continue;
+            if (m == 1 && white && FBlackBegins) continue;
             const std::string squares = SquareName(e.OldSq) + "-" + SquareName(e.NewSq);
             list.push_back(
                 white ? std::to_string(m) + ". " + squares : std::string(14, ' ') + squares);

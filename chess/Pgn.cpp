@@ -293,9 +293,7 @@ PgnGame RecordedGame(const TChessGame& game)
     PgnGame pgn;
     const int last = 2 * (game.LastMove() - 1) + (game.LastWhiteToMove() ? 0 : 1);
     // The first recorded position; a game with no move has only the one on the board.
-    int first = 0;
-    while (first < last && game.MoveHistory(first / 2 + 1, first % 2 == 0).PositionText.empty())
-        ++first;
+    const int first = game.RecordBeginsWithBlack() ? 1 : 0;
     if (first >= last) {
         pgn.Start.PositionText = game.Position();
         pgn.Start.WhiteToMove = game.WhiteToMove();

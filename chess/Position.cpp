@@ -49,6 +49,7 @@ void TChessGame::SetWhiteToMove(bool value)
 {
     StopThinking();
     FWhiteToMove = value;
+    if (!FMovedSinceReset) FBlackBegins = !value;
     PositionChanged();
 }
 
@@ -81,6 +82,8 @@ void TChessGame::ResetGame()
     FCastlingAllowed = CastleSet::All();
     FFirstMoveNumber = 1;
     FFirstHalfMoveClock = 0;
+    FBlackBegins = false;
+    FMovedSinceReset = false;
     PositionChanged();
 }
 
@@ -123,7 +126,8 @@ bool TChessGame::IsThreefold() const
     // (m - 1, same side), down to move 1.
     const std::string& current = MoveHistory(FCurrentMove, FWhiteToMove).PositionText;
     int count = 0;
-    for (int m = FCurrentMove - 1; m >= 1; --m)
+    const int firstMove = (FWhiteToMove && FBlackBegins) ? 2 : 1;
+    for (int m = FCurrentMove - 1; m >= firstMove; --m)
         if (MoveHistory(m, FWhiteToMove).PositionText == current) ++count;
     return count >= 2;
 }

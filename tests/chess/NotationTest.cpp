@@ -271,6 +271,7 @@ TEST(RecordedGame, ResultsFromTheRules)
 TEST(RecordedGame, BlackToMoveStartKeepsItsNumbersAndNavigationStopsThere)
 {
     TChessGame g;
+    Play(g, "e2e4 e7e5"); // an earlier game leaves nothing in the new record
     SetFen(g, "4k3/8/8/8/8/8/4P3/4K3 b - - 7 30");
     EXPECT_EQ(ToFenWithCounters(g), "4k3/8/8/8/8/8/4P3/4K3 b - - 7 30");
     Play(g, "e8d7 e1d1");
