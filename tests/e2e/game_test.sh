@@ -195,6 +195,8 @@ check_shot after-two-moves
 # ---- 3b. The game and the position to the clipboard (Ctrl+C, Ctrl+Shift+C) ---------------------
 step "copy the game and the position"
 clipboard() { xclip -selection clipboard -o 2>/dev/null; }
+# Without a window manager a closed dialog leaves the keyboard focus nowhere: give it back.
+focus_game() { xdotool windowfocus --sync "$window"; sleep 0.2; }
 key ctrl+c
 pgn=$(clipboard) || fail "nothing on the clipboard after Ctrl+C"
 for expected in '[Event "Casual game"]' '[White "Player"]' '[Black "Computer (Middle)"]' \
@@ -287,6 +289,7 @@ shot "$work/board-before-paste.png" 16 29 409 409
 pasted='4k3/8/8/8/8/8/4P3/4K3 w - - 0 40'
 printf '%s' "$pasted" | xclip -selection clipboard
 sleep 0.3
+focus_game
 key ctrl+v
 wait_for 5 "the pasted position on the board" board_changed_since "$work/board-before-paste.png"
 key ctrl+shift+c
