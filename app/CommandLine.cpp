@@ -7,7 +7,7 @@ namespace quorvane {
 namespace {
 
 const QString ProgramName = QStringLiteral("quorvane");
-const QString Usage = QStringLiteral("Usage: quorvane [options]\n");
+const QString Usage = QStringLiteral("Usage: quorvane [options] [FILE]\n");
 
 // The options the toolkit's application object reads from the same command line: they
 // are accepted here so that "quorvane -platform offscreen" still works, and not shown.
@@ -58,6 +58,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         QStringLiteral("Show the version of the game."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+        QStringLiteral("A game (.pgn) or a position (.fen) to open at start."), QStringLiteral("[FILE]"));
     for (const char* name : ToolkitValueOptions)
         AddHidden(parser, name, true);
     for (const char* name : ToolkitFlagOptions)
@@ -77,9 +79,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         result.ExitStatus = 0;
         result.Output
             = ProgramName + QLatin1Char(' ') + QStringLiteral(QUORVANE_VERSION) + QLatin1Char('\n');
-    } else if (!parser.positionalArguments().isEmpty()) {
+    } else if (parser.positionalArguments().size() > 1) {
         return Failure(QStringLiteral("unexpected argument '%1'.")
-                           .arg(parser.positionalArguments().constFirst()));
+                           .arg(parser.positionalArguments().at(1)));
+    } else if (!parser.positionalArguments().isEmpty()) {
+        result.GameFile = parser.positionalArguments().constFirst();
     }
     return result;
 }

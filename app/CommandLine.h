@@ -17,6 +17,8 @@ struct TCommandLine {
     // followed by the usage line); either may be empty.
     QString Output;
     QString Error;
+    // The game file (.pgn or .fen) to open once the window is up; empty when none is named.
+    QString GameFile;
 };
 
 // Reads the arguments, the program's name first. Needs no application object, reads neither

@@ -106,6 +106,8 @@ namespace {
             b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         }
         if (!hint.isEmpty()) b->setToolTip(hint);
+        // A screen reader names a button by its caption; one with a glyph alone, by its hint.
+        if (caption.isEmpty() && !hint.isEmpty()) b->setAccessibleName(hint);
         return b;
     }
 
@@ -189,6 +191,7 @@ TForm1::TForm1(TForm1Setup setup, QWidget* parent)
     BuildPlayersPanel();
     BuildStatusLines();
     ConnectHandlers();
+    ConnectKeyboard();
     FormCreate();
 }
 

@@ -26,6 +26,7 @@ class QDialog;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QPlainTextEdit;
 class QRadioButton;
 class QTimer;
@@ -34,6 +35,7 @@ class QToolButton;
 namespace quorvane {
 
 class TWindowDragArea;
+struct PgnGame;
 
 // A picture control that shows its picture stretched over its whole area (nothing when it has
 // none, so the parent's colour shows through).
@@ -226,6 +228,35 @@ public:
     // The shut-down sequence has run: the board and the move list are gone.
     bool ShutDown() const { return FShutDown; }
 
+    // ---- Games in and out -------------------------------------------------------------------
+    // The whole game from its first position as PGN: the seven tags (White and Black "Player" or
+    // "Computer (Level)" as the board plays them, today's date), SetUp and FEN when the game did
+    // not begin in the initial position, the moves and the result.
+    QString GamePgn() const;
+    // The position on the board as FEN, with the half-move clock and the move number.
+    QString PositionFen() const;
+    // Ctrl+C, Ctrl+Shift+C and Ctrl+V: the game or the position to the clipboard, and the
+    // clipboard's FEN or PGN onto the board (a message box says why when it cannot be taken).
+    void CopyGame();
+    void CopyPosition();
+    void PasteGame();
+    // Sets up the game a FEN or PGN text describes, by the path of opening a saved game: a new
+    // game (the computer stops), the start position, the main line's moves into the record (no
+    // sounds, no slides), the move list refilled. The players stay as they are; the board takes
+    // moves again unless the game has ended, and the computer answers if it is its turn. Text
+    // the board cannot take changes nothing and gives the reason.
+    std::optional<QString> LoadGameText(const QString& text);
+    // Opens a .pgn or .fen file as LoadGameText does; while the players panel is up (at start)
+    // its choices are played first, as Play does, so the game opened is the one played. A file
+    // that cannot be read or taken changes nothing; the error names it.
+    std::optional<QString> OpenGameFile(const QString& path);
+    // The move list's context menu ("Copy game", "Copy position", "Paste"); the caller owns it.
+    QMenu* CreateMoveListMenu();
+    // Whether the players or the options panel is up.
+    bool PanelUp() const;
+    // Whether the keyboard may act: the window is active, and no panel and no dialog is up.
+    bool KeyboardMayAct() const;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -238,6 +269,9 @@ private:
     void BuildPlayersPanel();
     void BuildStatusLines();
     void ConnectHandlers();
+    void ConnectKeyboard();
+    std::optional<QString> ReadGameText(const QString& text, PgnGame& game) const;
+    void SetUpGame(const PgnGame& game);
 
     // The creation sequence: settings, orientation, depth, player boxes, placement, lines.
     void FormCreate();

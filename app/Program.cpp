@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -89,8 +91,16 @@ int RunQuorvane(int argc, char** argv)
     form.FrmAbrir = Opener(open);
     form.DestroySplash = [&splash] { splash.reset(); };
 
-    // Step 4: the message loop, until the main window has closed.
+    // Step 4: the message loop, until the main window has closed. A game file named on the
+    // command line opens once the window is up.
     form.show();
+    if (!command.GameFile.isEmpty()) {
+        const QString file = command.GameFile;
+        QTimer::singleShot(0, &form, [&form, file] {
+            if (auto error = form.OpenGameFile(file))
+                QMessageBox::warning(&form, QStringLiteral("Quorvane"), *error);
+        });
+    }
     return app.exec();
 }
 

@@ -106,6 +106,15 @@ public:
 
     void ResetGame();
     void NewGame();
+    // The move number and half-move clock of the game's first position, as a position text
+    // from outside gave them; ResetGame sets them back to 1 and 0. The record itself always
+    // begins with move 1: these only number it as the text did.
+    int FirstMoveNumber() const { return FFirstMoveNumber; }
+    int FirstHalfMoveClock() const { return FFirstHalfMoveClock; }
+    void SetStartCounters(int halfMoveClock, int firstMoveNumber);
+    // True when the record begins with Black to move: the side was set to Black after the last
+    // reset and before the first move. Entry (1, White) is then no part of this game.
+    bool RecordBeginsWithBlack() const { return FBlackBegins; }
     // True when the current position, with the same side to move, occurred at least twice
     // before in the record (the 64 squares are compared).
     bool IsThreefold() const;
@@ -133,10 +142,13 @@ public:
     void PromotePawn(Square square);
 
     // ---- Navigation -------------------------------------------------------------------------
+    // False for a position outside the record, and for (1, White) of a game that began with
+    // Black to move.
     bool GotoPosition(int moveNumber, bool whiteToMove);
     bool MoveBack();
     bool MoveForward();
-    // Appends one line per half-move of the record: "1. E2-E4", then 14 blanks and "E7-E5".
+    // Appends one line per half-move of the record: "1. E2-E4", then 14 blanks and "E7-E5". A
+    // game that began with Black to move has no line for White's first move.
     void GetMoveList(std::vector<std::string>& list) const;
 
     // ---- Events -----------------------------------------------------------------------------
@@ -202,6 +214,10 @@ private:
     std::vector<std::array<MoveInfo, 2>> FHistory;
     int FLastMove = 1;
     bool FLastWhiteToMove = true;
+    int FFirstMoveNumber = 1;
+    int FFirstHalfMoveClock = 0;
+    bool FBlackBegins = false;
+    bool FMovedSinceReset = false;
 };
 
 } // namespace quorvane

@@ -55,6 +55,16 @@ bool EnPassantPossible(const FenPosition& fen, Square s)
     return rank == 3 && At(fen, s) == ' ' && At(fen, MakeSquare(file, 4)) == 'P';
 }
 
+constexpr size_t MaxCounterDigits = 6;
+
+std::string SquareText(Square s)
+{
+    if (s == Square::None) return "-";
+    return { char('a' + SquareFile(s) - 1), char('0' + SquareRank(s)) };
+}
+
+bool IsPawn(char c) { return c == 'P' || c == 'p'; }
+
 int Count(const std::string& text, char c) { return int(std::count(text.begin(), text.end(), c)); }
 
 Square Find(const std::string& text, char c)
@@ -116,6 +126,12 @@ std::optional<FenError> ParseFen(const std::string& text, FenPosition& out)
     for (size_t i = 4; i < fields.size(); ++i) {
         for (char c : fields[i])
             if (c < '0' || c > '9') return FenError { "move counters must be numbers" };
+        if (fields[i].size() > MaxCounterDigits) return FenError { "move counter too large" };
+        const int value = std::stoi(fields[i]);
+        if (i == 4)
+            result.HalfMoveClock = value;
+        else
+            result.FullMoveNumber = std::max(1, value);
     }
     out = result;
     return std::nullopt;
@@ -149,6 +165,7 @@ void ApplyFen(TChessGame& game, const FenPosition& fen)
     game.SetWhiteToMove(fen.WhiteToMove);
     game.SetCastlingAllowed(fen.Castling);
     game.SetEnPassant(fen.EnPassant); // None is ignored, and NewGame left None
+    game.SetStartCounters(fen.HalfMoveClock, fen.FullMoveNumber);
 }
 
 std::string CastlingText(CastleSet rights)
@@ -188,14 +205,50 @@ std::string ToFen(const TChessGame& game)
     fen += game.WhiteToMove() ? " w " : " b ";
     fen += CastlingText(game.CastlingAllowed());
     fen += ' ';
-    if (game.EnPassant() == Square::None)
-        fen += '-';
-    else {
-        fen += char('a' + SquareFile(game.EnPassant()) - 1);
-        fen += char('0' + SquareRank(game.EnPassant()));
-    }
+    fen += SquareText(game.EnPassant());
     fen += " 0 1";
     return fen;
+}
+
+std::string ToFen(const FenPosition& position)
+{
+    return FenPlacement(position.PositionText) + (position.WhiteToMove ? " w " : " b ")
+        + CastlingText(position.Castling) + ' ' + SquareText(position.EnPassant) + ' '
+        + std::to_string(position.HalfMoveClock) + ' ' + std::to_string(position.FullMoveNumber);
+}
+
+FenPosition RecordedPosition(const TChessGame& game, int moveNumber, bool whiteToMove)
+{
+    const MoveInfo& e = game.MoveHistory(moveNumber, whiteToMove);
+    FenPosition p;
+    p.PositionText = e.PositionText;
+    p.WhiteToMove = whiteToMove;
+    p.Castling = e.Castling;
+    p.EnPassant = e.EnPassantSq;
+    return p;
+}
+
+std::string ToFenWithCounters(const TChessGame& game)
+{
+    // Walk the record's half-moves up to the current position; the entry of each move holds the
+    // position it was played from, so the piece moved and the piece taken can be read there.
+    int clock = game.FirstHalfMoveClock();
+    const int current = 2 * (game.CurrentMove() - 1) + (game.WhiteToMove() ? 0 : 1);
+    for (int i = 0; i < current; ++i) {
+        const MoveInfo& e = game.MoveHistory(i / 2 + 1, i % 2 == 0);
+        if ((i == 0 && game.RecordBeginsWithBlack()) || e.OldSq == Square::None) continue;
+        const char moved = e.PositionText[size_t(Num(e.OldSq) - 1)];
+        const char taken = e.PositionText[size_t(Num(e.NewSq) - 1)];
+        clock = (IsPawn(moved) || taken != ' ') ? 0 : clock + 1;
+    }
+    FenPosition p;
+    p.PositionText = game.Position();
+    p.WhiteToMove = game.WhiteToMove();
+    p.Castling = game.CastlingAllowed();
+    p.EnPassant = game.EnPassant();
+    p.HalfMoveClock = clock;
+    p.FullMoveNumber = game.FirstMoveNumber() + game.CurrentMove() - 1;
+    return ToFen(p);
 }
 
 } // namespace quorvane

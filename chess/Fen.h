@@ -15,6 +15,8 @@ struct FenPosition {
     bool WhiteToMove = true;
     CastleSet Castling;
     Square EnPassant = Square::None;
+    int HalfMoveClock = 0;
+    int FullMoveNumber = 1; // 0 in the text is read as 1
 };
 
 struct FenError {
@@ -33,7 +35,7 @@ std::optional<FenError> ParseFen(const std::string& text, FenPosition& out);
 // not to move not in check. Otherwise why not.
 std::optional<FenError> CheckGameFen(const FenPosition& fen);
 
-// Starts a new game on the board and sets it to the parsed position.
+// Starts a new game on the board and sets it to the parsed position and its counters.
 void ApplyFen(TChessGame& game, const FenPosition& fen);
 
 // Castling rights as FEN writes them: "KQkq", a part of it, or "-".
@@ -44,5 +46,16 @@ std::string FenPlacement(const std::string& positionText);
 
 // The FEN of the board's current position (counters are written as 0 1).
 std::string ToFen(const TChessGame& game);
+
+// The FEN of the board's current position with its counters: the half-move clock counted through
+// the record from the game's first position (pawn moves and captures reset it), and the move
+// number from the game's first one.
+std::string ToFenWithCounters(const TChessGame& game);
+
+// The parsed position as FEN, counters included.
+std::string ToFen(const FenPosition& position);
+
+// The position the record holds for (moveNumber, whiteToMove); counters are left at 0 and 1.
+FenPosition RecordedPosition(const TChessGame& game, int moveNumber, bool whiteToMove);
 
 } // namespace quorvane

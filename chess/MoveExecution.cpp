@@ -42,6 +42,7 @@ bool TChessGame::ExecuteMove(Square oldSq, Square newSq)
     const Square previousEnPassant = FEnPassant;
 
     // Step 3: record the position before the move.
+    FMovedSinceReset = true;
     StoreEntry(FCurrentMove, FWhiteToMove);
     Entry(FCurrentMove, FWhiteToMove).OldSq = oldSq;
     Entry(FCurrentMove, FWhiteToMove).NewSq = newSq;

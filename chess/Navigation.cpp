@@ -20,11 +20,14 @@ bool TChessGame::GotoPosition(int moveNumber, bool whiteToMove)
     StopThinking();
     const long long target = PlayIndex(moveNumber, whiteToMove);
     if (target < 0 || target > PlayIndex(FLastMove, FLastWhiteToMove)) return false;
+    // Before the first move of a game that began with Black to move lies no position of it;
+    // an entry never written holds none either.
+    const MoveInfo& e = MoveHistory(moveNumber, whiteToMove);
+    if (e.PositionText.empty() || (target == 0 && FBlackBegins)) return false;
 
     FCurrentMove = moveNumber;
     FWhiteToMove = whiteToMove;
     const std::string shown = Position();
-    const MoveInfo& e = MoveHistory(moveNumber, whiteToMove);
     std::memcpy(FBoardChars.data() + 1, e.PositionText.data(),
         std::min<size_t>(e.PositionText.size(), SquareCount));
     FBoardChars[65] = '\0';
@@ -52,6 +55,7 @@ void TChessGame::GetMoveList(std::vector<std::string>& list) const
         for (bool white : { true, false }) {
             if (PlayIndex(m, white) >= end) return;
             const MoveInfo& e = MoveHistory(m, white);
+            if (m == 1 && white && FBlackBegins) continue;
             const std::string squares = SquareName(e.OldSq) + "-" + SquareName(e.NewSq);
             list.push_back(
                 white ? std::to_string(m) + ". " + squares : std::string(14, ' ') + squares);

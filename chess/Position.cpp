@@ -1,6 +1,7 @@
 // The position fields, the position text, the reset and the game record.
 #include "chess/ChessGame.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace quorvane {
@@ -48,6 +49,7 @@ void TChessGame::SetWhiteToMove(bool value)
 {
     StopThinking();
     FWhiteToMove = value;
+    if (!FMovedSinceReset) FBlackBegins = !value;
     PositionChanged();
 }
 
@@ -78,7 +80,17 @@ void TChessGame::ResetGame()
     FLastWhiteToMove = true;
     FEnPassant = Square::None;
     FCastlingAllowed = CastleSet::All();
+    FFirstMoveNumber = 1;
+    FFirstHalfMoveClock = 0;
+    FBlackBegins = false;
+    FMovedSinceReset = false;
     PositionChanged();
+}
+
+void TChessGame::SetStartCounters(int halfMoveClock, int firstMoveNumber)
+{
+    FFirstHalfMoveClock = std::max(0, halfMoveClock);
+    FFirstMoveNumber = std::max(1, firstMoveNumber);
 }
 
 void TChessGame::NewGame()
@@ -114,7 +126,8 @@ bool TChessGame::IsThreefold() const
     // (m - 1, same side), down to move 1.
     const std::string& current = MoveHistory(FCurrentMove, FWhiteToMove).PositionText;
     int count = 0;
-    for (int m = FCurrentMove - 1; m >= 1; --m)
+    const int firstMove = (FWhiteToMove && FBlackBegins) ? 2 : 1;
+    for (int m = FCurrentMove - 1; m >= firstMove; --m)
         if (MoveHistory(m, FWhiteToMove).PositionText == current) ++count;
     return count >= 2;
 }

@@ -138,6 +138,46 @@ const std::vector<TSection> Sections = {
       "<p>Only the position of the pieces is saved. An opened position continues with White "
       "to move and an empty move list; the players and the level stay as they are.</p>" },
 
+    { "text", "Games in and out: PGN and FEN",
+      "<p>Games and positions travel to and from other chess programs, web sites and e-mail as "
+      "text. A right click on the move list offers the three commands; each has a key too.</p>"
+      "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\">"
+      "<tr><th align=\"left\">Command</th><th align=\"left\">Key</th>"
+      "<th align=\"left\">What it does</th></tr>"
+      "<tr><td>Copy game</td><td>Ctrl+C</td><td>Copies the whole game, from its first position, "
+      "as PGN: the players (<i>Player</i> or <i>Computer</i> with its level), the date, every move "
+      "in the usual notation (<i>Nf3</i>, <i>exd5</i>, <i>O-O</i>, <i>e8=Q+</i>) and the "
+      "result.</td></tr>"
+      "<tr><td>Copy position</td><td>Ctrl+Shift+C</td><td>Copies the position on the board as "
+      "FEN, with the side to move, castling, en passant, the moves since the last capture or "
+      "pawn move, and the move number.</td></tr>"
+      "<tr><td>Paste</td><td>Ctrl+V</td><td>Sets up the FEN position or replays the PGN game "
+      "that was copied (its main line; comments and variations are left out). The move list, "
+      "<b>Move back</b> and <b>Move forward</b> then go through the game. The players and the "
+      "level stay as they are. Text the board cannot take changes nothing; a message says "
+      "why.</td></tr>"
+      "</table>"
+      "<p>A <i>.pgn</i> or <i>.fen</i> file named when the program starts "
+      "(<i>quorvane game.pgn</i>), or opened from the file manager, is set up the same way.</p>" },
+
+    { "keys", "Keyboard",
+      "<p>These keys act as the buttons do, while no panel and no window of the program is "
+      "open over the board:</p>"
+      "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\">"
+      "<tr><th align=\"left\">Key</th><th align=\"left\">Button</th></tr>"
+      "<tr><td>Ctrl+Z</td><td>Move back</td></tr>"
+      "<tr><td>Ctrl+Shift+Z, Ctrl+Y</td><td>Move forward</td></tr>"
+      "<tr><td>Ctrl+N</td><td>New game</td></tr>"
+      "<tr><td>Ctrl+R</td><td>Restart game</td></tr>"
+      "<tr><td>Ctrl+S</td><td>Save game</td></tr>"
+      "<tr><td>Ctrl+O</td><td>load a saved game</td></tr>"
+      "<tr><td>Ctrl+P</td><td>Print</td></tr>"
+      "<tr><td>F1</td><td>Help</td></tr>"
+      "<tr><td>Ctrl+Q</td><td>X: closes the program</td></tr>"
+      "<tr><td>Ctrl+C, Ctrl+Shift+C, Ctrl+V</td><td>Copy game, Copy position, Paste (see "
+      "<a href=\"#text\">Games in and out</a>)</td></tr>"
+      "</table>" },
+
     { "window", "The window",
       "<p>Quorvane's window has no title bar of the system. Drag the strip along the top of the "
       "window to move it. The three buttons at its top right are:</p>"

@@ -59,8 +59,8 @@ row "game takes the toolkit's options" 0 "^quorvane $v$" "" \
 row "game unknown option" 2 "" "^quorvane: unknown option 'bogus'\.\|Usage: quorvane \[options\]\|" \
     "$game" --bogus
 row "game unknown short option" 2 "" "^quorvane: unknown option 'x'\.\|Usage: " "$game" -x
-row "game unexpected argument" 2 "" "^quorvane: unexpected argument 'extra'\.\|Usage: " \
-    "$game" extra
+row "game a second file" 2 "" "^quorvane: unexpected argument 'extra'\.\|Usage: " \
+    "$game" game.pgn extra
 
 row "engine --help" 0 "$usage_engine.*-h, --help.*-v, --version.*uci" "" "$engine" --help
 row "engine -h" 0 "$usage_engine" "" "$engine" -h

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Drives the real game under a private Xvfb display as a person would, with the mouse and the
 # keyboard: the splash, the main window at its place, the players panel, a game against the
-# computer, stepping back and forward, the options panel and a skin, saving and opening a game,
-# New game and Cancel, closing with "X", the about box and its Esc. Afterwards it checks the two
-# profile files and compares screenshots with the references in tests/e2e/reference/.
+# computer, copying the game and the position, stepping back and forward, the options panel and a
+# skin, saving and opening a game, pasting a position, New game and Cancel, closing with "X", the
+# about box and its Esc. Afterwards it checks the two profile files and compares screenshots with
+# the references in tests/e2e/reference/.
 #   game_test.sh PROGRAM [--update]   (--update writes new reference screenshots)
 set -euo pipefail
 program=$1
@@ -191,6 +192,23 @@ wait_reply 4
 rest_mouse
 check_shot after-two-moves
 
+# ---- 3b. The game and the position to the clipboard (Ctrl+C, Ctrl+Shift+C) ---------------------
+step "copy the game and the position"
+clipboard() { xclip -selection clipboard -o 2>/dev/null; }
+# Without a window manager a closed dialog leaves the keyboard focus nowhere: give it back.
+focus_game() { xdotool windowfocus --sync "$window"; sleep 0.2; }
+key ctrl+c
+pgn=$(clipboard) || fail "nothing on the clipboard after Ctrl+C"
+for expected in '[Event "Casual game"]' '[White "Player"]' '[Black "Computer (Middle)"]' \
+    '[Result "*"]' '1. e4 '; do
+    grep -qF "$expected" <<<"$pgn" || fail "the copied game lacks $expected: $pgn"
+done
+grep -qE '^1\. e4 [a-zA-Z][^ ]* 2\. d4 [a-zA-Z][^ ]* \*$' <<<"$pgn" || fail "the copied moves: $pgn"
+key ctrl+shift+c
+fen=$(clipboard)
+[[ $fen =~ ^[1-8pnbrqkPNBRQK/]+\ w\ [KQkq-]+\ [a-h36-]+\ [0-9]+\ 3$ ]] \
+    || fail "the copied position: $fen"
+
 # ---- 4. Back and forward ------------------------------------------------------------------------
 step "move back and forward"
 shot "$work/board-played.png" 16 29 409 409
@@ -264,6 +282,27 @@ xdotool mousemove $((ox + 296)) $((oy + 281)) click 1 # Cancel
 wait_for 10 "the open dialog to close" window_gone 440x312
 grep -q '^Game0=' "$XDG_CONFIG_HOME/Quorvane/quorvane.sav" && fail "slot 0 not deleted"
 grep -q '^E2E game=' "$XDG_CONFIG_HOME/Quorvane/quorvane.sav" && fail "the position not deleted"
+
+# ---- 6b. A FEN pasted with Ctrl+V sets up its position; a bad one changes nothing ---------------
+step "paste a FEN"
+shot "$work/board-before-paste.png" 16 29 409 409
+pasted='4k3/8/8/8/8/8/4P3/4K3 w - - 0 40'
+printf '%s' "$pasted" | xclip -selection clipboard
+sleep 0.3
+focus_game
+key ctrl+v
+wait_for 5 "the pasted position on the board" board_changed_since "$work/board-before-paste.png"
+key ctrl+shift+c
+[[ $(clipboard) == "$pasted" ]] || fail "the position after the paste: $(clipboard)"
+shot "$work/board-pasted.png" 16 29 409 409
+printf '%s' 'not a position' | xclip -selection clipboard
+sleep 0.3
+key ctrl+v
+message_up() { [[ $(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l) -ge 2 ]]; }
+wait_for 5 "the message about the refused paste" message_up
+key Return
+wait_for 5 "the message to close" eval '! message_up'
+same_board_as "$work/board-pasted.png" || fail "a refused paste changed the board"
 
 # ---- 7. New game, then Cancel: the game goes on where it was -------------------------------------
 step "new game and cancel"

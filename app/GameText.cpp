@@ -1,0 +1,179 @@
+// Games in and out as text: the game as PGN and the position as FEN to the clipboard, a FEN or
+// PGN from the clipboard or a file onto the board, and the move list's menu of the three.
+#include "app/MainWindow.h"
+
+#include "chess/Pgn.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMenu>
+
+namespace quorvane {
+
+namespace {
+
+// A game file is a few kilobytes; anything far larger is not one.
+constexpr qint64 MaxGameFileSize = 4 * 1024 * 1024;
+
+std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
+
+// A text is read as a FEN when it is one line whose first word has the ranks' slashes.
+bool LooksLikeFen(const QString& text)
+{
+    const QString t = text.trimmed();
+    return !t.contains(QLatin1Char('\n')) && !t.startsWith(QLatin1Char('['))
+        && t.section(QLatin1Char(' '), 0, 0).contains(QLatin1Char('/'));
+}
+
+} // namespace
+
+QString TForm1::GamePgn() const
+{
+    if (!ChessBrd1) return {};
+    PgnGame game = RecordedGame(*ChessBrd1);
+    const auto player = [this](bool computer) {
+        if (!computer) return std::string("Player");
+        const int level = ChessBrd1->SearchDepth() - 1;
+        if (level < 0 || level >= ComboBox4->count()) return std::string("Computer");
+        return "Computer (" + Utf8(ComboBox4->itemText(level)) + ")";
+    };
+    game.Tags = { { "Event", "Casual game" }, { "Site", "?" },
+        { "Date", Utf8(QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd"))) },
+        { "Round", "-" }, { "White", player(ChessBrd1->ComputerPlaysWhite()) },
+        { "Black", player(ChessBrd1->ComputerPlaysBlack()) } };
+    return QString::fromStdString(WritePgn(game));
+}
+
+QString TForm1::PositionFen() const
+{
+    return ChessBrd1 ? QString::fromStdString(ToFenWithCounters(*ChessBrd1)) : QString();
+}
+
+void TForm1::CopyGame()
+{
+    if (ChessBrd1) QGuiApplication::clipboard()->setText(GamePgn());
+}
+
+void TForm1::CopyPosition()
+{
+    if (ChessBrd1) QGuiApplication::clipboard()->setText(PositionFen());
+}
+
+void TForm1::PasteGame()
+{
+    if (!ChessBrd1) return;
+    if (auto error = LoadGameText(QGuiApplication::clipboard()->text())) ShowError(*error);
+}
+
+std::optional<QString> TForm1::ReadGameText(const QString& text, PgnGame& game) const
+{
+    if (LooksLikeFen(text)) {
+        FenPosition fen;
+        auto error = ParseFen(Utf8(text.trimmed()), fen);
+        if (!error) error = CheckGameFen(fen);
+        if (error)
+            return QStringLiteral("This position cannot be set up: %1.")
+                .arg(QString::fromStdString(error->Message));
+        game = PgnGame();
+        game.Start = fen;
+        return std::nullopt;
+    }
+    if (auto error = ReadPgn(Utf8(text), game))
+        return QStringLiteral("This game cannot be set up: %1.")
+            .arg(QString::fromStdString(error->Message));
+    // The board's own record refuses what a lone position cannot show: a move in a position
+    // that has already stood three times.
+    TChessGame trial;
+    if (auto error = PlayPgnGame(trial, game))
+        return QStringLiteral("This game cannot be set up: %1.")
+            .arg(QString::fromStdString(error->Message));
+    return std::nullopt;
+}
+
+void TForm1::SetUpGame(const PgnGame& game)
+{
+    // The board's answers to a move (sounds, status lines, list lines, the end of the game) and
+    // its slides belong to moves played now, not to a record being set up.
+    TChessBrd* b = ChessBrd1;
+    const auto onLegalMove = b->OnLegalMove;
+    const auto onCapture = b->OnCapture;
+    const auto onPromotion = b->OnPromotion;
+    const auto onCheck = b->OnCheck;
+    const auto onMate = b->OnMate;
+    const auto onDraw = b->OnDraw;
+    const bool animate = b->AnimateMoves();
+    b->OnLegalMove = nullptr;
+    b->OnCapture = nullptr;
+    b->OnPromotion = nullptr;
+    b->OnCheck = nullptr;
+    // The rules mark a game as ended only for a host that listens to its end.
+    b->OnMate = [](TChessGame*, Square, Square) {};
+    b->OnDraw = [](TChessGame*) {};
+    b->SetAnimateMoves(false);
+
+    b->BeginLoading();
+    b->NewGame(); // stops the computer first
+    PlayPgnGame(*b, game); // already played through on a trial board: every move is taken
+    b->EndLoading();
+
+    b->SetAnimateMoves(animate);
+    b->OnLegalMove = onLegalMove;
+    b->OnCapture = onCapture;
+    b->OnPromotion = onPromotion;
+    b->OnCheck = onCheck;
+    b->OnMate = onMate;
+    b->OnDraw = onDraw;
+
+    RefreshMoveList();
+    Panel1->setEnabled(!b->GameEnded());
+    b->StartThinking();
+}
+
+std::optional<QString> TForm1::LoadGameText(const QString& text)
+{
+    if (!ChessBrd1) return QStringLiteral("The game has ended.");
+    PgnGame game;
+    if (auto error = ReadGameText(text, game)) return error;
+    SetUpGame(game);
+    return std::nullopt;
+}
+
+std::optional<QString> TForm1::OpenGameFile(const QString& path)
+{
+    if (!ChessBrd1) return QStringLiteral("The game has ended.");
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Cannot open %1: %2.").arg(name, file.errorString());
+    if (file.size() > MaxGameFileSize)
+        return QStringLiteral("Cannot open %1: it is too large for a game.").arg(name);
+    const QString text = QString::fromUtf8(file.readAll());
+    PgnGame game;
+    if (auto error = ReadGameText(text, game))
+        return QStringLiteral("Cannot open %1. %2").arg(name, *error);
+    if (Panel3->isVisibleTo(this)) SpeedButton1Click();
+    SetUpGame(game);
+    return std::nullopt;
+}
+
+QMenu* TForm1::CreateMoveListMenu()
+{
+    auto* menu = new QMenu(this);
+    QAction* copyGame = menu->addAction(QStringLiteral("Copy game"), this, [this] { CopyGame(); });
+    copyGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction* copyPosition
+        = menu->addAction(QStringLiteral("Copy position"), this, [this] { CopyPosition(); });
+    copyPosition->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QAction* paste = menu->addAction(QStringLiteral("Paste"), this, [this] { PasteGame(); });
+    paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    paste->setEnabled(!PanelUp());
+    return menu;
+}
+
+} // namespace quorvane

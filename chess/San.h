@@ -1,0 +1,52 @@
+// Standard algebraic notation: the move text of PGN ("Nbd7", "exd6", "O-O-O", "e8=Q#").
+//
+// Positions are FenPosition values; the rules are the game's own (TChessGame), played on a
+// scratch game, so a move is legal here exactly when the board takes it.
+#pragma once
+
+#include "chess/Fen.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+// A move as the board plays it: two squares, and the piece a pawn becomes on the last rank.
+struct SanMove {
+    Square From = Square::None;
+    Square To = Square::None;
+    char Promotion = 0; // 'q', 'r', 'b' or 'n' for a promotion, 0 otherwise
+
+    bool operator==(const SanMove& o) const
+    {
+        return From == o.From && To == o.To && Promotion == o.Promotion;
+    }
+};
+
+struct NotationError {
+    std::string Message;
+};
+
+// Every legal move of the side to move, a promotion once for each of the four pieces.
+std::vector<SanMove> LegalMoves(const FenPosition& position);
+
+// The position once the legal move is played; the half-move clock and move number follow it.
+FenPosition PositionAfter(const FenPosition& position, const SanMove& move);
+
+// The SAN of a legal move: piece letter, the fewest file/rank letters that tell it apart from
+// the same piece's other moves to the square, "x" for a capture (en passant too), "=Q" for a
+// promotion, "O-O"/"O-O-O", and "+" or "#" when it checks or mates.
+std::string WriteSan(const FenPosition& position, const SanMove& move);
+
+// Reads one SAN move of the side to move. Besides the strict form it takes what people write:
+// "0-0" for castling, a promotion without "=", a missing or needless "x", trailing "+", "#",
+// "!" and "?". A pawn reaching the last rank without a piece named becomes a queen. Fails for
+// text that is not a move, and for a move that is illegal or fits more than one legal move.
+std::optional<NotationError> ReadSan(
+    const FenPosition& position, const std::string& text, SanMove& out);
+
+// "e4" style name of a square, lower case; "-" for None.
+std::string SanSquare(Square s);
+
+} // namespace quorvane
