@@ -47,7 +47,7 @@ row() {
 }
 
 v=${version//./\\.}
-usage_game='^Usage: quorvane \[options\]\|'
+usage_game='^Usage: quorvane \[options\] \[FILE\]\|'
 usage_engine='^Usage: quorvane-engine \[options\]\|'
 
 row "game --help" 0 "$usage_game.*-h, --help.*-v, --version" "" "$game" --help
@@ -56,7 +56,7 @@ row "game --version" 0 "^quorvane $v$" "" "$game" --version
 row "game -v" 0 "^quorvane $v$" "" "$game" -v
 row "game takes the toolkit's options" 0 "^quorvane $v$" "" \
     "$game" -platform offscreen -style fusion -reverse --version
-row "game unknown option" 2 "" "^quorvane: unknown option 'bogus'\.\|Usage: quorvane \[options\]\|" \
+row "game unknown option" 2 "" "^quorvane: unknown option 'bogus'\.\|Usage: quorvane \[options\] \[FILE\]\|" \
     "$game" --bogus
 row "game unknown short option" 2 "" "^quorvane: unknown option 'x'\.\|Usage: " "$game" -x
 row "game a second file" 2 "" "^quorvane: unexpected argument 'extra'\.\|Usage: " \
