@@ -363,6 +363,12 @@ void TForm1::BuildOptionsPanel()
     }
     SetRadioGroup1Index(1);
 
+    // The hints take the free room left of OK, on a plate of the panel's colour so that the
+    // caption reads on every skin.
+    CheckBox6 = Check(PanelOpc, QRect(8, 250, 97, 17), QStringLiteral("Hints"), false);
+    Fill(CheckBox6, ButtonFace);
+    CheckBox6->setContentsMargins(4, 0, 0, 0);
+
     SpeedButton11 = GlyphButton(PanelOpc, QRect(112, 246, 57, 25), {}, {}, QStringLiteral("OK"));
     SpeedButton11->setAutoRaise(false);
     SpeedButton11->setFont(BoldFont(11));
@@ -454,6 +460,7 @@ void TForm1::ConnectHandlers()
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(CheckBox5, &QCheckBox::clicked, this, [this] { CheckBox5Click(); });
     connect(CheckBox4, &QCheckBox::clicked, this, [this] { CheckBox4Click(); });
+    connect(CheckBox6, &QCheckBox::clicked, this, [this] { CheckBox6Click(); });
     connect(FRadioButtons, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 

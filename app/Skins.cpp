@@ -78,6 +78,11 @@ void TForm1::CheckBox5Click()
     if (ChessBrd1) ChessBrd1->SetBoardLines(CheckBox5->isChecked());
 }
 
+void TForm1::CheckBox6Click()
+{
+    if (ChessBrd1) ChessBrd1->SetShowHints(CheckBox6->isChecked());
+}
+
 void TForm1::RadioGroup1Click()
 {
     if (ChessBrd1) ChessBrd1->SetWhiteOnTop(RadioGroup1Index() == 0);

@@ -211,6 +211,8 @@ void TChessBrd::PaintPieces()
 
 void TChessBrd::DrawGridLines()
 {
+    // Every move and every step through the game ends here: the hints follow the position.
+    HintsChanged();
     if (!FBoardLines) return;
     QPainter p(&FCanvas);
     p.setPen(FLineStyle);
@@ -272,6 +274,7 @@ void TChessBrd::paintEvent(QPaintEvent* e)
     if (FFullPaintPending) Paint();
     QPainter p(this);
     p.drawImage(e->rect(), FCanvas, e->rect());
+    if (FShowHints) PaintHints(p);
 }
 
 void TChessBrd::resizeEvent(QResizeEvent* e)

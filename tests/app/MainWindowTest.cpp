@@ -346,6 +346,7 @@ namespace {
         Form->CheckBox5->setChecked(false);
         Form->CheckBox3->setChecked(false);
         Form->CheckBox4->setChecked(false);
+        Form->CheckBox6->setChecked(true);
         bool boardGoneInAbout = false;
         Form->FrmSobre.Exec = [&] {
             boardGoneInAbout = Form->ChessBrd1 == nullptr && !Form->isVisible();
@@ -362,8 +363,8 @@ namespace {
             QStringList({ QStringLiteral("[Config]"), QStringLiteral("Pretas=0"),
                 QStringLiteral("Brancas=1"), QStringLiteral("Nivel=4"),
                 QStringLiteral("BrancaEncima=0"), QStringLiteral("Skin=1"),
-                QStringLiteral("Coordenadas=1"), QStringLiteral("Linhas=0"), QStringLiteral("Som=0"),
-                QStringLiteral("Musica=0") }));
+                QStringLiteral("Coordenadas=1"), QStringLiteral("Linhas=0"),
+                QStringLiteral("Som=0"), QStringLiteral("Musica=0"), QStringLiteral("Dicas=1") }));
 
         Create();
         EXPECT_EQ(Form->ComboBox2->currentIndex(), 0);
@@ -375,6 +376,8 @@ namespace {
         EXPECT_FALSE(Form->CheckBox5->isChecked());
         EXPECT_FALSE(Form->CheckBox3->isChecked());
         EXPECT_FALSE(Form->CheckBox4->isChecked());
+        EXPECT_TRUE(Form->CheckBox6->isChecked());
+        EXPECT_TRUE(Board().ShowHints());
         // Music off at start-up: the first show plays nothing.
         Music.clear();
         Form->show();
@@ -749,6 +752,49 @@ namespace {
                 b->setDown(false);
                 b->setAttribute(Qt::WA_UnderMouse, false);
             }
+        }
+    }
+
+    // The hints in the options panel, beside OK: off at first; on, in two skins, the board
+    // shows the last move and the king in check over its picture, and off again exactly the
+    // picture.
+    TEST_F(Window, HintsCheckBoxShowsThemOnTwoSkins)
+    {
+        Create();
+        EXPECT_EQ(Form->CheckBox6->parentWidget(), Form->PanelOpc);
+        EXPECT_EQ(Form->CheckBox6->geometry(), QRect(8, 250, 97, 17));
+        EXPECT_FALSE(Form->CheckBox6->geometry().intersects(Form->SpeedButton11->geometry()));
+        EXPECT_FALSE(Form->CheckBox6->geometry().intersects(Form->Panel10->geometry()));
+        EXPECT_EQ(Form->CheckBox6->text(), QStringLiteral("Hints"));
+        EXPECT_FALSE(Form->CheckBox6->isChecked());
+        EXPECT_FALSE(Board().ShowHints());
+        Form->show();
+        PlayTwoPeople();
+        Board().SetAnimateMoves(false);
+        Move("e2", "e4");
+        Move("f7", "f5");
+        Move("d1", "h5");
+        for (int skin : { 0, 3 }) {
+            Form->ComboBox3->setCurrentIndex(skin);
+            Form->ComboBox3Change();
+            const QImage off = Board().grab().toImage();
+            Form->CheckBox6->click();
+            EXPECT_TRUE(Board().ShowHints());
+            const QImage on = Board().grab().toImage();
+            Form->CheckBox6->click();
+            EXPECT_FALSE(Board().ShowHints());
+            EXPECT_EQ(Board().grab().toImage(), off);
+            // Only the last move's squares and the king's differ.
+            const QRegion marked = QRegion(QRect(Board().SquareOrigin(Sq("d1")), QSize(48, 48)))
+                + QRect(Board().SquareOrigin(Sq("h5")), QSize(48, 48))
+                + QRect(Board().SquareOrigin(Sq("e8")), QSize(48, 48));
+            int inside = 0, outside = 0;
+            for (int y = 0; y < on.height(); ++y)
+                for (int x = 0; x < on.width(); ++x)
+                    if (on.pixel(x, y) != off.pixel(x, y))
+                        ++(marked.contains(QPoint(x, y)) ? inside : outside);
+            EXPECT_GT(inside, 48 * 48 / 2) << skin;
+            EXPECT_EQ(outside, 0) << skin;
         }
     }
 
