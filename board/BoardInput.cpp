@@ -25,7 +25,7 @@ public:
     void SetImage(const QPixmap& image)
     {
         FImage = image;
-        resize(image.size().expandedTo(QSize(1, 1)));
+        resize(image.deviceIndependentSize().toSize().expandedTo(QSize(1, 1)));
     }
 
 protected:

@@ -211,7 +211,8 @@ public:
     int PieceCellSize() const { return FPieceCellSize; }
     // The full paint: OnPaint, geometry settled, border, squares, grid and pieces.
     void Paint();
-    // The picture of the board as painted so far.
+    // The picture of the board as painted so far, at the device pixel ratio of the screen
+    // (its devicePixelRatio(); one device pixel per pixel on an ordinary screen).
     const QImage& Canvas() const { return FCanvas; }
     bool FirstPaintDone() const { return FFirstPaintDone; }
     QTimer* PollTimer() const { return FPollTimer; }
@@ -267,6 +268,7 @@ private:
     void PaintSquares();
     void PaintPieces();
     void UpdateRect(const QRect& r);
+    QSize CanvasSize() const; // in pixels, not device pixels
     void HintsChanged();
     void PaintHints(QPainter& p);
     void RedrawPieceOver(QPainter& p, Square s);
@@ -326,6 +328,7 @@ private:
 
     QImage FDefaultPieceSet;
     int FPieceCellSize = 40;
+    qreal FPieceRatio = 1; // the device pixel ratio the piece images were made for
     std::array<QPixmap, 12> FPieceImages; // white P N B R Q K, then black
     QImage FCanvas;
     bool FFirstPaintDone = false;
