@@ -11,7 +11,7 @@ namespace {
 const QColor LastMoveTint(255, 214, 64, 110);
 const QColor CheckRing(220, 20, 20);
 const QColor TargetMark(20, 150, 60, 190);
-const QColor TargetEdge(0, 0, 0, 120);
+const QColor TargetEdge(255, 255, 255, 210);
 
 } // namespace
 
