@@ -121,7 +121,7 @@ bool TForm1::ReadSettings()
     if (!depth.Error.isEmpty()) return stop(depth.Error);
     ChooseLine(ComboBox4, depth.Value - 1);
 
-    // The board hints, an addition after the design's steps: off unless the file says "1".
+    // Step 8b: the board hints, the one key added after the nine: off unless it is "1".
     CheckBox6->setChecked(Read(ini, Dicas) == QLatin1String("1"));
     CheckBox6Click();
 
