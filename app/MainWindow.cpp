@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -38,6 +39,8 @@ namespace {
     const QColor ButtonFace(212, 208, 200);
     // The move list's background: the colour of inactive captions' text.
     const QColor MoveListColor(212, 208, 200);
+    // The plate of the frame's flat buttons under the mouse.
+    const QColor FrameButtonPlate(24, 32, 72);
 
     QFont BoldFont(int pixels)
     {
@@ -137,6 +140,27 @@ namespace {
         return c;
     }
 
+    // The longest line of the move list: a Black move, fourteen blanks and "E7-E5".
+    constexpr int LongestMoveLine = 19;
+
+    // The move list's font: of one width, so that White's moves and Black's under them line up,
+    // and the largest up to 11 pixels at which the longest line stays whole beside the vertical
+    // scroll bar, in the style in use.
+    QFont MoveListFont(const QListWidget* list)
+    {
+        const QStyle* style = list->style();
+        // The items' text keeps this margin on each side.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const int bar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        const int room = list->width() - 2 * list->frameWidth() - bar - 2 * margin;
+        QFont font(QStringLiteral("DejaVu Sans Mono"));
+        for (int pixels = 11; pixels > 6; --pixels) {
+            font.setPixelSize(pixels);
+            if (QFontMetrics(font).horizontalAdvance(QString(LongestMoveLine, u'0')) <= room) break;
+        }
+        return font;
+    }
+
     const QStringList SkinLines { QStringLiteral("Red"), QStringLiteral("Blue"),
         QStringLiteral("Stone"), QStringLiteral("Wood") };
     const QStringList PlayerLines { QStringLiteral("Player"), QStringLiteral("Computer") };
@@ -225,6 +249,9 @@ void TForm1::BuildFrame()
     for (QToolButton* b : { SpeedButton18, SpeedButton6, SpeedButton7 }) {
         QPalette p = b->palette();
         p.setColor(QPalette::ButtonText, Qt::white);
+        // Under the mouse and pressed, a flat button shows a plate in its button colour: a dark
+        // one keeps the white caption readable over every skin's frame.
+        p.setColor(QPalette::Button, FrameButtonPlate);
         b->setPalette(p);
     }
     // The mnemonic-free captions: "-" and "X" are no shortcuts.
@@ -288,16 +315,12 @@ void TForm1::BuildSidePanel()
 
     ListBox1 = new QListWidget(Panel4);
     ListBox1->setGeometry(12, 48, 145, 185);
-    // The move list's columns (White's moves, then Black's under them) line up in a font of
-    // one width.
-    QFont listFont(QStringLiteral("DejaVu Sans Mono"));
-    listFont.setPixelSize(11);
-    ListBox1->setFont(listFont);
     ListBox1->setUniformItemSizes(true);
     ListBox1->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: black; }"
                                            "QListWidget::item { height: 13px; }")
                                 .arg(MoveListColor.name()));
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox1->setFont(MoveListFont(ListBox1));
 
     SpeedButton13 = GlyphButton(Panel4, QRect(8, 238, 25, 25), QStringLiteral("NewGame"),
         QStringLiteral("New game"));
@@ -339,6 +362,12 @@ void TForm1::BuildOptionsPanel()
         FRadioButtons->addButton(FRadioItems[i], i);
     }
     SetRadioGroup1Index(1);
+
+    // The hints take the free room left of OK, on a plate of the panel's colour so that the
+    // caption reads on every skin.
+    CheckBox6 = Check(PanelOpc, QRect(8, 250, 97, 17), QStringLiteral("Hints"), false);
+    Fill(CheckBox6, ButtonFace);
+    CheckBox6->setContentsMargins(4, 0, 0, 0);
 
     SpeedButton11 = GlyphButton(PanelOpc, QRect(112, 246, 57, 25), {}, {}, QStringLiteral("OK"));
     SpeedButton11->setAutoRaise(false);
@@ -431,6 +460,7 @@ void TForm1::ConnectHandlers()
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(CheckBox5, &QCheckBox::clicked, this, [this] { CheckBox5Click(); });
     connect(CheckBox4, &QCheckBox::clicked, this, [this] { CheckBox4Click(); });
+    connect(CheckBox6, &QCheckBox::clicked, this, [this] { CheckBox6Click(); });
     connect(FRadioButtons, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 

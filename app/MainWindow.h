@@ -131,6 +131,7 @@ public:
     QCheckBox* CheckBox4 = nullptr; // music
     QGroupBox* RadioGroup1 = nullptr; // disposition
     QToolButton* SpeedButton11 = nullptr; // OK
+    QCheckBox* CheckBox6 = nullptr; // hints on the board, beside OK
 
     // Players panel.
     QWidget* Panel3 = nullptr;
@@ -200,6 +201,7 @@ public:
 
     void CheckBox1Click();
     void CheckBox5Click();
+    void CheckBox6Click();
     void RadioGroup1Click();
     void CheckBox4Click();
     void ComboBox3Change();

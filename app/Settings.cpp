@@ -31,6 +31,7 @@ namespace {
     constexpr SettingKey Linhas { "Linhas", "1" }; // off only when "0"
     constexpr SettingKey Som { "Som", "1" }; // on only when exactly "1"
     constexpr SettingKey Musica { "Musica", "1" }; // off only when "0"
+    constexpr SettingKey Dicas { "Dicas", "0" }; // board hints: on only when exactly "1"
 
     QString Read(const TProfileFile& ini, const SettingKey& key)
     {
@@ -120,6 +121,10 @@ bool TForm1::ReadSettings()
     if (!depth.Error.isEmpty()) return stop(depth.Error);
     ChooseLine(ComboBox4, depth.Value - 1);
 
+    // Step 8b: the board hints, the one key added after the nine: off unless it is "1".
+    CheckBox6->setChecked(Read(ini, Dicas) == QLatin1String("1"));
+    CheckBox6Click();
+
     // Steps 10 to 12: orientation and depth on the board; the player boxes' handlers.
     ChessBrd1->SetWhiteOnTop(RadioGroup1Index() == 0);
     ChessBrd1->SetSearchDepth(depth.Value);
@@ -151,6 +156,7 @@ std::optional<QString> TForm1::WriteSettings()
         { Linhas, OnOff(CheckBox5->isChecked()) },
         { Som, OnOff(CheckBox3->isChecked()) },
         { Musica, OnOff(CheckBox4->isChecked()) },
+        { Dicas, OnOff(CheckBox6->isChecked()) },
     };
     for (const auto& [key, value] : values) {
         if (auto error = ini.WriteString(ConfigSection, QLatin1String(key.Name), value))

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <array>
@@ -35,6 +36,17 @@ namespace {
         return QStringLiteral("Cannot load the picture \"%1\": %2").arg(path, reader.errorString());
     }
 
+    // The file of a picture for the screen: beside "name.ext", "name@2x.ext" holds it at twice
+    // the resolution (Qt's naming); it serves when there is more than one device pixel per
+    // pixel and it exists. Read through Qt's image reader it carries its ratio of 2.
+    QString ForScreen(const QString& path, qreal ratio)
+    {
+        if (ratio <= 1) return path;
+        const int dot = path.lastIndexOf(u'.');
+        const QString twice = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+        return QFileInfo::exists(twice) ? twice : path;
+    }
+
 } // namespace
 
 std::optional<QString> TForm1::AplicaSkin(int index)
@@ -42,14 +54,17 @@ std::optional<QString> TForm1::AplicaSkin(int index)
     if (index < 0 || index >= int(Skins.size())) return std::nullopt;
     const TSkin& skin = Skins[size_t(index)];
 
-    FCurrentFrame = QPixmap(QLatin1String(skin.Frame));
+    const qreal ratio = devicePixelRatioF();
+    FCurrentFrame = QPixmap(ForScreen(QLatin1String(skin.Frame), ratio));
     for (TStretchedPicture* picture : { Image1, Image2, Image3, Image4 })
         picture->SetPicture(FCurrentFrame);
 
     QImage light, dark;
-    if (auto error = LoadSquares(FProgramFolder + QLatin1String(skin.LightSquares), light)) return error;
+    const QString lightFile = ForScreen(FProgramFolder + QLatin1String(skin.LightSquares), ratio);
+    if (auto error = LoadSquares(lightFile, light)) return error;
     if (ChessBrd1) ChessBrd1->SetSquareLight(light);
-    if (auto error = LoadSquares(FProgramFolder + QLatin1String(skin.DarkSquares), dark)) return error;
+    const QString darkFile = ForScreen(FProgramFolder + QLatin1String(skin.DarkSquares), ratio);
+    if (auto error = LoadSquares(darkFile, dark)) return error;
     if (ChessBrd1) ChessBrd1->SetSquareDark(dark);
     return std::nullopt;
 }
@@ -76,6 +91,11 @@ void TForm1::CheckBox1Click()
 void TForm1::CheckBox5Click()
 {
     if (ChessBrd1) ChessBrd1->SetBoardLines(CheckBox5->isChecked());
+}
+
+void TForm1::CheckBox6Click()
+{
+    if (ChessBrd1) ChessBrd1->SetShowHints(CheckBox6->isChecked());
 }
 
 void TForm1::RadioGroup1Click()

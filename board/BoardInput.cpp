@@ -25,7 +25,7 @@ public:
     void SetImage(const QPixmap& image)
     {
         FImage = image;
-        resize(image.size().expandedTo(QSize(1, 1)));
+        resize(image.deviceIndependentSize().toSize().expandedTo(QSize(1, 1)));
     }
 
 protected:
@@ -241,6 +241,8 @@ bool TChessBrd::DragOver(int x, int y, TDragState state)
         = FDragObject == this && !Thinking() && (s == FDragSource || IsLegalMove(FDragSource, s));
     if (OnDragOver) OnDragOver(this, FDragObject, x, y, state, accept);
     setCursor(accept ? FDragCursor : Qt::ForbiddenCursor);
+    // The drag's targets appear once it is active.
+    if (state == dsDragEnter) HintsChanged();
     return accept;
 }
 
@@ -256,6 +258,7 @@ void TChessBrd::EndDrag(QPoint at)
     FArmed = FDragging = FDragInside = false;
     FDragObject = nullptr;
     RestoreCursorAfterDrag();
+    HintsChanged();
     if (accepted) {
         if (OnDragDrop) OnDragDrop(this, source, at.x(), at.y());
         Drop(at.x(), at.y());
@@ -271,6 +274,7 @@ void TChessBrd::AbortDrag()
     FArmed = FDragging = FDragInside = false;
     FDragObject = nullptr;
     RestoreCursorAfterDrag();
+    HintsChanged();
     DragCancelled();
     if (OnEndDrag) OnEndDrag(this, nullptr, FLastDragPoint.x(), FLastDragPoint.y());
 }

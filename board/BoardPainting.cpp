@@ -2,6 +2,8 @@
 // then asks Qt to show the rectangle it changed; paintEvent shows the canvas.
 #include "board/ChessBoard.h"
 
+#include "board/PieceGlyphs.h"
+
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -39,7 +41,10 @@ void GridLines(QPainter& p, int ox, int oy, int s, int width, int height)
 // force keeps it inside the area being painted.
 void Tile(QPainter& p, const QImage& picture, int width, int height)
 {
-    const int w = picture.width(), h = picture.height();
+    // A picture made for a screen of two device pixels per pixel ("@2x") tiles by its size in
+    // pixels, not in device pixels.
+    const QSize size = picture.deviceIndependentSize().toSize();
+    const int w = std::max(size.width(), 1), h = std::max(size.height(), 1);
     for (int j = 0; j <= height / h; ++j)
         for (int i = 0; i <= width / w; ++i)
             p.drawImage(i * w, j * h, picture);
@@ -90,6 +95,19 @@ void TChessBrd::BuildPieceImages()
                               .convertToFormat(QImage::Format_ARGB32);
     const int c = source.height() / 4;
     FPieceCellSize = c;
+    FPieceRatio = devicePixelRatioF();
+    if (FPieceRatio > 1) {
+        // More than one device pixel per pixel: the pieces drawn afresh from their vector
+        // shapes at the device's resolution, not the bitmap blown up.
+        const int pixels = qRound(std::max(c, 1) * FPieceRatio);
+        for (int color = 0; color < 2; ++color)
+            for (int kind = 0; kind < 6; ++kind) {
+                QImage image = GlyphPiece(kind, color == 0, pixels);
+                image.setDevicePixelRatio(FPieceRatio);
+                FPieceImages[size_t(color * 6 + kind)] = QPixmap::fromImage(image);
+            }
+        return;
+    }
     for (int color = 0; color < 2; ++color) {
         for (int kind = 0; kind < 6; ++kind) {
             QImage image(std::max(c, 1), std::max(c, 1), QImage::Format_ARGB32);
@@ -109,12 +127,14 @@ void TChessBrd::BuildPieceImages()
 
 void TChessBrd::UpdateRect(const QRect& r) { update(r); }
 
+QSize TChessBrd::CanvasSize() const { return FCanvas.deviceIndependentSize().toSize(); }
+
 void TChessBrd::Paint()
 {
     if (FLoading) return;
     FFullPaintPending = false;
     if (!FDesigning && OnPaint) OnPaint(this);
-    if (!FFirstPaintDone) BuildPieceImages();
+    if (!FFirstPaintDone || FPieceRatio != devicePixelRatioF()) BuildPieceImages();
 
     // Settle the geometry: the board is square, 8 squares and two borders, the largest such
     // side within the average of the previous width and height.
@@ -123,7 +143,13 @@ void TChessBrd::Paint()
     FSizeOfSquare = std::max(t / 8, 1);
     const int side = 8 * FSizeOfSquare + 2 * b;
     if (width() != side || height() != side) resize(side, side);
-    if (FCanvas.size() != QSize(side, side)) FCanvas = QImage(side, side, QImage::Format_RGB32);
+    // The canvas holds every device pixel of the board: on a screen of two device pixels per
+    // pixel it is twice as wide and high, and everything is drawn at that resolution.
+    const qreal ratio = devicePixelRatioF();
+    if (CanvasSize() != QSize(side, side) || FCanvas.devicePixelRatio() != ratio) {
+        FCanvas = QImage(QSize(side, side) * ratio, QImage::Format_RGB32);
+        FCanvas.setDevicePixelRatio(ratio);
+    }
 
     PaintBorder();
     PaintSquares();
@@ -211,6 +237,8 @@ void TChessBrd::PaintPieces()
 
 void TChessBrd::DrawGridLines()
 {
+    // Every move and every step through the game ends here: the hints follow the position.
+    HintsChanged();
     if (!FBoardLines) return;
     QPainter p(&FCanvas);
     p.setPen(FLineStyle);
@@ -269,15 +297,18 @@ void TChessBrd::RedrawChangedSquares(const std::string& previousText)
 void TChessBrd::paintEvent(QPaintEvent* e)
 {
     if (FLoading) return;
-    if (FFullPaintPending) Paint();
+    if (FFullPaintPending || FCanvas.devicePixelRatio() != devicePixelRatioF()) Paint();
     QPainter p(this);
-    p.drawImage(e->rect(), FCanvas, e->rect());
+    const qreal ratio = FCanvas.devicePixelRatio();
+    const QRect r = e->rect();
+    p.drawImage(QRectF(r), FCanvas, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    if (FShowHints) PaintHints(p);
 }
 
 void TChessBrd::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    if (FCanvas.size() != size()) FFullPaintPending = true;
+    if (CanvasSize() != size()) FFullPaintPending = true;
 }
 
 } // namespace quorvane

@@ -20,7 +20,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class QPainter;
 class QTimer;
 
 namespace quorvane {
@@ -57,6 +59,15 @@ using TDragOverEvent = std::function<void(
 using TDragDropEvent = std::function<void(TChessGame* Sender, QObject* Source, int X, int Y)>;
 // Target is the board after a drop and empty after a drag that ended without one.
 using TEndDragEvent = std::function<void(TChessGame* Sender, QObject* Target, int X, int Y)>;
+
+// What the hints mark: the last move's two squares, the king in check, and while a piece is
+// dragged the squares it may go to. None where there is nothing to mark.
+struct TBoardHints {
+    Square LastFrom = Square::None;
+    Square LastTo = Square::None;
+    Square CheckedKing = Square::None;
+    std::vector<Square> Targets;
+};
 
 class TChessBrd : public QWidget, public TChessGame {
 public:
@@ -142,6 +153,16 @@ public:
     TDragMode DragMode() const { return FDragMode; }
     void SetDragMode(TDragMode v) { FDragMode = v; }
 
+    // ---- Hints ------------------------------------------------------------------------------
+    // Off by default. On, the board shows over its picture the two squares of the last move
+    // tinted, the king of the side to move ringed when it is in check, and while a piece is
+    // dragged the squares it may go to. They are never part of Canvas(): off, the board shows
+    // exactly its picture.
+    bool ShowHints() const { return FShowHints; }
+    void SetShowHints(bool v);
+    // What the hints mark in the position shown now (whether or not they are on).
+    TBoardHints CurrentHints() const;
+
     // ---- Events of the board beyond TChessGame's --------------------------------------------
     TOneSquareEvent OnIllegalMove;
     TThinkEvent OnCalculateMove;
@@ -190,7 +211,8 @@ public:
     int PieceCellSize() const { return FPieceCellSize; }
     // The full paint: OnPaint, geometry settled, border, squares, grid and pieces.
     void Paint();
-    // The picture of the board as painted so far.
+    // The picture of the board as painted so far, at the device pixel ratio of the screen
+    // (its devicePixelRatio(); one device pixel per pixel on an ordinary screen).
     const QImage& Canvas() const { return FCanvas; }
     bool FirstPaintDone() const { return FFirstPaintDone; }
     QTimer* PollTimer() const { return FPollTimer; }
@@ -246,6 +268,10 @@ private:
     void PaintSquares();
     void PaintPieces();
     void UpdateRect(const QRect& r);
+    QSize CanvasSize() const; // in pixels, not device pixels
+    void HintsChanged();
+    void PaintHints(QPainter& p);
+    void RedrawPieceOver(QPainter& p, Square s);
 
     // Drag and drop of a piece.
     void MouseDown(QMouseEvent* e, bool mayClick);
@@ -292,6 +318,7 @@ private:
     QImage FSquareLight;
     bool FWhiteOnTop = false;
     TThreadPriority FThinkingPriority = TThreadPriority::tpNormal;
+    bool FShowHints = false;
 
     std::unique_ptr<TChessThread> FThread;
     int FWakeFd = -1;
@@ -301,6 +328,7 @@ private:
 
     QImage FDefaultPieceSet;
     int FPieceCellSize = 40;
+    qreal FPieceRatio = 1; // the device pixel ratio the piece images were made for
     std::array<QPixmap, 12> FPieceImages; // white P N B R Q K, then black
     QImage FCanvas;
     bool FFirstPaintDone = false;

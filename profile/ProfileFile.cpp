@@ -180,7 +180,8 @@ QString CannotWrite(const QString& path, const QString& why)
     return QStringLiteral("Unable to write to %1: %2").arg(QDir::toNativeSeparators(path), why);
 }
 
-std::optional<ProfileError> Store(const QString& path, const std::vector<Line>& lines)
+std::optional<ProfileError> Store(const QString& path, const std::vector<Line>& lines,
+    const std::function<void()>& beforeReplace = {})
 {
     QByteArray all;
     for (const Line& l : lines) {
@@ -197,6 +198,7 @@ std::optional<ProfileError> Store(const QString& path, const std::vector<Line>& 
         file.cancelWriting();
         return ProfileError { CannotWrite(path, why) };
     }
+    if (beforeReplace) beforeReplace();
     if (!file.commit()) return ProfileError { CannotWrite(path, file.errorString()) };
     return std::nullopt;
 }
@@ -230,44 +232,64 @@ QString TProfileFile::ReadString(
     return DecodeValue(f.Lines[size_t(p.Key)].Text.mid(p.EqualsAt + 1));
 }
 
-std::optional<ProfileError> TProfileFile::WriteString(
-    const QString& section, const QString& key, const QString& value)
+namespace {
+
+// Puts one key's value into the lines: in its place when the key exists, else at the end of its
+// section, else in a new section at the end. The names have passed NameProblem.
+void Apply(std::vector<Line>& lines, const ProfileWrite& w)
 {
-    if (auto problem = NameProblem(section, key))
-        return ProfileError { CannotWrite(FFilePath, *problem) };
-    if (HasLineBreak(value))
-        return ProfileError { CannotWrite(
-            FFilePath, QStringLiteral("a value cannot hold a line break")) };
-    ParsedFile f = Load(FFilePath);
-    // Writing a file we could not read would lose what it holds.
-    if (!f.Readable)
-        return ProfileError { CannotWrite(FFilePath, QStringLiteral("the file cannot be read")) };
-    std::vector<Line>& lines = f.Lines;
     const QByteArray end = LineEndOf(lines);
-    const Place p = Find(lines, section, key);
-    const QByteArray encoded = EncodeValue(value);
+    const Place p = Find(lines, w.Section, w.Key);
+    const QByteArray encoded = EncodeValue(w.Value);
 
     if (p.Key >= 0) {
         // In its place, with the key as the file spells it.
         QByteArray& text = lines[size_t(p.Key)].Text;
         text = text.left(p.EqualsAt + 1) + encoded;
-    } else {
-        const QByteArray keyLine = key.toUtf8() + '=' + encoded;
-        if (p.Section >= 0) {
-            // After the section's last line that is not blank: the blank lines that part it from
-            // the next section stay after the new key.
-            int at = p.SectionEnd;
-            while (at > p.Section + 1 && Trimmed(lines[size_t(at - 1)].Text).isEmpty())
-                --at;
-            if (lines[size_t(at - 1)].End.isEmpty()) lines[size_t(at - 1)].End = end;
-            lines.insert(lines.begin() + at, Line { keyLine, end });
-        } else {
-            if (!lines.empty() && lines.back().End.isEmpty()) lines.back().End = end;
-            lines.push_back(Line { '[' + section.toUtf8() + ']', end });
-            lines.push_back(Line { keyLine, end });
-        }
+        return;
     }
-    return Store(FFilePath, lines);
+    const QByteArray keyLine = w.Key.toUtf8() + '=' + encoded;
+    if (p.Section >= 0) {
+        // After the section's last line that is not blank: the blank lines that part it from
+        // the next section stay after the new key.
+        int at = p.SectionEnd;
+        while (at > p.Section + 1 && Trimmed(lines[size_t(at - 1)].Text).isEmpty())
+            --at;
+        if (lines[size_t(at - 1)].End.isEmpty()) lines[size_t(at - 1)].End = end;
+        lines.insert(lines.begin() + at, Line { keyLine, end });
+    } else {
+        if (!lines.empty() && lines.back().End.isEmpty()) lines.back().End = end;
+        lines.push_back(Line { '[' + w.Section.toUtf8() + ']', end });
+        lines.push_back(Line { keyLine, end });
+    }
+}
+
+} // namespace
+
+std::optional<ProfileError> TProfileFile::WriteString(
+    const QString& section, const QString& key, const QString& value)
+{
+    return WriteStrings({ ProfileWrite { section, key, value } });
+}
+
+std::optional<ProfileError> TProfileFile::WriteStrings(const std::vector<ProfileWrite>& writes)
+{
+    // Every name and value is checked before anything is written: a batch goes in whole or not
+    // at all.
+    for (const ProfileWrite& w : writes) {
+        if (auto problem = NameProblem(w.Section, w.Key))
+            return ProfileError { CannotWrite(FFilePath, *problem) };
+        if (HasLineBreak(w.Value))
+            return ProfileError { CannotWrite(
+                FFilePath, QStringLiteral("a value cannot hold a line break")) };
+    }
+    ParsedFile f = Load(FFilePath);
+    // Writing a file we could not read would lose what it holds.
+    if (!f.Readable)
+        return ProfileError { CannotWrite(FFilePath, QStringLiteral("the file cannot be read")) };
+    for (const ProfileWrite& w : writes)
+        Apply(f.Lines, w);
+    return Store(FFilePath, f.Lines, BeforeReplace);
 }
 
 std::optional<ProfileError> TProfileFile::DeleteKey(const QString& section, const QString& key)
@@ -279,7 +301,7 @@ std::optional<ProfileError> TProfileFile::DeleteKey(const QString& section, cons
     const Place p = Find(f.Lines, section, key);
     if (p.Key < 0) return std::nullopt;
     f.Lines.erase(f.Lines.begin() + p.Key);
-    return Store(FFilePath, f.Lines);
+    return Store(FFilePath, f.Lines, BeforeReplace);
 }
 
 QString TProfileFile::ProfileFolder()

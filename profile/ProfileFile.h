@@ -10,6 +10,9 @@
 //   blanks is written in double quotes.
 //   A value that is itself wrapped in double quotes is quoted once more, so that it reads back
 //   as written.
+// - WriteStrings applies several writes, in their order, as one change of the file: one atomic
+//   replace, so a crash leaves either the file before the batch or the file after it. A batch
+//   with one name or value the file cannot hold writes nothing.
 // - DeleteKey removes the key (the first matching line); a missing key or file does nothing.
 // - Every change replaces the whole file atomically (a temporary file, flushed, renamed), so a
 //   crash in the middle leaves the previous file whole. The file is read afresh for every call.
@@ -26,13 +29,22 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace quorvane {
 
 // A failed write or delete. Message names the file.
 struct ProfileError {
     QString Message;
+};
+
+// One write of a batch: section, key, value.
+struct ProfileWrite {
+    QString Section;
+    QString Key;
+    QString Value;
 };
 
 class TProfileFile {
@@ -44,7 +56,12 @@ public:
     QString ReadString(const QString& section, const QString& key, const QString& def) const;
     std::optional<ProfileError> WriteString(
         const QString& section, const QString& key, const QString& value);
+    std::optional<ProfileError> WriteStrings(const std::vector<ProfileWrite>& writes);
     std::optional<ProfileError> DeleteKey(const QString& section, const QString& key);
+
+    // Called after a change has been written to the temporary file, just before it replaces the
+    // real one. For tests that end the process there.
+    std::function<void()> BeforeReplace;
 
     // The folder of the program's profile files: QStandardPaths::AppConfigLocation
     // (~/.config/Quorvane, following XDG_CONFIG_HOME), created when missing.

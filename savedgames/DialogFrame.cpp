@@ -17,6 +17,8 @@ namespace quorvane {
 
 namespace {
 
+const QColor DisabledCaption(64, 64, 64);
+
 class TPlate : public QWidget {
 public:
     using QWidget::QWidget;
@@ -88,6 +90,11 @@ QToolButton* TSavedGameDialog::FlatButton(
     QFont bold = font();
     bold.setBold(true);
     b->setFont(bold);
+    // A disabled caption is grey, not black, yet dark enough to read on the light plate.
+    QPalette palette = b->palette();
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledCaption);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, DisabledCaption);
+    b->setPalette(palette);
     if (glyph.isEmpty()) {
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     } else {

@@ -74,10 +74,15 @@ std::optional<std::string> TSavedGames::PositionOf(const QString& title) const
 std::optional<ProfileError> TSavedGames::Save(
     int slot, const QString& title, const std::string& position)
 {
-    if (auto error = FIni.WriteString(GameSection, title, QString::fromStdString(position)))
-        return error;
-    if (BetweenWrites) BetweenWrites();
-    return FIni.WriteString(SlotSectionAsWritten, SlotKey(slot), title);
+    // One replace of the file: the slot's key and its position are written together, the
+    // slots' section first, as a new file lists them.
+    FIni.BeforeReplace = BeforeReplace;
+    auto error = FIni.WriteStrings({
+        { SlotSectionAsWritten, SlotKey(slot), title },
+        { GameSection, title, QString::fromStdString(position) },
+    });
+    FIni.BeforeReplace = nullptr;
+    return error;
 }
 
 std::optional<ProfileError> TSavedGames::Delete(const QString& title)

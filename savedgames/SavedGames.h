@@ -51,13 +51,14 @@ public:
     // The position saved under a title; nothing when there is none (or it is empty).
     std::optional<std::string> PositionOf(const QString& title) const;
 
-    // Saves a position into a slot under a title: first the position under the title, then the
-    // slot's key, so that a crash between the two writes leaves the slot's previous game whole
-    // (the new position is then only an entry no slot reaches). The title is expected to pass
-    // TitleProblem; a title that does not is refused by the file.
+    // Saves a position into a slot under a title: the slot's key and the position under the
+    // title go into the file in one atomic replace, so a crash at any moment leaves the file
+    // before the save or after it, whole. The title is expected to pass TitleProblem; a title
+    // that does not is refused by the file and nothing is written.
     std::optional<ProfileError> Save(int slot, const QString& title, const std::string& position);
-    // Called between the two writes of Save. For tests that end the process there.
-    std::function<void()> BetweenWrites;
+    // Called when the saved file is written but has not yet replaced the old one. For tests
+    // that end the process there.
+    std::function<void()> BeforeReplace;
 
     // Deletes the first slot whose title equals the text exactly, and the title's position.
     // Nothing happens when no slot has that title.

@@ -5,6 +5,8 @@
 //   icons/quorvane-N.png          the same icon at 16, 22, 24, 48, 64, 128 and 256 pixels
 //   glyphs/NAME.png               the button glyphs (with alpha), 20 x 20 for the side panel and
 //                                 28 x 28 for the players panel and the dialogs
+//   glyphs/NAME@2x.png            the same glyphs drawn at twice the resolution, for screens of
+//                                 two device pixels per pixel (Qt's icons pick them up by name)
 //
 // Letters and the knight come from Debian's FreeFont (fonts-freefont-ttf), loaded from its
 // files so that the output does not depend on the fonts of the machine; everything else is
@@ -556,17 +558,18 @@ QBrush FillBrush(Fill fill)
     return QBrush();
 }
 
-QImage DrawGlyph(const Glyph& glyph)
+// ratio: device pixels per pixel of the picture (2 for the "@2x" pictures).
+QImage DrawGlyph(const Glyph& glyph, int ratio = 1)
 {
-    QImage image(glyph.size, glyph.size, QImage::Format_ARGB32);
+    QImage image(glyph.size * ratio, glyph.size * ratio, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const double scale = glyph.size / 20.0;
+    const double scale = glyph.size * ratio / 20.0;
     p.scale(scale, scale);
     // Widths in pixels, whatever the glyph's size.
-    const double edge = 2.6 / scale;
-    const double shadowOffset = 0.9 / scale;
+    const double edge = 2.6 * ratio / scale;
+    const double shadowOffset = 0.9 * ratio / scale;
 
     QPainterPath all;
     all.setFillRule(Qt::WindingFill);
@@ -644,6 +647,9 @@ int main(int argc, char** argv)
     for (const Glyph& glyph : Glyphs(fonts)) {
         const QString file = QStringLiteral("glyphs/%1.png").arg(QString::fromLatin1(glyph.name));
         ok = Save(DrawGlyph(glyph), out.filePath(file)) && ok;
+        const QString twice
+            = QStringLiteral("glyphs/%1@2x.png").arg(QString::fromLatin1(glyph.name));
+        ok = Save(DrawGlyph(glyph, 2), out.filePath(twice)) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -125,6 +125,9 @@ const std::vector<TSection> Sections = {
       "Ticking it starts the tune from the beginning; unticking it stops the tune.</td></tr>"
       "<tr><td>Disposition</td><td><i>White on top</i> turns the board so that White plays "
       "down the screen; <i>White in low</i> is the usual view.</td></tr>"
+      "<tr><td>Hints</td><td>Beside <b>OK</b>, off at first: tints the two squares of the "
+      "last move, rings a king in check, and while you drag a piece marks the squares it may "
+      "go to.</td></tr>"
       "</table>" },
 
     { "saving", "Saving and opening games",

@@ -13,6 +13,11 @@
 // many sizes and shapes: they hold no lettering and no round details, only a texture under a soft
 // vignette and a bevelled edge, dark enough for white text.
 //
+// Each picture is also written at twice the resolution, under its name with "@2x" before the
+// extension, for screens of two device pixels per pixel: the same texture over the same area
+// (the materials are functions of the place in the picture, not of its pixels), the frames'
+// edges as wide in pixels, twice as many device pixels.
+//
 // All randomness comes from a hash of lattice coordinates and a fixed seed: the output is the
 // same on every run.
 //
@@ -278,7 +283,8 @@ struct FrameStyle {
 };
 
 // Darkens the picture towards its edges and corners, then raises a bevelled edge around it.
-void DecorateFrame(QImage& image, const FrameStyle& style)
+// ratio: device pixels per pixel of the picture; the edge's widths are in pixels.
+void DecorateFrame(QImage& image, const FrameStyle& style, int ratio = 1)
 {
     const int w = image.width(), h = image.height();
     for (int y = 0; y < h; ++y) {
@@ -292,7 +298,7 @@ void DecorateFrame(QImage& image, const FrameStyle& style)
                 = 1 - style.vignette * Smooth((r - 0.45) / 0.6) - 0.10 * Smooth(-v * 1.4 - 0.4);
 
             const int fromLeft = x, fromTop = y, fromRight = w - 1 - x, fromBottom = h - 1 - y;
-            const int edge = std::min({ fromLeft, fromTop, fromRight, fromBottom });
+            const int edge = std::min({ fromLeft, fromTop, fromRight, fromBottom }) / ratio;
             if (edge == 0) {
                 f *= 0.45; // a dark outer line
             } else if (edge <= style.bevel) {
@@ -456,6 +462,14 @@ std::vector<FramePicture> FramePictures()
     };
 }
 
+// A file's name for a ratio of device pixels per pixel: "boardA1.dat", "boardA1@2x.dat".
+QString AtRatio(const char* file, int ratio)
+{
+    QString name = QString::fromLatin1(file);
+    if (ratio > 1) name.insert(name.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(ratio));
+    return name;
+}
+
 bool Save(const QImage& image, const QString& path, const char* format)
 {
     if (image.save(path, format)) return true;
@@ -475,15 +489,17 @@ int main(int argc, char** argv)
     }
     const QDir squares(QString::fromLocal8Bit(argv[1])), skins(QString::fromLocal8Bit(argv[2]));
     bool ok = true;
-    for (const SquarePicture& square : SquarePictures()) {
-        const QImage picture = Render(SquareTile, SquareTile, square.material)
-                                   .convertToFormat(QImage::Format_RGB888);
-        ok = Save(picture, squares.filePath(square.file), "BMP") && ok;
-    }
-    for (const FramePicture& frame : FramePictures()) {
-        QImage picture = Render(frame.width, frame.height, frame.material);
-        DecorateFrame(picture, frame.style);
-        ok = Save(ToIndexed(picture), skins.filePath(frame.file), "PNG") && ok;
+    for (int ratio : { 1, 2 }) {
+        for (const SquarePicture& square : SquarePictures()) {
+            const QImage picture = Render(SquareTile * ratio, SquareTile * ratio, square.material)
+                                       .convertToFormat(QImage::Format_RGB888);
+            ok = Save(picture, squares.filePath(AtRatio(square.file, ratio)), "BMP") && ok;
+        }
+        for (const FramePicture& frame : FramePictures()) {
+            QImage picture = Render(frame.width * ratio, frame.height * ratio, frame.material);
+            DecorateFrame(picture, frame.style, ratio);
+            ok = Save(ToIndexed(picture), skins.filePath(AtRatio(frame.file, ratio)), "PNG") && ok;
+        }
     }
     return ok ? 0 : 1;
 }

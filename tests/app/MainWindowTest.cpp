@@ -2,6 +2,7 @@
 // answers to the board's events, the music calls, skins, printing and shut-down. Services are
 // recording doubles; the settings file and the program folder are temporary.
 #include "app/MainWindow.h"
+#include "CaptionContrast.h"
 #include "app/TimeText.h"
 #include "board/BoardTestSupport.h"
 #include "board/WindowDragArea.h"
@@ -15,14 +16,19 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -340,6 +346,7 @@ namespace {
         Form->CheckBox5->setChecked(false);
         Form->CheckBox3->setChecked(false);
         Form->CheckBox4->setChecked(false);
+        Form->CheckBox6->setChecked(true);
         bool boardGoneInAbout = false;
         Form->FrmSobre.Exec = [&] {
             boardGoneInAbout = Form->ChessBrd1 == nullptr && !Form->isVisible();
@@ -356,8 +363,8 @@ namespace {
             QStringList({ QStringLiteral("[Config]"), QStringLiteral("Pretas=0"),
                 QStringLiteral("Brancas=1"), QStringLiteral("Nivel=4"),
                 QStringLiteral("BrancaEncima=0"), QStringLiteral("Skin=1"),
-                QStringLiteral("Coordenadas=1"), QStringLiteral("Linhas=0"), QStringLiteral("Som=0"),
-                QStringLiteral("Musica=0") }));
+                QStringLiteral("Coordenadas=1"), QStringLiteral("Linhas=0"),
+                QStringLiteral("Som=0"), QStringLiteral("Musica=0"), QStringLiteral("Dicas=1") }));
 
         Create();
         EXPECT_EQ(Form->ComboBox2->currentIndex(), 0);
@@ -369,6 +376,8 @@ namespace {
         EXPECT_FALSE(Form->CheckBox5->isChecked());
         EXPECT_FALSE(Form->CheckBox3->isChecked());
         EXPECT_FALSE(Form->CheckBox4->isChecked());
+        EXPECT_TRUE(Form->CheckBox6->isChecked());
+        EXPECT_TRUE(Board().ShowHints());
         // Music off at start-up: the first show plays nothing.
         Music.clear();
         Form->show();
@@ -641,6 +650,152 @@ namespace {
         EXPECT_FALSE(Form->PanelOpc->isVisibleTo(Form.get()));
         EXPECT_TRUE(Form->Panel4->isEnabled());
         EXPECT_EQ(Music, Calls({ "stop" }));
+    }
+
+    // Forty moves of a seeded random game: once the move list needs its scroll bar, every line,
+    // Black's with their fourteen leading blanks too, is still drawn whole.
+    // How wide the ink of a row of a picture is: from the first to the last column holding a
+    // pixel of another colour than the row's most common one.
+    int InkWidth(const QImage& picture, const QRect& row)
+    {
+        std::map<QRgb, int> counts;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x <= row.right(); ++x)
+                ++counts[picture.pixel(x, y)];
+        QRgb ground = 0;
+        int most = -1;
+        for (const auto& [rgb, n] : counts)
+            if (n > most) most = n, ground = rgb;
+        int first = -1, last = -1;
+        for (int x = row.left(); x <= row.right(); ++x)
+            for (int y = row.top(); y <= row.bottom(); ++y)
+                if (picture.pixel(x, y) != ground) {
+                    if (first < 0) first = x;
+                    last = x;
+                    break;
+                }
+        return first < 0 ? 0 : last - first + 1;
+    }
+
+    // Forty moves of a seeded random game: once the move list needs its scroll bar, every line,
+    // Black's with their fourteen leading blanks too, is drawn whole, as wide as the same text
+    // drawn alone in the list's font (a cut line ends in an ellipsis or is clipped).
+    TEST_F(Window, MoveListLinesStayWholeBesideTheScrollBar)
+    {
+        Create();
+        Form->show();
+        PlayTwoPeople();
+        Board().SetAnimateMoves(false);
+        std::mt19937 random(15);
+        for (int ply = 0; ply < 80; ++ply) {
+            std::vector<std::pair<Square, Square>> moves;
+            const int mover = Board().WhiteToMove() ? 1 : 0;
+            for (int from = 1; from <= SquareCount; ++from) {
+                if (Board().PieceColor(from) != mover) continue;
+                for (int to = 1; to <= SquareCount; ++to)
+                    if (Board().IsLegalMove(ToSquare(from), ToSquare(to)))
+                        moves.emplace_back(ToSquare(from), ToSquare(to));
+            }
+            ASSERT_FALSE(moves.empty()) << ply;
+            const auto [from, to] = moves[random() % moves.size()];
+            ASSERT_TRUE(Board().MakeMove(from, to)) << ply;
+            ASSERT_FALSE(Board().GameEnded()) << ply;
+        }
+        QCoreApplication::processEvents();
+        QListWidget* list = Form->ListBox1;
+        ASSERT_EQ(list->count(), 80);
+        EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+        EXPECT_EQ(list->item(1)->text().size(), 19);
+        // The chosen line's highlight and focus frame would count as ink.
+        list->setCurrentItem(nullptr);
+        list->clearFocus();
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem* item = list->item(row);
+            list->scrollToItem(item);
+            const QImage shot = list->viewport()->grab().toImage();
+            const QRect at = list->visualItemRect(item).intersected(shot.rect());
+            QImage alone(400, at.height(), QImage::Format_RGB32);
+            alone.fill(Qt::white);
+            {
+                QPainter p(&alone);
+                p.setFont(list->font());
+                p.setPen(Qt::black);
+                p.drawText(alone.rect(), Qt::AlignLeft | Qt::AlignVCenter, item->text());
+            }
+            EXPECT_NEAR(InkWidth(shot, at), InkWidth(alone, alone.rect()), 1)
+                << row << " " << item->text().toStdString();
+        }
+    }
+
+    // The frame's "-", "X" and "Help" keep their white captions readable at rest, under the
+    // mouse and pressed, on every skin.
+    TEST_F(Window, FrameButtonCaptionsReadableInEveryStateOnEverySkin)
+    {
+        Create();
+        Form->show();
+        const struct {
+            const char* Name;
+            bool Hover, Down;
+        } states[]
+            = { { "rest", false, false }, { "hover", true, false }, { "pressed", true, true } };
+        for (int skin = 0; skin < 4; ++skin) {
+            Form->ComboBox3->setCurrentIndex(skin);
+            Form->ComboBox3Change();
+            for (QToolButton* b : { Form->SpeedButton6, Form->SpeedButton7, Form->SpeedButton18 }) {
+                for (const auto& state : states) {
+                    b->setAttribute(Qt::WA_UnderMouse, state.Hover);
+                    b->setDown(state.Down);
+                    const QImage shot = Form->grab(b->geometry()).toImage();
+                    EXPECT_GE(CaptionContrast(shot), 3.0)
+                        << b->text().toStdString() << " " << state.Name << " skin " << skin;
+                }
+                b->setDown(false);
+                b->setAttribute(Qt::WA_UnderMouse, false);
+            }
+        }
+    }
+
+    // The hints in the options panel, beside OK: off at first; on, in two skins, the board
+    // shows the last move and the king in check over its picture, and off again exactly the
+    // picture.
+    TEST_F(Window, HintsCheckBoxShowsThemOnTwoSkins)
+    {
+        Create();
+        EXPECT_EQ(Form->CheckBox6->parentWidget(), Form->PanelOpc);
+        EXPECT_EQ(Form->CheckBox6->geometry(), QRect(8, 250, 97, 17));
+        EXPECT_FALSE(Form->CheckBox6->geometry().intersects(Form->SpeedButton11->geometry()));
+        EXPECT_FALSE(Form->CheckBox6->geometry().intersects(Form->Panel10->geometry()));
+        EXPECT_EQ(Form->CheckBox6->text(), QStringLiteral("Hints"));
+        EXPECT_FALSE(Form->CheckBox6->isChecked());
+        EXPECT_FALSE(Board().ShowHints());
+        Form->show();
+        PlayTwoPeople();
+        Board().SetAnimateMoves(false);
+        Move("e2", "e4");
+        Move("f7", "f5");
+        Move("d1", "h5");
+        for (int skin : { 0, 3 }) {
+            Form->ComboBox3->setCurrentIndex(skin);
+            Form->ComboBox3Change();
+            const QImage off = Board().grab().toImage();
+            Form->CheckBox6->click();
+            EXPECT_TRUE(Board().ShowHints());
+            const QImage on = Board().grab().toImage();
+            Form->CheckBox6->click();
+            EXPECT_FALSE(Board().ShowHints());
+            EXPECT_EQ(Board().grab().toImage(), off);
+            // Only the last move's squares and the king's differ.
+            const QRegion marked = QRegion(QRect(Board().SquareOrigin(Sq("d1")), QSize(48, 48)))
+                + QRect(Board().SquareOrigin(Sq("h5")), QSize(48, 48))
+                + QRect(Board().SquareOrigin(Sq("e8")), QSize(48, 48));
+            int inside = 0, outside = 0;
+            for (int y = 0; y < on.height(); ++y)
+                for (int x = 0; x < on.width(); ++x)
+                    if (on.pixel(x, y) != off.pixel(x, y))
+                        ++(marked.contains(QPoint(x, y)) ? inside : outside);
+            EXPECT_GT(inside, 48 * 48 / 2) << skin;
+            EXPECT_EQ(outside, 0) << skin;
+        }
     }
 
     TEST_F(Window, MusicCalls)

@@ -253,9 +253,11 @@ TEST(SkinGenerators, WriteTheCommittedFilesByteForByte)
     const QDir out(folder.path());
     ASSERT_EQ(QProcess::execute(QStringLiteral(MAKE_SKINS), { out.path(), out.path() }), 0);
     for (const char* name : { "boardA1.dat", "boardA2.dat", "boardB1.dat", "boardB2.dat",
-             "boardC1.dat", "boardC2.dat" })
+             "boardC1.dat", "boardC2.dat", "boardA1@2x.dat", "boardA2@2x.dat", "boardB1@2x.dat",
+             "boardB2@2x.dat", "boardC1@2x.dat", "boardC2@2x.dat" })
         ExpectSameFile(out.filePath(name), Resources.filePath(QStringLiteral("squares/") + name));
-    for (const char* name : { "Sk1.png", "Sk2.png", "Sk4.png", "Sk5.png" })
+    for (const char* name : { "Sk1.png", "Sk2.png", "Sk4.png", "Sk5.png", "Sk1@2x.png",
+             "Sk2@2x.png", "Sk4@2x.png", "Sk5@2x.png" })
         ExpectSameFile(out.filePath(name), Resources.filePath(QStringLiteral("skins/") + name));
 
     const QString pieces = out.filePath(QStringLiteral("MainPieceSet.png"));

@@ -16,10 +16,11 @@ struct View {
     QRgb At(int x, int y) const { return B->Canvas().pixel(x, y) & 0xFFFFFF; }
 };
 
-// True when the piece image stands on the canvas with its top-left corner at (x, y): every
-// opaque pixel of the image is found there.
-bool PieceDrawnAt(const TChessBrd& b, char letter, int x, int y)
+// True when the piece image stands on the canvas (or on the picture shown) with its top-left
+// corner at (x, y): every opaque pixel of the image is found there.
+bool PieceDrawnAt(const TChessBrd& b, char letter, int x, int y, const QImage* shown = nullptr)
 {
+    const QImage& canvas = shown ? *shown : b.Canvas();
     const QImage image = b.PieceImage(b.PieceImageIndex(letter)).toImage();
     int opaque = 0;
     for (int j = 0; j < image.height(); ++j)
@@ -27,10 +28,9 @@ bool PieceDrawnAt(const TChessBrd& b, char letter, int x, int y)
             const QRgb p = image.pixel(i, j);
             if (qAlpha(p) < 255) continue;
             ++opaque;
-            if (x + i < 0 || y + j < 0 || x + i >= b.Canvas().width()
-                || y + j >= b.Canvas().height())
+            if (x + i < 0 || y + j < 0 || x + i >= canvas.width() || y + j >= canvas.height())
                 continue;
-            if ((b.Canvas().pixel(x + i, y + j) & 0xFFFFFF) != (p & 0xFFFFFF)) return false;
+            if ((canvas.pixel(x + i, y + j) & 0xFFFFFF) != (p & 0xFFFFFF)) return false;
         }
     return opaque > 50;
 }
@@ -539,4 +539,101 @@ TEST(Animation, NoSlideWhenOffOrForTheDroppedMove)
     t.start();
     ASSERT_TRUE(b.ExecuteMove(Square::G1, Square::F3));
     EXPECT_GE(t.elapsed(), 122 * 1);
+}
+
+// ---- Hints ------------------------------------------------------------------------------------
+
+namespace {
+
+// What the board shows on screen: its canvas and, when they are on, the hints over it.
+QImage Shown(TChessBrd& b) { return b.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+QRect SquareRect(const TChessBrd& b, Square s)
+{
+    return { b.SquareOrigin(s), QSize(b.SizeOfSquare(), b.SizeOfSquare()) };
+}
+
+// The pixels where two pictures of the board differ, as a region.
+QRegion Differences(const QImage& a, const QImage& b)
+{
+    QRegion r;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) r += QRect(x, y, 1, 1);
+    return r;
+}
+
+} // namespace
+
+TEST(Hints, OffTheBoardShowsExactlyItsCanvasOnTheLastMoveIsTinted)
+{
+    Playing p;
+    EXPECT_FALSE(p.B->ShowHints());
+    ASSERT_TRUE(p.B->MakeMove(Square::E2, Square::E4));
+    const QImage off = Shown(*p.B);
+    EXPECT_EQ(off, p.B->Canvas().convertToFormat(QImage::Format_RGB32));
+
+    p.B->SetShowHints(true);
+    const TBoardHints h = p.B->CurrentHints();
+    EXPECT_EQ(h.LastFrom, Square::E2);
+    EXPECT_EQ(h.LastTo, Square::E4);
+    EXPECT_EQ(h.CheckedKing, Square::None);
+    EXPECT_TRUE(h.Targets.empty());
+    const QRegion changed = Differences(off, Shown(*p.B));
+    const QRegion squares = QRegion(SquareRect(*p.B, Square::E2)) + SquareRect(*p.B, Square::E4);
+    EXPECT_TRUE(squares.contains(changed.boundingRect().topLeft()));
+    EXPECT_EQ(changed.subtracted(squares), QRegion());
+    EXPECT_FALSE(changed.intersected(SquareRect(*p.B, Square::E2)).isEmpty());
+    EXPECT_FALSE(changed.intersected(SquareRect(*p.B, Square::E4)).isEmpty());
+    // The pawn itself stands over the tint as it was.
+    const QImage on = Shown(*p.B);
+    const QPoint e4 = p.B->SquareOrigin(Square::E4);
+    EXPECT_TRUE(PieceDrawnAt(*p.B, 'P', e4.x(), e4.y(), &on));
+
+    // A step back shows the move before (none here), forward the pawn's again; off again, the
+    // picture is the canvas once more.
+    p.B->MoveBack();
+    EXPECT_EQ(p.B->CurrentHints().LastFrom, Square::None);
+    p.B->MoveForward();
+    EXPECT_EQ(p.B->CurrentHints().LastTo, Square::E4);
+    p.B->SetShowHints(false);
+    EXPECT_EQ(Shown(*p.B), p.B->Canvas().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(Hints, KingInCheckIsRinged)
+{
+    Playing p;
+    p.B->SetShowHints(true);
+    SetFen(*p.B, "4k3/8/8/8/8/8/4R3/4K3 b - - 0 1");
+    EXPECT_EQ(p.B->CurrentHints().CheckedKing, Square::E8);
+    const QRect r = SquareRect(*p.B, Square::E8);
+    // The ring crosses the square's left middle, a little in from its edge.
+    bool red = false;
+    const QImage shown = Shown(*p.B);
+    for (int x = r.left(); x < r.left() + r.width() / 4; ++x) {
+        const QColor c = shown.pixelColor(x, r.center().y());
+        red = red || (c.red() > 150 && c.green() < 90 && c.blue() < 90);
+    }
+    EXPECT_TRUE(red);
+    SetFen(*p.B, "4k3/8/8/8/8/8/3R4/4K3 b - - 0 1");
+    EXPECT_EQ(p.B->CurrentHints().CheckedKing, Square::None);
+}
+
+TEST(Hints, DraggedPieceShowsItsTargetsUntilTheDragEnds)
+{
+    Playing p;
+    p.B->SetShowHints(true);
+    const QPoint from = Centre(*p.B, Square::G1);
+    Press(p.B.get(), from);
+    EXPECT_TRUE(p.B->CurrentHints().Targets.empty()) << "not before the drag is active";
+    MoveTo(p.B.get(), from + QPoint(0, -8));
+    EXPECT_EQ(p.B->CurrentHints().Targets, (std::vector<Square> { Square::F3, Square::H3 }));
+    const QImage shown = Shown(*p.B);
+    const QColor mark = shown.pixelColor(Centre(*p.B, Square::F3));
+    EXPECT_GT(mark.green(), mark.red() + 40) << "a green dot in the middle of f3";
+    EXPECT_EQ(shown.pixelColor(Centre(*p.B, Square::G3)),
+        p.B->Canvas().pixelColor(Centre(*p.B, Square::G3)));
+    Release(p.B.get(), Centre(*p.B, Square::F3));
+    EXPECT_EQ(p.B->BoardChars()[Num(Square::F3)], 'N');
+    EXPECT_TRUE(p.B->CurrentHints().Targets.empty());
 }

@@ -138,6 +138,41 @@ TEST_F(ProfileTest, RefusesWhatTheFileCannotHoldAndChangesNothing)
     EXPECT_EQ(Slurp(Path), "[s]\nk=1\n");
 }
 
+// ---- Several writes as one change ------------------------------------------------------------
+
+TEST_F(ProfileTest, BatchAppliesItsWritesInOrderInOneReplace)
+{
+    Spit(Path, "; kept\r\n[b]\r\nx=1\r\n");
+    int replaces = 0;
+    Ini.BeforeReplace = [&] {
+        ++replaces;
+        // The real file is untouched until the replace.
+        EXPECT_EQ(Slurp(Path), "; kept\r\n[b]\r\nx=1\r\n");
+    };
+    const auto error
+        = Ini.WriteStrings({ { QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("1") },
+            { QStringLiteral("B"), QStringLiteral("X"), QStringLiteral("2") },
+            { QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("3") },
+            { QStringLiteral("a"), QStringLiteral("j"), QStringLiteral(" 4 ") } });
+    EXPECT_FALSE(error);
+    EXPECT_EQ(replaces, 1);
+    EXPECT_EQ(Slurp(Path), "; kept\r\n[b]\r\nx=2\r\n[a]\r\nk=3\r\nj=\" 4 \"\r\n");
+}
+
+TEST_F(ProfileTest, BatchWithOneRefusedNameWritesNothing)
+{
+    Spit(Path, "[s]\nk=1\n");
+    int replaces = 0;
+    Ini.BeforeReplace = [&] { ++replaces; };
+    const auto error
+        = Ini.WriteStrings({ { QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("2") },
+            { QStringLiteral("s"), QStringLiteral("a=b"), QStringLiteral("3") } });
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->Message.contains(Path)) << error->Message.toStdString();
+    EXPECT_EQ(replaces, 0);
+    EXPECT_EQ(Slurp(Path), "[s]\nk=1\n");
+}
+
 TEST_F(ProfileTest, LongLinesAreReadAndKept)
 {
     const QByteArray longValue(100000, 'x');

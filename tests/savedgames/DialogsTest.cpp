@@ -1,5 +1,6 @@
 // The two dialogs as windows: places, captions, the preview board, the background, the drag
 // area, showing modally and centred.
+#include "CaptionContrast.h"
 #include "SavedGamesSupport.h"
 #include "board/BoardTestSupport.h"
 #include "board/WindowDragArea.h"
@@ -142,6 +143,29 @@ TEST_F(DialogsTest, BackgroundIsTheGivenPictureOrThePlainColour)
         shot = d->grab().toImage();
         EXPECT_EQ(
             QColor(shot.pixel(d->width() - 3, d->height() - 3)), TSavedGameDialog::PlainColour);
+    }
+}
+
+// Open and Delete start disabled: their captions are visibly fainter than enabled ones, yet
+// readable on their plate, over the plain colour and over a dark and a light background.
+TEST_F(DialogsTest, DisabledCaptionsAreFainterButReadable)
+{
+    QPixmap dark(64, 48), light(64, 48);
+    dark.fill(QColor(40, 20, 10));
+    light.fill(QColor(235, 235, 225));
+    for (const QPixmap& background : { QPixmap(), dark, light }) {
+        Open.SetBackground(background);
+        Open.FormShow();
+        ASSERT_FALSE(Open.SpeedButton1->isEnabled());
+        for (QToolButton* b : { Open.SpeedButton1, Open.SpeedButton3 }) {
+            const QString caption = b->text();
+            const double disabled = CaptionContrast(Open.grab(b->geometry()).toImage());
+            b->setEnabled(true);
+            const double enabled = CaptionContrast(Open.grab(b->geometry()).toImage());
+            b->setEnabled(false);
+            EXPECT_GE(disabled, 4.5) << caption.toStdString();
+            EXPECT_LT(disabled, enabled * 0.8) << caption.toStdString();
+        }
     }
 }
 

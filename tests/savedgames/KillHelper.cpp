@@ -1,7 +1,8 @@
 // Saves into the saved-games file given on the command line, for a test that kills this process
 // with SIGKILL in the middle of a save.
-//   between FILE SLOT TITLE POSITION: saves, prints "between" after the first write and waits
-//                                     there to be killed.
+//   between FILE SLOT TITLE POSITION: saves, prints "between" once the new file is written but
+//                                     before it replaces the old one, and waits there to be
+//                                     killed.
 //   loop FILE SLOT TITLE POSITION1 POSITION2: saves the two positions in turn, forever, printing
 //                                     "saved" after each save.
 #include "savedgames/SavedGames.h"
@@ -19,7 +20,7 @@ int main(int argc, char** argv)
     const int slot = std::atoi(argv[3]);
     const QString title = QString::fromLocal8Bit(argv[4]);
     if (std::strcmp(argv[1], "between") == 0) {
-        games.BetweenWrites = [] {
+        games.BeforeReplace = [] {
             std::puts("between");
             std::fflush(stdout);
             for (;;)

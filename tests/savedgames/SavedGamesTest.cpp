@@ -51,7 +51,7 @@ const Row Rows[] = {
             EXPECT_TRUE(f.SaveLine(5, { QStringLiteral("Game6") }));
             EXPECT_EQ(f.Proposed, std::vector<QString> { "Game6" });
             EXPECT_EQ(Slurp(f.Path),
-                QByteArray("[Game]\nGame6=") + StartText.c_str() + "\n[save]\nGame5=Game6\n");
+                QByteArray("[save]\nGame5=Game6\n[Game]\nGame6=") + StartText.c_str() + "\n");
             QStringList lines = Repeat(QStringLiteral("Empty"), 20);
             lines[5] = QStringLiteral("Game6");
             EXPECT_EQ(f.SaveLines(), lines);
@@ -367,12 +367,13 @@ protected:
     }
 };
 
-TEST_F(KilledSave, BetweenTheTwoWritesTheSlotKeepsItsGame)
+TEST_F(KilledSave, BeforeTheReplaceTheOldFileStandsWhole)
 {
     Spit(Path, Before);
     RunAndKill({ QStringLiteral("between"), Path, QStringLiteral("3"), QStringLiteral("Renamed"),
                    QString::fromStdString(EdgeBlankText) },
         1);
+    EXPECT_EQ(Slurp(Path), Before);
     ExpectPreviousGamesWhole();
     EXPECT_EQ(Games.SlotTitle(3, {}), "Third");
     EXPECT_EQ(OpenLines(), (QStringList { "First", "Third" }));
@@ -386,9 +387,13 @@ TEST_F(KilledSave, InTheMiddleOfAWriteTheFileIsOneWholeVersion)
                    QString::fromStdString(EdgeBlankText), QString::fromStdString(other) },
         25);
     ExpectPreviousGamesWhole();
+    // Each save wrote the slot and its position together: the file holds the one or the other
+    // version, slot and position both.
     EXPECT_EQ(Games.SlotTitle(5, {}), "Busy");
     const auto busy = Games.PositionOf(QStringLiteral("Busy"));
     EXPECT_TRUE(busy == EdgeBlankText || busy == other);
+    const QByteArray file = Slurp(Path);
+    EXPECT_LT(file.indexOf("Game5=Busy"), file.indexOf("[Game]"));
 }
 
 } // namespace
