@@ -131,6 +131,9 @@ void TForm1::SetUpGame(const PgnGame& game)
     b->OnDraw = onDraw;
 
     RefreshMoveList();
+    // Like after a move, the list shows the game's last line.
+    if (ListBox1->count() > 0) ListBox1->setCurrentRow(ListBox1->count() - 1);
+    ListBox1->scrollToBottom();
     Panel1->setEnabled(!b->GameEnded());
     b->StartThinking();
 }
