@@ -64,11 +64,11 @@ namespace {
         QStringList Lines;
         QString Title;
         std::optional<QString> Error;
-        std::optional<QString> PrintLines(const QStringList& lines, const QString& title) override
+        void PrintLines(const QStringList& lines, const QString& title, TPrintDone done) override
         {
             Lines = lines;
             Title = title;
-            return Error;
+            done(Error);
         }
     };
 
