@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 namespace quorvane {
@@ -172,7 +174,31 @@ private:
     QTimer End { this };
 };
 
-TQtWaveOutput::TQtWaveOutput() = default;
+bool IsNoSoundServerMessage(const QString& message)
+{
+    return message.startsWith(QLatin1String("PulseAudioService: pa_context_connect() failed"));
+}
+
+namespace {
+
+QtMessageHandler HandlerBeforeSound = nullptr;
+
+void SoundMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && IsNoSoundServerMessage(message)) return;
+    if (HandlerBeforeSound)
+        HandlerBeforeSound(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
+TQtWaveOutput::TQtWaveOutput()
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] { HandlerBeforeSound = qInstallMessageHandler(SoundMessages); });
+}
 
 TQtWaveOutput::~TQtWaveOutput()
 {

@@ -45,6 +45,10 @@ std::optional<TWaveClip> ReadWave(const QString& path);
 // The playing length of a WAV file's samples present (ReadWave's clip length).
 std::optional<std::chrono::milliseconds> WaveLength(const QString& path);
 
+// True for the line Qt Multimedia prints on every start without a sound server ("PulseAudioService:
+// pa_context_connect() failed"): having no sound server is normal and needs no word.
+bool IsNoSoundServerMessage(const QString& message);
+
 // What the sound player drives. Called on the window thread.
 class TWaveOutput {
 public:
@@ -65,7 +69,8 @@ public:
 // backend). The stream ends when its bytes have been played or the next sound cuts it off; a
 // short or damaged file plays what it holds. Because the stream is fed by that thread's event
 // loop, the window thread can block in Hold without starving the audio and without running any
-// of its own events. Shutting down waits for the sound thread a bounded time only.
+// of its own events. Shutting down waits for the sound thread a bounded time only. The first one
+// made keeps Qt Multimedia's complaint about a missing sound server off the console.
 class TQtWaveOutput : public TWaveOutput {
 public:
     TQtWaveOutput();

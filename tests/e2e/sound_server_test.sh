@@ -4,7 +4,8 @@
 #      move, and no stream of the game stays open afterwards;
 #   2. a copy of the program folder with every sound file cut to half its bytes (the headers
 #      still claim the whole length): moves, a capture and a check play what is there, and the
-#      game closes at once.
+#      game closes at once;
+#   3. without a sound server: a move, and not a word about the missing server on the console.
 #   sound_server_test.sh PROGRAM SOUND_ONSETS   (exits 77, skipped, without the server programs)
 set -uo pipefail
 program=$1
@@ -143,5 +144,14 @@ for move in e2e4 d7d5 e4d5 e7e5 f2f3 b8c6 g2g4 d8h4; do
 done
 kill -0 "$app" 2>/dev/null || fail "the game ended during the moves"
 close_game 5
+
+# ---- 3. No sound server at all ------------------------------------------------------------------
+echo "-- no sound server"
+pulse_stop
+start_game "$program"
+drag e2 e4
+sleep 0.5
+close_game 10
+grep -q 'PulseAudio' "$work/app.log" && fail "the console speaks of the missing sound server"
 
 echo "sound_server_test: passed"
