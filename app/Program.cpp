@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
+#include "app/SoundPlayer.h"
 #include "app/SplashWindow.h"
 #include "savedgames/OpenDialog.h"
 #include "savedgames/SaveDialog.h"
@@ -101,7 +102,16 @@ int RunQuorvane(int argc, char** argv)
                 QMessageBox::warning(&form, QStringLiteral("Quorvane"), *error);
         });
     }
-    return app.exec();
+    const int status = app.exec();
+    // The sounds go first: a sound thread left behind inside a sound server that stopped
+    // answering holds the audio library's locks, and that library's clean-up at exit would
+    // abort. Everything of the game is done by then.
+    form.SetSoundService(nullptr);
+    if (SoundThreadAbandoned()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 } // namespace quorvane

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -110,6 +111,9 @@ namespace {
 constexpr std::chrono::milliseconds StreamTail { 500 };
 // How long shutting down waits for the sound thread to let its stream go.
 constexpr unsigned long ShutDownWaitMs = 1000;
+
+// Set when a sound thread was left behind at shut-down.
+std::atomic<bool> Abandoned { false };
 
 QAudioFormat AudioFormatOf(const TWaveClip& clip)
 {
@@ -214,9 +218,14 @@ TQtWaveOutput::~TQtWaveOutput()
         Qt::QueuedConnection);
     // A sound server that does not answer may hold the sound thread inside a call: the program
     // does not wait for it beyond a moment, and the thread ends with the process.
-    if (!Thread->wait(ShutDownWaitMs)) return;
+    if (!Thread->wait(ShutDownWaitMs)) {
+        Abandoned = true;
+        return;
+    }
     delete Thread;
 }
+
+bool SoundThreadAbandoned() { return Abandoned; }
 
 bool TQtWaveOutput::HasDevice() { return !QMediaDevices::audioOutputs().isEmpty(); }
 

@@ -87,6 +87,10 @@ private:
     TWorker* Worker = nullptr; // lives on Thread, deleted there by the destructor
 };
 
+// True once a sound thread did not end when its output was destroyed (its sound server stopped
+// answering): the process should then end without the audio library's clean-up.
+bool SoundThreadAbandoned();
+
 class TWaveSoundPlayer : public TSoundService {
 public:
     // Plays through the given output; without one, through a TQtWaveOutput.

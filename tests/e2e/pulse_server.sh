@@ -71,6 +71,7 @@ pulse_record_stop() {
 pulse_stop() {
     pulse_record_stop
     if [[ -n $pulse_pid ]]; then
+        kill -CONT "$pulse_pid" 2>/dev/null # a test may have stopped it
         kill "$pulse_pid" 2>/dev/null
         local i
         for i in $(seq 50); do

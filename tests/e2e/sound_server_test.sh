@@ -5,7 +5,9 @@
 #   2. a copy of the program folder with every sound file cut to half its bytes (the headers
 #      still claim the whole length): moves, a capture and a check play what is there, and the
 #      game closes at once;
-#   3. without a sound server: a move, and not a word about the missing server on the console.
+#   3. a sound server that stops answering (SIGSTOP) in the middle of a game: the moves go on and
+#      the game closes at once, with status 0;
+#   4. without a sound server: a move, and not a word about the missing server on the console.
 #   sound_server_test.sh PROGRAM SOUND_ONSETS   (exits 77, skipped, without the server programs)
 set -uo pipefail
 program=$1
@@ -145,7 +147,21 @@ done
 kill -0 "$app" 2>/dev/null || fail "the game ended during the moves"
 close_game 5
 
-# ---- 3. No sound server at all ------------------------------------------------------------------
+# ---- 3. A sound server that stops answering ---------------------------------------------------
+echo "-- a sound server that stops answering"
+start_game "$program"
+drag e2 e4
+sleep 0.5
+kill -STOP "$pulse_pid"
+for move in e7e5 g1f3 b8c6; do
+    drag "${move:0:2}" "${move:2:2}"
+    sleep 0.5
+done
+kill -0 "$app" 2>/dev/null || fail "the game ended during the moves"
+close_game 5
+kill -CONT "$pulse_pid"
+
+# ---- 4. No sound server at all ------------------------------------------------------------------
 echo "-- no sound server"
 pulse_stop
 start_game "$program"
