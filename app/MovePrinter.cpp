@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLocale>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -71,6 +73,14 @@ int KeepWaiting(http_t*, void* data)
     auto* deadline = static_cast<TDeadline*>(data);
     deadline->Passed = std::chrono::steady_clock::now() >= deadline->At;
     return deadline->Passed ? 0 : 1;
+}
+
+// The paper of the system's country: Letter in North America, A4 elsewhere.
+QPageSize LocalPaper()
+{
+    const QLocale::Territory where = QLocale::system().territory();
+    const bool letter = where == QLocale::UnitedStates || where == QLocale::Canada;
+    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
 
 constexpr int ConnectTimeoutMs = 3000;
@@ -159,7 +169,7 @@ void TDefaultPrinter::PrintLines(const QStringList& lines, const QString& jobTit
         QPdfWriter writer(path);
         writer.setTitle(jobTitle);
         writer.setResolution(PdfResolution);
-        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageSize(LocalPaper());
         writer.setPageMargins(PdfMargins, QPageLayout::Millimeter);
         if (std::optional<QString> error = PrintLinesOn(writer, lines)) {
             QFile::remove(path);
