@@ -5,8 +5,8 @@
 #   2. a copy of the program folder with every sound file cut to half its bytes (the headers
 #      still claim the whole length): moves, a capture and a check play what is there, and the
 #      game closes at once;
-#   3. a sound server that stops answering (SIGSTOP) in the middle of a game: the moves go on and
-#      the game closes at once, with status 0;
+#   3. a sound server that stops answering (SIGSTOP) in the middle of a game: the moves and the
+#      clock line go on and the game closes at once, with status 0;
 #   4. without a sound server: a move, and not a word about the missing server on the console.
 #   sound_server_test.sh PROGRAM SOUND_ONSETS   (exits 77, skipped, without the server programs)
 set -uo pipefail
@@ -158,6 +158,13 @@ for move in e7e5 g1f3 b8c6; do
     sleep 0.5
 done
 kill -0 "$app" 2>/dev/null || fail "the game ended during the moves"
+# The window goes on: its clock line ticks.
+clock() { import -window root -crop "153x13+$((winx + 440))+$((winy + 349))" "$work/clock-$1.png"; }
+clock a
+sleep 1.5
+clock b
+[[ $(compare -metric AE "$work/clock-a.png" "$work/clock-b.png" null: 2>&1 || true) != 0 ]] \
+    || fail "the clock line stood still while the sound server did not answer"
 close_game 5
 kill -CONT "$pulse_pid"
 
