@@ -103,11 +103,12 @@ int RunQuorvane(int argc, char** argv)
         });
     }
     const int status = app.exec();
-    // The sounds go first: a sound thread left behind inside a sound server that stopped
-    // answering holds the audio library's locks, and that library's clean-up at exit would
-    // abort. Everything of the game is done by then.
+    // Once a sound has played, the process ends here, without the clean-up of the services and
+    // of the audio library, which may abort or wait (the library's own threads, or a sound
+    // server that stopped answering). The game is done: the settings are written and the windows
+    // closed. The sounds go first, so that their thread has let its stream go.
     form.SetSoundService(nullptr);
-    if (SoundThreadAbandoned()) {
+    if (AudioLibraryInUse()) {
         std::fflush(nullptr);
         std::_Exit(status);
     }

@@ -112,8 +112,8 @@ constexpr std::chrono::milliseconds StreamTail { 500 };
 // How long shutting down waits for the sound thread to let its stream go.
 constexpr unsigned long ShutDownWaitMs = 1000;
 
-// Set when a sound thread was left behind at shut-down.
-std::atomic<bool> Abandoned { false };
+// Set when the first sound thread starts.
+std::atomic<bool> InUse { false };
 
 QAudioFormat AudioFormatOf(const TWaveClip& clip)
 {
@@ -218,19 +218,17 @@ TQtWaveOutput::~TQtWaveOutput()
         Qt::QueuedConnection);
     // A sound server that does not answer may hold the sound thread inside a call: the program
     // does not wait for it beyond a moment, and the thread ends with the process.
-    if (!Thread->wait(ShutDownWaitMs)) {
-        Abandoned = true;
-        return;
-    }
+    if (!Thread->wait(ShutDownWaitMs)) return;
     delete Thread;
 }
 
-bool SoundThreadAbandoned() { return Abandoned; }
+bool AudioLibraryInUse() { return InUse; }
 
 bool TQtWaveOutput::HasDevice() { return !QMediaDevices::audioOutputs().isEmpty(); }
 
 void TQtWaveOutput::StartThread()
 {
+    InUse = true;
     Thread = new QThread;
     Thread->setObjectName(QStringLiteral("sound"));
     Worker = new TWorker;

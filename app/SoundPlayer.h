@@ -87,9 +87,9 @@ private:
     TWorker* Worker = nullptr; // lives on Thread, deleted there by the destructor
 };
 
-// True once a sound thread did not end when its output was destroyed (its sound server stopped
-// answering): the process should then end without the audio library's clean-up.
-bool SoundThreadAbandoned();
+// True once a sound has gone to the audio library (a sound thread was started): the library's
+// clean-up at the end of the process may then abort, and the program ends without it.
+bool AudioLibraryInUse();
 
 class TWaveSoundPlayer : public TSoundService {
 public:
