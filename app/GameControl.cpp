@@ -131,7 +131,10 @@ void TForm1::SpeedButton9Click()
     const QDateTime now = QDateTime::currentDateTime();
     const QString title = QStringLiteral("Quorvane - ") + ShortDateText(now.date())
         + QLatin1Char(' ') + TimeOfDayText(now.time());
-    if (auto error = FPrint->PrintLines(lines, title)) ShowError(*error);
+    // The window goes on while the job travels; a failure comes back as a message.
+    FPrint->PrintLines(lines, title, [this](const std::optional<QString>& error) {
+        if (error) ShowError(*error);
+    });
 }
 
 void TForm1::SpeedButton15Click()

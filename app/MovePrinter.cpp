@@ -1,26 +1,40 @@
 #include "app/MovePrinter.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLocale>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
-#include <QPrinterInfo>
+#include <QTemporaryFile>
+
+#include <cups/cups.h>
+
+#include <mutex>
+#include <thread>
 
 namespace quorvane {
 
 namespace {
 
 constexpr int PrintPointSize = 11;
+constexpr int PdfResolution = 600;
+const QMarginsF PdfMargins(15, 15, 15, 15);
 
 } // namespace
 
-std::optional<QString> PrintLinesOn(QPrinter& printer, const QStringList& lines)
+std::optional<QString> PrintLinesOn(QPagedPaintDevice& printer, const QStringList& lines)
 {
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&printer)) {
+        const auto* real = dynamic_cast<const QPrinter*>(&printer);
         return QStringLiteral("The printer could not start the document \"%1\".")
-            .arg(printer.docName());
+            .arg(real ? real->docName() : QString());
+    }
 
     // A fixed-pitch font keeps the move numbers and the moves in columns.
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -45,20 +59,131 @@ std::optional<QString> PrintLinesOn(QPrinter& printer, const QStringList& lines)
     return std::nullopt;
 }
 
-std::optional<QString> TDefaultPrinter::PrintLines(
-    const QStringList& lines, const QString& jobTitle)
+namespace {
+
+// What the job's thread checks between waits: whether the print service has had its time.
+struct TDeadline {
+    std::chrono::steady_clock::time_point At;
+    bool Passed = false;
+};
+
+// Called by CUPS whenever an answer is slow; 0 gives up the request.
+int KeepWaiting(http_t*, void* data)
 {
-    // Without a printer QPrinter quietly turns into a PDF writer with no file: check first.
-    // A system with printers but none marked as default prints on the first one.
-    QPrinterInfo target = QPrinterInfo::defaultPrinter();
-    if (target.isNull()) {
-        const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
-        if (printers.isEmpty()) return QStringLiteral("There is no printer installed.");
-        target = printers.first();
+    auto* deadline = static_cast<TDeadline*>(data);
+    deadline->Passed = std::chrono::steady_clock::now() >= deadline->At;
+    return deadline->Passed ? 0 : 1;
+}
+
+// The paper of the system's country: Letter in North America, A4 elsewhere.
+QPageSize LocalPaper()
+{
+    const QLocale::Territory where = QLocale::system().territory();
+    const bool letter = where == QLocale::UnitedStates || where == QLocale::Canada;
+    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+constexpr int ConnectTimeoutMs = 3000;
+constexpr double AnswerPollSeconds = 0.5;
+
+QString NoPrinter() { return QStringLiteral("There is no printer installed."); }
+QString NoService() { return QStringLiteral("The print service cannot be reached."); }
+QString NoAnswer() { return QStringLiteral("The print service does not answer."); }
+
+} // namespace
+
+std::optional<QString> SubmitPrintJob(const QString& pdfPath, const QString& jobTitle)
+{
+    TDeadline deadline { std::chrono::steady_clock::now() + PrintServiceTimeout };
+    // The server the user's set-up names; "localhost" is CUPS's own guess when nothing names one
+    // and no local print service is there: no printing system at all.
+    const QByteArray server = cupsServer();
+    http_t* http = httpConnect2(server.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
+        1, ConnectTimeoutMs, nullptr);
+    if (!http) {
+        const bool guessed = server == "localhost" && qEnvironmentVariableIsEmpty("CUPS_SERVER");
+        return guessed ? NoPrinter() : NoService();
     }
-    QPrinter printer(target, QPrinter::HighResolution);
-    printer.setDocName(jobTitle);
-    return PrintLinesOn(printer, lines);
+    httpSetTimeout(http, AnswerPollSeconds, KeepWaiting, &deadline);
+
+    std::optional<QString> error;
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(http, &dests);
+    if (deadline.Passed) {
+        error = NoAnswer();
+    } else if (count == 0) {
+        error = NoPrinter();
+    } else {
+        const cups_dest_t* dest = cupsGetDest(nullptr, nullptr, count, dests);
+        if (!dest) dest = &dests[0];
+        const int job = cupsPrintFile2(http, dest->name, QFile::encodeName(pdfPath).constData(),
+            jobTitle.toUtf8().constData(), 0, nullptr);
+        if (job == 0)
+            error = deadline.Passed ? NoAnswer() : QString::fromUtf8(cupsLastErrorString());
+    }
+    cupsFreeDests(count, dests);
+    httpClose(http);
+    return error;
+}
+
+// Where the answers of jobs go: an object on the window thread, dropped with the printer. The lock
+// keeps a job's thread from posting to it while it is being dropped.
+struct TDefaultPrinter::TReplies {
+    std::mutex Lock;
+    std::unique_ptr<QObject> Receiver = std::make_unique<QObject>();
+};
+
+TDefaultPrinter::TDefaultPrinter()
+    : Replies(std::make_shared<TReplies>())
+{
+}
+
+TDefaultPrinter::~TDefaultPrinter()
+{
+    // Deleting the receiver also drops the answers already posted to it.
+    const std::lock_guard<std::mutex> lock(Replies->Lock);
+    Replies->Receiver.reset();
+}
+
+void TDefaultPrinter::PrintLines(const QStringList& lines, const QString& jobTitle, TPrintDone done)
+{
+    auto answer = [replies = Replies, done](const std::optional<QString>& error) {
+        const std::lock_guard<std::mutex> lock(replies->Lock);
+        if (!replies->Receiver) return;
+        QMetaObject::invokeMethod(
+            replies->Receiver.get(), [done, error] { done(error); }, Qt::QueuedConnection);
+    };
+
+    // Step 1, here: the document as a PDF file of its own.
+    QTemporaryFile file(QDir::temp().filePath(QStringLiteral("quorvane-print-XXXXXX.pdf")));
+    if (!file.open()) {
+        answer(QStringLiteral("The document could not be written: %1").arg(file.errorString()));
+        return;
+    }
+    file.setAutoRemove(false);
+    const QString path = file.fileName();
+    file.close();
+    {
+        // A PDF writer, not a QPrinter: making a QPrinter asks the print service for its default
+        // printer, on this thread.
+        QPdfWriter writer(path);
+        writer.setTitle(jobTitle);
+        writer.setResolution(PdfResolution);
+        writer.setPageSize(LocalPaper());
+        writer.setPageMargins(PdfMargins, QPageLayout::Millimeter);
+        if (std::optional<QString> error = PrintLinesOn(writer, lines)) {
+            QFile::remove(path);
+            answer(error);
+            return;
+        }
+    }
+
+    // Step 2, on a thread of its own: the print service may take its time or not answer at all.
+    std::thread([path, jobTitle, answer] {
+        const std::optional<QString> error = SubmitPrintJob(path, jobTitle);
+        QFile::remove(path);
+        answer(error);
+    }).detach();
 }
 
 } // namespace quorvane

@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
+#include "app/SoundPlayer.h"
 #include "app/SplashWindow.h"
 #include "savedgames/OpenDialog.h"
 #include "savedgames/SaveDialog.h"
@@ -101,7 +102,17 @@ int RunQuorvane(int argc, char** argv)
                 QMessageBox::warning(&form, QStringLiteral("Quorvane"), *error);
         });
     }
-    return app.exec();
+    const int status = app.exec();
+    // Once a sound has played, the process ends here, without the clean-up of the services and
+    // of the audio library, which may abort or wait (the library's own threads, or a sound
+    // server that stopped answering). The game is done: the settings are written and the windows
+    // closed. The sounds go first, so that their thread has let its stream go.
+    form.SetSoundService(nullptr);
+    if (AudioLibraryInUse()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 } // namespace quorvane

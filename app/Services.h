@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace quorvane {
@@ -37,13 +38,18 @@ public:
 
 class TPrintService {
 public:
+    // Called on the window thread once a print job has gone as far as it will: with the error to
+    // show, or with nothing when the print service has taken the job.
+    using TPrintDone = std::function<void(const std::optional<QString>& error)>;
+
     virtual ~TPrintService() = default;
     // Prints the lines, one per printed line, over the page area and onto further pages as
     // needed, on the default printer, without a dialog, as one job of the given title. An empty
-    // list prints one blank page. Returns the error to show when there is no printer or the job
-    // cannot start; nothing is printed then.
-    virtual std::optional<QString> PrintLines(const QStringList& lines, const QString& jobTitle)
-        = 0;
+    // list prints one blank page. Returns at once: the job is handed to the print service away
+    // from the window thread, and done is called later with the error to show when there is no
+    // printer, the print service cannot be reached or does not answer, or the printer refuses
+    // the job (the print service's own words). Done is never called once the service is gone.
+    virtual void PrintLines(const QStringList& lines, const QString& jobTitle, TPrintDone done) = 0;
 };
 
 class THelpService {

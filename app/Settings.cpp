@@ -38,6 +38,9 @@ namespace {
         return ini.ReadString(ConfigSection, QLatin1String(key.Name), QLatin1String(key.Default));
     }
 
+    // The longest value a message quotes whole.
+    constexpr int LongestQuotedValue = 64;
+
     // A whole number in decimal, as the settings hold them; the error text otherwise.
     struct Conversion {
         int Value = 0;
@@ -47,7 +50,13 @@ namespace {
     {
         bool ok = false;
         const int v = text.trimmed().toInt(&ok, 10);
-        if (!ok) return { 0, QStringLiteral("'%1' is not a valid integer value").arg(text) };
+        if (!ok) {
+            // An absurdly long value is cut short, so that it never makes an absurd message box.
+            const QString quoted = text.size() <= LongestQuotedValue
+                ? text
+                : text.left(LongestQuotedValue) + QStringLiteral("...");
+            return { 0, QStringLiteral("'%1' is not a valid integer value").arg(quoted) };
+        }
         return { v, {} };
     }
 
@@ -82,6 +91,10 @@ bool TForm1::ReadSettings()
         ShowError(error);
         return false;
     };
+
+    // A file too large to be a settings file is said so and left alone: the game starts with the
+    // defaults.
+    if (auto problem = ini.SizeProblem()) ShowError(problem->Message);
 
     // Step 2: players and orientation.
     const Conversion black = ToInt(Read(ini, Pretas));

@@ -2,15 +2,19 @@
 
 #include <QApplication>
 #include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QFile>
 #include <QMediaDevices>
-#include <QSoundEffect>
 #include <QThread>
-#include <QUrl>
+#include <QTimer>
 #include <QtEndian>
 
+#include <atomic>
+#include <cstdio>
 #include <cstring>
-#include <map>
+#include <mutex>
 #include <thread>
 
 namespace quorvane {
@@ -20,9 +24,42 @@ namespace {
 quint32 ReadLe32(const char* bytes) { return qFromLittleEndian<quint32>(bytes); }
 quint16 ReadLe16(const char* bytes) { return qFromLittleEndian<quint16>(bytes); }
 
+constexpr quint16 FormatPcm = 1;
+constexpr quint16 FormatFloat = 3;
+constexpr quint16 FormatExtensible = 0xFFFE;
+constexpr int MostChannels = 8;
+
+// The "fmt " chunk's fields that matter, checked: plain or extensible integer PCM of 8, 16
+// or 32 bits, or 32-bit float.
+bool ReadFormat(const QByteArray& fmt, TWaveClip& clip)
+{
+    if (fmt.size() < 16) return false;
+    quint16 tag = ReadLe16(fmt.constData());
+    // The extensible format names the real one in the first two bytes of its sub-format.
+    if (tag == FormatExtensible) {
+        if (fmt.size() < 26) return false;
+        tag = ReadLe16(fmt.constData() + 24);
+    }
+    clip.Channels = ReadLe16(fmt.constData() + 2);
+    clip.SampleRate = int(qMin<quint32>(ReadLe32(fmt.constData() + 4), 1000000));
+    clip.BitsPerSample = ReadLe16(fmt.constData() + 14);
+    clip.Float = tag == FormatFloat;
+    if (clip.Channels < 1 || clip.Channels > MostChannels || clip.SampleRate < 1000) return false;
+    if (tag == FormatPcm)
+        return clip.BitsPerSample == 8 || clip.BitsPerSample == 16 || clip.BitsPerSample == 32;
+    return tag == FormatFloat && clip.BitsPerSample == 32;
+}
+
 } // namespace
 
-std::optional<std::chrono::milliseconds> WaveLength(const QString& path)
+std::chrono::milliseconds TWaveClip::Length() const
+{
+    const qint64 bytesPerSecond = qint64(SampleRate) * BytesPerFrame();
+    if (bytesPerSecond <= 0) return std::chrono::milliseconds(0);
+    return std::chrono::milliseconds(Samples.size() * 1000 / bytesPerSecond);
+}
+
+std::optional<TWaveClip> ReadWave(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -32,23 +69,27 @@ std::optional<std::chrono::milliseconds> WaveLength(const QString& path)
         return std::nullopt;
 
     // Walk the chunks; chunk sizes come from the file and are checked against what it holds.
-    qint64 bytesPerSecond = 0;
+    TWaveClip clip;
+    clip.Path = path;
+    bool haveFormat = false;
     while (!file.atEnd()) {
         char head[8];
         if (file.read(head, 8) != 8) return std::nullopt;
         const qint64 size = ReadLe32(head + 4);
         const qint64 start = file.pos();
         if (memcmp(head, "fmt ", 4) == 0) {
-            char fmt[16];
-            if (size < 16 || file.read(fmt, 16) != 16) return std::nullopt;
-            const quint16 channels = ReadLe16(fmt + 2);
-            const quint32 sampleRate = ReadLe32(fmt + 4);
-            const quint16 bits = ReadLe16(fmt + 14);
-            bytesPerSecond = qint64(sampleRate) * channels * ((bits + 7) / 8);
+            if (!ReadFormat(file.read(qMin<qint64>(size, 64)), clip)) return std::nullopt;
+            haveFormat = true;
         } else if (memcmp(head, "data", 4) == 0) {
-            if (bytesPerSecond <= 0) return std::nullopt;
-            const qint64 present = qMin(size, file.size() - start);
-            return std::chrono::milliseconds(present * 1000 / bytesPerSecond);
+            if (!haveFormat) return std::nullopt;
+            // Only what the file holds, at most the longest clip, in whole frames.
+            const qint64 frame = clip.BytesPerFrame();
+            const qint64 longest = qint64(clip.SampleRate) * frame * LongestClip.count();
+            qint64 present = qMin(qMin(size, file.size() - start), longest);
+            present -= present % frame;
+            clip.Samples = file.read(present);
+            clip.Samples.truncate(clip.Samples.size() - clip.Samples.size() % frame);
+            return clip;
         }
         // Chunks are padded to an even size.
         if (!file.seek(start + size + (size & 1))) return std::nullopt;
@@ -56,47 +97,138 @@ std::optional<std::chrono::milliseconds> WaveLength(const QString& path)
     return std::nullopt;
 }
 
-// The sound effects and the calls that reach them, on the sound thread. One effect per file,
-// loaded on its first use and kept, so that a sound heard before starts without loading again
-// (the move sound is short, and the wait for it counts from the call).
+std::optional<std::chrono::milliseconds> WaveLength(const QString& path)
+{
+    const std::optional<TWaveClip> clip = ReadWave(path);
+    if (!clip) return std::nullopt;
+    return clip->Length();
+}
+
+namespace {
+
+// How long a stream stays open after its clip's length: the sound server plays the last
+// bytes it was given a little later than they were handed over.
+constexpr std::chrono::milliseconds StreamTail { 500 };
+// How long shutting down waits for the sound thread to let its stream go.
+constexpr unsigned long ShutDownWaitMs = 1000;
+
+// Set when the first sound thread starts.
+std::atomic<bool> InUse { false };
+
+QAudioFormat AudioFormatOf(const TWaveClip& clip)
+{
+    QAudioFormat format;
+    format.setSampleRate(clip.SampleRate);
+    format.setChannelCount(clip.Channels);
+    if (clip.Float)
+        format.setSampleFormat(QAudioFormat::Float);
+    else if (clip.BitsPerSample == 8)
+        format.setSampleFormat(QAudioFormat::UInt8);
+    else if (clip.BitsPerSample == 16)
+        format.setSampleFormat(QAudioFormat::Int16);
+    else
+        format.setSampleFormat(QAudioFormat::Int32);
+    return format;
+}
+
+} // namespace
+
+// The stream of the sound that plays, on the sound thread. Each sound gets a stream of its own,
+// so nothing of one sound's stream (its position, its state, a stall) carries over to the next.
 class TQtWaveOutput::TWorker : public QObject {
 public:
-    void Play(const QUrl& source)
+    TWorker()
     {
-        QSoundEffect*& effect = Effects[source];
-        if (!effect) {
-            effect = new QSoundEffect(QMediaDevices::defaultAudioOutput(), this);
-            effect->setSource(source);
-        }
+        End.setSingleShot(true);
+        connect(&End, &QTimer::timeout, this, [this] { Cut(); });
+    }
+    ~TWorker() override { Cut(); }
+
+    void Play(const TWaveClip& clip)
+    {
         // Cut off the sound still playing, also when it is this one.
-        if (Current) Current->stop();
-        Current = effect;
-        effect->play(); // waits for the loading of a new source by itself
+        Cut();
+        if (clip.Samples.isEmpty()) return;
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull()) return;
+        Data = new QBuffer(this);
+        Data->setData(clip.Samples);
+        Data->open(QIODevice::ReadOnly);
+        Sink = new QAudioSink(device, AudioFormatOf(clip), this);
+        Sink->start(Data);
+        // The stream closes once its bytes have been heard, whatever state it reports.
+        End.start(clip.Length() + StreamTail);
     }
 
 private:
-    std::map<QUrl, QSoundEffect*> Effects; // children of the worker
-    QSoundEffect* Current = nullptr;
+    void Cut()
+    {
+        End.stop();
+        if (Sink) {
+            Sink->stop();
+            delete Sink;
+            Sink = nullptr;
+        }
+        delete Data;
+        Data = nullptr;
+    }
+
+    QAudioSink* Sink = nullptr;
+    QBuffer* Data = nullptr;
+    QTimer End { this };
 };
 
-TQtWaveOutput::TQtWaveOutput() = default;
+bool IsNoSoundServerMessage(const QString& message)
+{
+    return message.startsWith(QLatin1String("PulseAudioService: pa_context_connect() failed"));
+}
+
+namespace {
+
+QtMessageHandler HandlerBeforeSound = nullptr;
+
+void SoundMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && IsNoSoundServerMessage(message)) return;
+    if (HandlerBeforeSound)
+        HandlerBeforeSound(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
+TQtWaveOutput::TQtWaveOutput()
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] { HandlerBeforeSound = qInstallMessageHandler(SoundMessages); });
+}
 
 TQtWaveOutput::~TQtWaveOutput()
 {
     if (!Thread) return;
-    // The effect goes while the sound thread still runs its loop, so the audio objects it hands
-    // to deleteLater are deleted too.
+    // The stream goes while the sound thread still runs its loop, so the audio objects it hands
+    // to deleteLater go too; then the loop ends.
     QMetaObject::invokeMethod(
-        Worker, [worker = Worker] { delete worker; }, Qt::BlockingQueuedConnection);
-    Thread->quit();
-    Thread->wait();
+        Worker,
+        [worker = Worker] {
+            delete worker;
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
+    // A sound server that does not answer may hold the sound thread inside a call: the program
+    // does not wait for it beyond a moment, and the thread ends with the process.
+    if (!Thread->wait(ShutDownWaitMs)) return;
     delete Thread;
 }
+
+bool AudioLibraryInUse() { return InUse; }
 
 bool TQtWaveOutput::HasDevice() { return !QMediaDevices::audioOutputs().isEmpty(); }
 
 void TQtWaveOutput::StartThread()
 {
+    InUse = true;
     Thread = new QThread;
     Thread->setObjectName(QStringLiteral("sound"));
     Worker = new TWorker;
@@ -104,12 +236,11 @@ void TQtWaveOutput::StartThread()
     Thread->start();
 }
 
-void TQtWaveOutput::Start(const QString& path)
+void TQtWaveOutput::Start(const TWaveClip& clip)
 {
     if (!Thread) StartThread();
-    const QUrl source = QUrl::fromLocalFile(path);
     QMetaObject::invokeMethod(
-        Worker, [worker = Worker, source] { worker->Play(source); }, Qt::QueuedConnection);
+        Worker, [worker = Worker, clip] { worker->Play(clip); }, Qt::QueuedConnection);
 }
 
 void TQtWaveOutput::Beep() { QApplication::beep(); }
@@ -127,18 +258,19 @@ TWaveSoundPlayer::~TWaveSoundPlayer() = default;
 
 void TWaveSoundPlayer::PlaySync(const QString& path)
 {
-    // The header gives the wait; a file without one plays nothing (and no beep).
-    const std::optional<std::chrono::milliseconds> length = WaveLength(path);
-    if (!length || !Output->HasDevice()) return;
-    Output->Start(path);
-    Output->Hold(*length);
+    // The samples the file really holds give the wait; a file without them plays nothing (and
+    // no beep).
+    const std::optional<TWaveClip> clip = ReadWave(path);
+    if (!clip || clip->Samples.isEmpty() || !Output->HasDevice()) return;
+    Output->Start(*clip);
+    Output->Hold(clip->Length());
 }
 
 void TWaveSoundPlayer::PlayAsync(const QString& path)
 {
     if (!Output->HasDevice()) return;
-    if (WaveLength(path))
-        Output->Start(path);
+    if (const std::optional<TWaveClip> clip = ReadWave(path))
+        Output->Start(*clip);
     else
         Output->Beep();
 }

@@ -7,6 +7,7 @@
 
 #include "app/Services.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <chrono>
@@ -17,11 +18,36 @@ class QThread;
 
 namespace quorvane {
 
-// The playing length of a PCM WAV file, read from its header: the data chunk's size over the
-// format's bytes per second. A data chunk that claims more bytes than the file holds counts only
-// the bytes present. Nothing when the file is missing or is not a WAV file with a usable format
-// and data chunk.
+// The sound of a PCM WAV file as the file really holds it: its format and the sample bytes that
+// are present (whole frames only). A data chunk that claims more bytes than the file holds gives
+// only the bytes present; a header without samples gives an empty clip.
+struct TWaveClip {
+    QString Path;
+    int SampleRate = 0;
+    int Channels = 0;
+    int BitsPerSample = 0; // 8 (unsigned), 16 or 32 (signed), or 32 with Float
+    bool Float = false;
+    QByteArray Samples;
+
+    int BytesPerFrame() const { return Channels * BitsPerSample / 8; }
+    // The playing length of the samples present.
+    std::chrono::milliseconds Length() const;
+};
+
+// The longest sound read from a file; what lies beyond is not played. The event sounds last
+// well under a second.
+inline constexpr std::chrono::seconds LongestClip { 30 };
+
+// Reads a WAV file. Nothing when the file is missing or is not a WAV file with a usable PCM
+// format (8, 16 or 32 bits integer, 32 bits float; 1 to 8 channels) and a data chunk.
+std::optional<TWaveClip> ReadWave(const QString& path);
+
+// The playing length of a WAV file's samples present (ReadWave's clip length).
 std::optional<std::chrono::milliseconds> WaveLength(const QString& path);
+
+// True for the line Qt Multimedia prints on every start without a sound server ("PulseAudioService:
+// pa_context_connect() failed"): having no sound server is normal and needs no word.
+bool IsNoSoundServerMessage(const QString& message);
 
 // What the sound player drives. Called on the window thread.
 class TWaveOutput {
@@ -29,8 +55,8 @@ public:
     virtual ~TWaveOutput() = default;
     // True when the desktop has an audio output.
     virtual bool HasDevice() = 0;
-    // Starts a WAV file and returns at once; a sound still playing is cut off.
-    virtual void Start(const QString& path) = 0;
+    // Starts a clip and returns at once; a sound still playing is cut off.
+    virtual void Start(const TWaveClip& clip) = 0;
     // The desktop's default beep.
     virtual void Beep() = 0;
     // Blocks the calling thread for the given time. No event of the calling thread runs
@@ -38,16 +64,19 @@ public:
     virtual void Hold(std::chrono::milliseconds length) = 0;
 };
 
-// The real output: a QSoundEffect that lives on a sound thread of its own, made on the first
-// sound (so start-up never loads Qt Multimedia's backend). Because the effect is fed by that
-// thread's event loop, the window thread can block in Hold without starving the audio and
-// without running any of its own events.
+// The real output: every sound is an audio stream of its own, fed from the clip's bytes in
+// memory by a sound thread, made on the first sound (so start-up never loads Qt Multimedia's
+// backend). The stream ends when its bytes have been played or the next sound cuts it off; a
+// short or damaged file plays what it holds. Because the stream is fed by that thread's event
+// loop, the window thread can block in Hold without starving the audio and without running any
+// of its own events. Shutting down waits for the sound thread a bounded time only. The first one
+// made keeps Qt Multimedia's complaint about a missing sound server off the console.
 class TQtWaveOutput : public TWaveOutput {
 public:
     TQtWaveOutput();
     ~TQtWaveOutput() override;
     bool HasDevice() override;
-    void Start(const QString& path) override;
+    void Start(const TWaveClip& clip) override;
     void Beep() override;
     void Hold(std::chrono::milliseconds length) override;
 
@@ -57,6 +86,10 @@ private:
     QThread* Thread = nullptr;
     TWorker* Worker = nullptr; // lives on Thread, deleted there by the destructor
 };
+
+// True once a sound has gone to the audio library (a sound thread was started): the library's
+// clean-up at the end of the process may then abort, and the program ends without it.
+bool AudioLibraryInUse();
 
 class TWaveSoundPlayer : public TSoundService {
 public:

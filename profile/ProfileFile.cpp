@@ -24,6 +24,7 @@ struct Line {
 struct ParsedFile {
     bool Exists = false;
     bool Readable = true;
+    qint64 TooLarge = 0; // the size of a file too large to be read
     std::vector<Line> Lines;
 };
 
@@ -53,6 +54,11 @@ ParsedFile Load(const QString& path)
     QFile file(path);
     if (!file.exists()) return f;
     f.Exists = true;
+    if (file.size() > LargestProfileFile) {
+        f.Readable = false;
+        f.TooLarge = file.size();
+        return f;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         f.Readable = false;
         return f;
@@ -180,6 +186,16 @@ QString CannotWrite(const QString& path, const QString& why)
     return QStringLiteral("Unable to write to %1: %2").arg(QDir::toNativeSeparators(path), why);
 }
 
+// Why a file that exists is not read, for the message of a write that is refused.
+QString NotRead(const ParsedFile& f)
+{
+    if (f.TooLarge)
+        return QStringLiteral("the file is %1 bytes long, too large to be a profile file; it is "
+                              "left as it is")
+            .arg(f.TooLarge);
+    return QStringLiteral("the file cannot be read");
+}
+
 std::optional<ProfileError> Store(const QString& path, const std::vector<Line>& lines,
     const std::function<void()>& beforeReplace = {})
 {
@@ -230,6 +246,16 @@ QString TProfileFile::ReadString(
     const Place p = Find(f.Lines, section, key);
     if (p.Key < 0) return def;
     return DecodeValue(f.Lines[size_t(p.Key)].Text.mid(p.EqualsAt + 1));
+}
+
+std::optional<ProfileError> TProfileFile::SizeProblem() const
+{
+    const QFileInfo info(FFilePath);
+    if (!info.exists() || info.size() <= LargestProfileFile) return std::nullopt;
+    return ProfileError { QStringLiteral("%1 is %2 bytes long, too large to be a profile file: it "
+                                         "is not read and is left as it is.")
+                              .arg(QDir::toNativeSeparators(FFilePath))
+                              .arg(info.size()) };
 }
 
 namespace {
@@ -286,7 +312,7 @@ std::optional<ProfileError> TProfileFile::WriteStrings(const std::vector<Profile
     ParsedFile f = Load(FFilePath);
     // Writing a file we could not read would lose what it holds.
     if (!f.Readable)
-        return ProfileError { CannotWrite(FFilePath, QStringLiteral("the file cannot be read")) };
+        return ProfileError { CannotWrite(FFilePath, NotRead(f)) };
     for (const ProfileWrite& w : writes)
         Apply(f.Lines, w);
     return Store(FFilePath, f.Lines, BeforeReplace);
@@ -296,8 +322,7 @@ std::optional<ProfileError> TProfileFile::DeleteKey(const QString& section, cons
 {
     ParsedFile f = Load(FFilePath);
     if (!f.Exists) return std::nullopt;
-    if (!f.Readable)
-        return ProfileError { CannotWrite(FFilePath, QStringLiteral("the file cannot be read")) };
+    if (!f.Readable) return ProfileError { CannotWrite(FFilePath, NotRead(f)) };
     const Place p = Find(f.Lines, section, key);
     if (p.Key < 0) return std::nullopt;
     f.Lines.erase(f.Lines.begin() + p.Key);

@@ -23,6 +23,9 @@
 //   sign, a line break, a leading "[" or ";" or outer blanks; an empty section name or one with
 //   "]", a line break or outer blanks; a value with a line break. An empty key is allowed.
 // - A file that exists but cannot be read is never overwritten: the write fails instead.
+// - A file larger than LargestProfileFile is no profile file of ours: it is not read (every read
+//   gives the default, at once) and never changed (writes and deletes fail); SizeProblem() says
+//   so.
 //
 // Errors are returned, never thrown. Only the window thread uses a profile file.
 #pragma once
@@ -54,6 +57,8 @@ public:
     const QString& FilePath() const { return FFilePath; }
 
     QString ReadString(const QString& section, const QString& key, const QString& def) const;
+    // The message for a file too large to be read; nothing for any other file.
+    std::optional<ProfileError> SizeProblem() const;
     std::optional<ProfileError> WriteString(
         const QString& section, const QString& key, const QString& value);
     std::optional<ProfileError> WriteStrings(const std::vector<ProfileWrite>& writes);
@@ -72,6 +77,10 @@ public:
 private:
     QString FFilePath;
 };
+
+// The largest profile file that is read. The program's own files hold a few kilobytes at most;
+// anything beyond this is not worth the time a start-up would spend on it.
+inline constexpr qint64 LargestProfileFile = 1024 * 1024;
 
 // The two profile files of the program.
 inline constexpr char SettingsFileName[] = "Quorvane.ini";

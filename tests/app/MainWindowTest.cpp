@@ -70,11 +70,11 @@ namespace {
         QStringList Lines;
         QString Title;
         std::optional<QString> Error;
-        std::optional<QString> PrintLines(const QStringList& lines, const QString& title) override
+        void PrintLines(const QStringList& lines, const QString& title, TPrintDone done) override
         {
             Lines = lines;
             Title = title;
-            return Error;
+            done(Error);
         }
     };
 
@@ -309,6 +309,43 @@ namespace {
         EXPECT_EQ(Form->ComboBox2->currentIndex(), -1);
         EXPECT_EQ(Form->ComboBox1->currentIndex(), -1);
         EXPECT_FALSE(Form->CheckBox1->isChecked());
+    }
+
+    TEST_F(Window, AnAbsurdlyLongValueIsQuotedShort)
+    {
+        WriteSettings({ { QStringLiteral("Pretas"), QString(200000, QLatin1Char('7')) + 'x' } });
+        Create();
+        ASSERT_EQ(Errors.size(), 1);
+        EXPECT_TRUE(Errors[0].startsWith(QStringLiteral("'777")));
+        EXPECT_TRUE(Errors[0].endsWith(QStringLiteral("...' is not a valid integer value")))
+            << Errors[0].left(200).toStdString();
+        EXPECT_LT(Errors[0].size(), 200);
+    }
+
+    TEST_F(Window, ASettingsFileTooLargeIsSaidSoAndLeftAsItIs)
+    {
+        // The 10 MB value of a damaged file: the game starts with the defaults, as without a file.
+        QFile file(Settings);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Config]\nSom=0\nPretas=" + QByteArray(10 * 1000 * 1000, 'x') + "\n");
+        file.close();
+        const QByteArray before = [&] {
+            file.open(QIODevice::ReadOnly);
+            return file.readAll();
+        }();
+        file.close();
+        Create();
+        ASSERT_EQ(Errors.size(), 1);
+        EXPECT_TRUE(Errors[0].contains(QStringLiteral("too large"))) << Errors[0].toStdString();
+        EXPECT_TRUE(Form->CheckBox3->isChecked()); // the default, not the file's "0"
+        EXPECT_EQ(Form->ComboBox2->currentIndex(), 1);
+
+        // Closing cannot write it: that is said, and the file stays.
+        const std::optional<QString> error = Form->WriteSettings();
+        ASSERT_TRUE(error);
+        EXPECT_TRUE(error->contains(QStringLiteral("too large")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == before);
     }
 
     TEST_F(Window, MissingSquarePictureStopsTheCreationAtTheSkin)

@@ -2,12 +2,15 @@
 // the default printer's absence is an error, not a silent job to nowhere.
 #include "app/MovePrinter.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace quorvane;
 
@@ -99,19 +102,116 @@ TEST(PrintLines, APrinterThatCannotStartIsAnError)
     EXPECT_TRUE(PrintLinesOn(printer, { QStringLiteral("1. e2-e4") }).has_value());
 }
 
-TEST(DefaultPrinter, NoPrinterIsAnErrorAndNothingIsWritten)
+// The answer of a print job, waited for on the window thread's loop.
+std::optional<QString> PrintAndWait(TPrintService& service, const QStringList& lines)
 {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        GTEST_SKIP() << "this machine has a printer; the job would really print";
+    bool done = false;
+    std::optional<QString> answer;
+    service.PrintLines(
+        lines, QStringLiteral("Quorvane - x"), [&](const std::optional<QString>& error) {
+            done = true;
+            answer = error;
+        });
+    QElapsedTimer timer;
+    timer.start();
+    while (!done && timer.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(done) << "no answer from the print job";
+    return answer;
+}
+
+// Without a print service at the address CUPS is given, the job says so, at once and without
+// leaving a file behind.
+TEST(DefaultPrinter, NoPrintServiceIsAnErrorAndNothingIsLeft)
+{
     QTemporaryDir dir;
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    const std::optional<QString> error = TDefaultPrinter().PrintLines(
-        { QStringLiteral("1. e2-e4") }, QStringLiteral("Quorvane - x"));
-    QDir::setCurrent(before);
+    const QByteArray before = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", QFile::encodeName(dir.filePath(QStringLiteral("no-cups.sock"))));
+    const QString tmp = qEnvironmentVariable("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(dir.path()));
+    TDefaultPrinter printer;
+    const std::optional<QString> error = PrintAndWait(printer, { QStringLiteral("1. e2-e4") });
+    qputenv("TMPDIR", tmp.toLocal8Bit());
+    if (before.isEmpty())
+        qunsetenv("CUPS_SERVER");
+    else
+        qputenv("CUPS_SERVER", before);
     ASSERT_TRUE(error.has_value());
-    EXPECT_FALSE(error->isEmpty());
-    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_EQ(*error, QStringLiteral("The print service cannot be reached."));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "the document's file is removed";
+}
+
+// A job whose answer comes after the printer is gone: nothing is called.
+TEST(DefaultPrinter, NoAnswerAfterThePrinterIsGone)
+{
+    QTemporaryDir dir;
+    qputenv("CUPS_SERVER", QFile::encodeName(dir.filePath(QStringLiteral("no-cups.sock"))));
+    bool called = false;
+    {
+        TDefaultPrinter printer;
+        printer.PrintLines({}, QStringLiteral("Quorvane - x"),
+            [&](const std::optional<QString>&) { called = true; });
+    }
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    qunsetenv("CUPS_SERVER");
+    EXPECT_FALSE(called);
+}
+
+// ---- A real print service --------------------------------------------------------------------
+// Against the private scheduler that with_print_server.sh starts (skipped without it): a job
+// that is taken, a printer that refuses jobs, a scheduler that does not answer, no printer.
+class PrintService : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Scheduler = qEnvironmentVariableIntValue("QUORVANE_TEST_CUPSD_PID");
+        if (Scheduler <= 0) GTEST_SKIP() << "no private print scheduler";
+    }
+    static void Run(const QString& program, const QStringList& arguments)
+    {
+        ASSERT_EQ(QProcess::execute(program, arguments), 0) << program.toStdString();
+    }
+    static int Spooled()
+    {
+        return int(QDir(qEnvironmentVariable("QUORVANE_TEST_CUPS_SPOOL"))
+                       .entryList({ QStringLiteral("d*-001") }, QDir::Files)
+                       .size());
+    }
+    int Scheduler = 0;
+    TDefaultPrinter Printer;
+    const QStringList Lines { QStringLiteral("1. e2-e4  e7-e5") };
+};
+
+TEST_F(PrintService, AJobIsTakenRefusedOrTimedOutAsTheServiceAnswers)
+{
+    const int before = Spooled();
+    EXPECT_EQ(PrintAndWait(Printer, Lines), std::nullopt);
+    EXPECT_EQ(Spooled(), before + 1);
+
+    // The print service's own words for a printer that refuses jobs.
+    Run(QStringLiteral("cupsreject"), { QStringLiteral("PDF") });
+    const std::optional<QString> refused = PrintAndWait(Printer, Lines);
+    Run(QStringLiteral("cupsaccept"), { QStringLiteral("PDF") });
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->contains(QStringLiteral("not accepting jobs"))) << refused->toStdString();
+    EXPECT_EQ(Spooled(), before + 1);
+
+    // A scheduler that hangs: the job gives up after its timeout.
+    ASSERT_EQ(kill(Scheduler, SIGSTOP), 0);
+    QElapsedTimer timer;
+    timer.start();
+    const std::optional<QString> hung = PrintAndWait(Printer, Lines);
+    const qint64 waited = timer.elapsed();
+    kill(Scheduler, SIGCONT);
+    EXPECT_EQ(hung, QStringLiteral("The print service does not answer."));
+    EXPECT_LT(waited, 1000 * (PrintServiceTimeout.count() + 5));
+
+    // The last printer gone.
+    Run(QStringLiteral("lpadmin"), { QStringLiteral("-x"), QStringLiteral("PDF") });
+    EXPECT_EQ(PrintAndWait(Printer, Lines), QStringLiteral("There is no printer installed."));
 }
 
 } // namespace

@@ -4,15 +4,18 @@
 #include "app/SoundPlayer.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace quorvane;
@@ -43,10 +46,10 @@ QByteArray Chunk(const char* id, const QByteArray& body, qint64 declaredSize = -
     return chunk;
 }
 
-QByteArray Format(int sampleRate, int channels, int bits)
+QByteArray Format(int sampleRate, int channels, int bits, int tag = 1)
 {
     const int blockAlign = channels * bits / 8;
-    return Le16(1) + Le16(quint16(channels)) + Le32(quint32(sampleRate))
+    return Le16(quint16(tag)) + Le16(quint16(channels)) + Le32(quint32(sampleRate))
         + Le32(quint32(sampleRate * blockAlign)) + Le16(quint16(blockAlign)) + Le16(quint16(bits));
 }
 
@@ -56,9 +59,9 @@ QByteArray Riff(const QByteArray& chunks)
 }
 
 // A plain PCM file of the given format holding dataBytes of silence.
-QByteArray Wave(int sampleRate, int channels, int bits, int dataBytes)
+QByteArray Wave(int sampleRate, int channels, int bits, int dataBytes, int tag = 1)
 {
-    return Riff(Chunk("fmt ", Format(sampleRate, channels, bits))
+    return Riff(Chunk("fmt ", Format(sampleRate, channels, bits, tag))
         + Chunk("data", QByteArray(dataBytes, '\0')));
 }
 
@@ -105,6 +108,13 @@ INSTANTIATE_TEST_SUITE_P(Headers, WaveLengthTest,
             Riff(Chunk("fmt ", Format(8000, 1, 16))
                 + Chunk("data", QByteArray(800, '\0'), 400000000)),
             50 },
+        // A header whose data chunk is empty plays for no time at all.
+        WaveCase { "HeaderOnly", Wave(8000, 1, 16, 0), 0 },
+        // A trailing half frame is not played.
+        WaveCase { "HalfFrameAtTheEnd", Wave(8000, 2, 16, 8002), 250 },
+        WaveCase { "Float32", Wave(8000, 1, 32, 32000, 3), 1000 },
+        WaveCase { "TwentyFourBitsUnplayable", Wave(8000, 1, 24, 2400), std::nullopt },
+        WaveCase { "CompressedUnplayable", Wave(8000, 1, 16, 800, 2), std::nullopt },
         WaveCase { "NotRiff", QByteArray("this is not a sound"), std::nullopt },
         WaveCase { "NoDataChunk", Riff(Chunk("fmt ", Format(8000, 1, 16))), std::nullopt },
         WaveCase { "DataBeforeFormat",
@@ -127,9 +137,10 @@ public:
     {
     }
     bool HasDevice() override { return Device; }
-    void Start(const QString& path) override
+    void Start(const TWaveClip& clip) override
     {
-        Log->push_back("start " + QFileInfo(path).fileName().toStdString());
+        Log->push_back("start " + QFileInfo(clip.Path).fileName().toStdString() + " "
+            + std::to_string(clip.Samples.size()));
     }
     void Beep() override { Log->push_back("beep"); }
     void Hold(std::chrono::milliseconds length) override
@@ -177,10 +188,10 @@ INSTANTIATE_TEST_SUITE_P(Rules, SoundRulesTest,
     testing::Values(
         // The move sound is waited for, for exactly the clip's length.
         PlayCase {
-            "SyncWaitsForTheClip", true, true, TFile::Wave, { "start clip.wav", "hold 400" } },
+            "SyncWaitsForTheClip", true, true, TFile::Wave, { "start clip.wav 6400", "hold 400" } },
         PlayCase { "SyncMissingIsSilent", true, true, TFile::Missing, {} },
         PlayCase { "SyncNotWaveIsSilent", true, true, TFile::NotWave, {} },
-        PlayCase { "AsyncReturnsAtOnce", true, false, TFile::Wave, { "start clip.wav" } },
+        PlayCase { "AsyncReturnsAtOnce", true, false, TFile::Wave, { "start clip.wav 6400" } },
         PlayCase { "AsyncMissingBeeps", true, false, TFile::Missing, { "beep" } },
         PlayCase { "AsyncNotWaveBeeps", true, false, TFile::NotWave, { "beep" } },
         PlayCase { "NoDeviceSyncIsSilent", false, true, TFile::Wave, {} },
@@ -199,8 +210,8 @@ TEST(SoundRules, EverySoundGoesToTheOutputWhichCutsOffTheLastOne)
     player.PlayAsync(check);
     player.PlayAsync(dir.filePath("gone.wav"));
     player.PlayAsync(check);
-    const std::vector<std::string> expected
-        = { "start move.wav", "hold 100", "start check.wav", "beep", "start check.wav" };
+    const std::vector<std::string> expected = { "start move.wav 1600", "hold 100",
+        "start check.wav 800", "beep", "start check.wav 800" };
     EXPECT_EQ(log, expected);
 }
 
@@ -252,5 +263,77 @@ TEST(WaveSoundPlayer, RealOutputReturnsForEveryKindOfCall)
     player.PlayAsync(dir.filePath("gone.wav"));
     SUCCEED();
 }
+
+// ---- Damaged shipped sounds -----------------------------------------------------------------
+// Each of the six sounds, damaged three ways, through the real output: the clip holds only the
+// bytes that are there, the synchronous call waits no longer than those, and the player shuts
+// down at once. Run once without a sound server and once against a private one.
+
+enum class TDamage { Half, HeaderOnly, ClaimsMore };
+
+constexpr int WaveHeaderBytes = 44; // the shipped files: RIFF, "fmt " and the data chunk's head
+
+QByteArray Damaged(const QByteArray& whole, TDamage damage)
+{
+    switch (damage) {
+    case TDamage::Half:
+        return whole.left(whole.size() / 2); // the header still claims the whole length
+    case TDamage::HeaderOnly:
+        return whole.left(WaveHeaderBytes);
+    case TDamage::ClaimsMore: {
+        QByteArray bytes = whole;
+        bytes.replace(WaveHeaderBytes - 4, 4, Le32(0x7ffffff0u));
+        return bytes;
+    }
+    }
+    return whole;
+}
+
+class DamagedSoundTest : public testing::TestWithParam<std::tuple<const char*, TDamage>> {
+protected:
+    const char* File() const { return std::get<0>(GetParam()); }
+    TDamage Damage() const { return std::get<1>(GetParam()); }
+};
+
+TEST_P(DamagedSoundTest, PlaysWhatIsThereAndNeverWaitsLonger)
+{
+    QFile shipped(QStringLiteral(QUORVANE_SOURCE_DIR "/resources/sounds/") + File());
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray whole = shipped.readAll();
+    ASSERT_EQ(whole.mid(WaveHeaderBytes - 8, 4), QByteArray("data"));
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, File(), Damaged(whole, Damage()));
+
+    const std::optional<TWaveClip> clip = ReadWave(path);
+    ASSERT_TRUE(clip);
+    const qsizetype present = QFileInfo(path).size() - WaveHeaderBytes;
+    EXPECT_EQ(clip->Samples.size(), present - present % clip->BytesPerFrame());
+
+    QElapsedTimer timer;
+    timer.start();
+    {
+        TWaveSoundPlayer player;
+        player.PlaySync(path);
+        EXPECT_LE(timer.elapsed(), clip->Length().count() + 2000) << "the synchronous wait";
+        player.PlayAsync(path);
+        QThread::msleep(50);
+        timer.restart();
+    }
+    EXPECT_LE(timer.elapsed(), 3000) << "shutting the player down";
+}
+
+std::string DamageCaseName(const testing::TestParamInfo<DamagedSoundTest::ParamType>& info)
+{
+    static const char* const damages[] = { "Half", "HeaderOnly", "ClaimsMore" };
+    std::string name = std::get<0>(info.param);
+    name = name.substr(0, name.find('.'));
+    return name + "_" + damages[int(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedFiles, DamagedSoundTest,
+    testing::Combine(testing::Values("PjdSom1.wav", "Captura.wav", "Bell.wav", "Cheque.wav",
+                         "mate.wav", "Empate.wav"),
+        testing::Values(TDamage::Half, TDamage::HeaderOnly, TDamage::ClaimsMore)),
+    DamageCaseName);
 
 } // namespace

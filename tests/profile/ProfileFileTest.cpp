@@ -187,6 +187,35 @@ TEST_F(ProfileTest, LongLinesAreReadAndKept)
     EXPECT_EQ(Slurp(Path), after);
 }
 
+TEST_F(ProfileTest, AFileTooLargeIsNeitherReadNorChanged)
+{
+    // Just over the limit, a valid file whose keys would otherwise be found.
+    QByteArray before = "[s]\nk=1\nlong=";
+    before += QByteArray(LargestProfileFile - before.size() + 1, 'x');
+    Spit(Path, before);
+    ASSERT_GT(QFileInfo(Path).size(), LargestProfileFile);
+
+    EXPECT_EQ(Ini.ReadString(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("d")), "d");
+    const auto problem = Ini.SizeProblem();
+    ASSERT_TRUE(problem);
+    EXPECT_TRUE(problem->Message.contains(Path)) << problem->Message.toStdString();
+    EXPECT_TRUE(problem->Message.contains(QStringLiteral("too large")));
+    const auto write
+        = Ini.WriteString(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("2"));
+    ASSERT_TRUE(write);
+    EXPECT_TRUE(write->Message.contains(QStringLiteral("too large")))
+        << write->Message.toStdString();
+    EXPECT_TRUE(Ini.DeleteKey(QStringLiteral("s"), QStringLiteral("k")));
+    EXPECT_EQ(Slurp(Path), before);
+
+    // At the limit it is read as ever; a missing file has no size problem either.
+    before.chop(1);
+    Spit(Path, before);
+    EXPECT_FALSE(Ini.SizeProblem());
+    EXPECT_EQ(Ini.ReadString(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("d")), "1");
+    EXPECT_FALSE(TProfileFile(Dir.filePath(QStringLiteral("none.ini"))).SizeProblem());
+}
+
 // ---- Failed writes ----------------------------------------------------------------------------
 
 TEST_F(ProfileTest, FailedWriteNamesTheFileAndKeepsIt)

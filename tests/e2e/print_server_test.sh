@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# The real game under Xvfb printing through a private CUPS scheduler with a PDF printer:
+#   1. Print sends one job, titled "Quorvane - " and the date, whose document holds the move list;
+#      no message comes up;
+#   2. a printer that refuses jobs (cupsreject): a message box comes up;
+#   3. a scheduler that does not answer (SIGSTOP): the window goes on (its clock line ticks) and a
+#      message box comes up within the print service's timeout.
+#   print_server_test.sh PROGRAM   (exits 77, skipped, without the print server programs)
+set -uo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in cupsd lpadmin lpstat cupsreject pdftotext; do
+    command -v "$tool" >/dev/null || [[ -x /usr/sbin/$tool ]] \
+        || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+[[ -f /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd ]] || { echo "SKIP: no cups-pdf driver"; exit 77; }
+export PATH=$PATH:/usr/sbin
+source "$here/xvfb_session.sh"
+source "$here/cups_server.sh"
+trap 'cups_stop; xvfb_session_cleanup' EXIT
+
+fail() {
+    echo "FAILED: $*"
+    [[ -f $work/app.log ]] && { echo "--- program output"; cat "$work/app.log"; }
+    [[ -f $cups_dir/log/error_log ]] && { echo "--- scheduler log"; tail -n 30 "$cups_dir/log/error_log"; }
+    exit 1
+}
+wait_for() { # seconds what command...
+    local limit=$1 what=$2
+    shift 2
+    local end=$((SECONDS + limit))
+    until "$@"; do
+        ((SECONDS < end)) || fail "timed out waiting for $what"
+        sleep 0.1
+    done
+}
+
+winx=4 winy=2
+click() {
+    xdotool mousemove $((winx + $1)) $((winy + $2))
+    sleep 0.1
+    xdotool click 1
+    sleep 0.2
+}
+centre() {
+    local f=$(($(printf '%d' "'${1:0:1}") - 96)) r=${1:1:1}
+    echo $((9 + 24 + (f - 1) * 48 + 24)) $((22 + 24 + (8 - r) * 48 + 24))
+}
+drag() { # from to
+    local x1 y1 x2 y2 i
+    read -r x1 y1 < <(centre "$1")
+    read -r x2 y2 < <(centre "$2")
+    xdotool mousemove $((winx + x1)) $((winy + y1))
+    sleep 0.1
+    xdotool mousedown 1
+    sleep 0.05
+    for i in 1 2 3 4 5 6; do
+        xdotool mousemove $((winx + x1 + (x2 - x1) * i / 6)) $((winy + y1 + (y2 - y1) * i / 6))
+        sleep 0.05
+    done
+    xdotool mouseup 1
+    sleep 0.2
+}
+message_up() { [[ $(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l) -ge 2 ]]; }
+message_gone() { ! message_up; }
+about_box_up() { xwininfo -root -tree 2>/dev/null | grep -q ' 257x225+'; }
+program_ended() { ! kill -0 "$app" 2>/dev/null; }
+jobs_sent() { ls "$cups_dir"/spool/d*-001 2>/dev/null | wc -l; }
+clock() { import -window root -crop "153x13+$((winx + 440))+$((winy + 349))" "$work/clock-$1.png"; }
+print_button() { click 512 73; }
+
+mkdir -p "$XDG_CONFIG_HOME/Quorvane"
+printf '[Config]\nPretas=0\nBrancas=0\nSom=0\nMusica=0\n' >"$XDG_CONFIG_HOME/Quorvane/Quorvane.ini"
+chmod 711 "$work" # the scheduler's filters run as another user
+cups_start "$work/cups" || fail "no print scheduler"
+cups_add_printer 2>/dev/null || fail "no PDF printer"
+start_xvfb 640x480 || fail "no display"
+
+"$program" >"$work/app.log" 2>&1 &
+app=$!
+end=$((SECONDS + 30))
+until xdotool search --onlyvisible --name '^Chess' >/dev/null 2>&1; do
+    ((SECONDS < end)) || fail "the main window did not appear"
+    kill -0 "$app" 2>/dev/null || fail "the program ended at start-up"
+    sleep 0.1
+done
+window=$(xdotool search --onlyvisible --name '^Chess' | head -n1)
+sleep 0.5
+click 304 193 # Play
+drag e2 e4
+drag e7 e5
+
+# ---- 1. A job with the move list ---------------------------------------------------------------
+echo "-- print"
+print_button
+wait_for 20 "the print job" eval '(($(jobs_sent) == 1))'
+wait_for 20 "the job to complete" eval 'lpstat -W completed -o PDF 2>/dev/null | grep -q PDF-1'
+document=$(ls "$cups_dir"/spool/d*-001)
+text=$(pdftotext "$document" - 2>/dev/null) || fail "the job's document is not a PDF"
+grep -qi 'e2-e4' <<<"$text" && grep -qi 'e7-e5' <<<"$text" || fail "the printed document: $text"
+wait_for 10 "the job's title" grep -aq 'Quorvane - ' "$cups_dir/spool/c00001"
+sleep 1
+message_up && fail "a message came up for a job that printed"
+
+# ---- 2. A printer that refuses jobs ------------------------------------------------------------
+echo "-- a printer that refuses jobs"
+cupsreject PDF
+print_button
+wait_for 10 "the message about the refused job" message_up
+xdotool key Return
+wait_for 5 "the message to close" message_gone
+(($(jobs_sent) == 1)) || fail "a refused job was spooled"
+cupsaccept PDF
+
+# ---- 3. A scheduler that does not answer -------------------------------------------------------
+echo "-- a scheduler that does not answer"
+kill -STOP "$cups_pid"
+xdotool windowfocus --sync "$window" 2>/dev/null
+sleep 0.3
+print_button
+# The clock line goes on while the job waits.
+clock a
+sleep 2.2
+clock b
+[[ $(compare -metric AE "$work/clock-a.png" "$work/clock-b.png" null: 2>&1 || true) != 0 ]] \
+    || fail "the clock line stood still while the print service did not answer"
+wait_for 20 "the message about the print service" message_up
+xdotool key Return
+wait_for 5 "the message to close" message_gone
+kill -CONT "$cups_pid"
+
+# ---- The game closes as ever ---------------------------------------------------------------------
+click 604 16
+wait_for 10 "the about box" about_box_up
+sleep 0.3
+xdotool key Escape
+wait_for 10 "the program's end" program_ended
+wait "$app" || fail "the program ended with status $?"
+app=
+echo "print_server_test: passed"
