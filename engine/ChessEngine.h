@@ -171,7 +171,7 @@ public:
 
     // ---- Evaluation -------------------------------------------------------------------------
     void BuildScoreTables();
-    std::int32_t EvaluatePosition() const;
+    std::int32_t EvaluatePosition();
 
     // ---- Search -----------------------------------------------------------------------------
     // LoadPosition, BuildScoreTables, then the iterative deepening to the board's depth. The
@@ -222,6 +222,9 @@ public:
 
     // ---- Evaluation tables ------------------------------------------------------------------
     std::int32_t ScoreTable[2][6][64];
+    // The sum of ScoreTable over each colour's pieces, kept in step with the board by
+    // LoadPosition, BuildScoreTables, DoMove and UndoMove.
+    std::int32_t PlacementScore[2];
 
     // ---- Search state -----------------------------------------------------------------------
     std::int32_t History[64][64];
@@ -252,13 +255,16 @@ public:
 private:
     void BuildAttackMasks();
     void RebuildBitboards();
-    // Empties a square, in the arrays and the bit sets.
+    void SumPlacementScores();
+    // Empties a square, in the arrays, the bit sets and the placement sums.
     void Clear(int s)
     {
         const EnginePiece piece = SquarePiece[s];
         if (piece != NoPiece) {
-            PieceBits[SquareColor[s]][piece] &= ~Bit(s);
-            ColorBits[SquareColor[s]] &= ~Bit(s);
+            const EngineColor color = SquareColor[s];
+            PieceBits[color][piece] &= ~Bit(s);
+            ColorBits[color] &= ~Bit(s);
+            PlacementScore[color] -= ScoreTable[color][piece][s];
         }
         SquareColor[s] = NoColor;
         SquarePiece[s] = NoPiece;
@@ -271,7 +277,21 @@ private:
         SquarePiece[s] = piece;
         PieceBits[color][piece] |= Bit(s);
         ColorBits[color] |= Bit(s);
+        PlacementScore[color] += ScoreTable[color][piece][s];
     }
+
+    // The pawn terms of the evaluation depend on the pawns alone, and the pawns change in few
+    // moves: they are kept per pawn placement in a small table, emptied with every new
+    // ScoreTable.
+    struct PawnStructure {
+        std::uint64_t Pawns[2]; // the key; both full marks an empty entry
+        std::int32_t Score[2]; // doubled, isolated and passed pawns, per colour
+        std::uint8_t Files[2]; // bit f: the colour has a pawn on file f
+    };
+    static constexpr int PawnTableSize = 1024;
+    const PawnStructure& PawnTerms();
+    void ClearPawnTable();
+    PawnStructure FPawnTable[PawnTableSize];
 
     // True when a node at the current ply has no room left in the per-ply tables or the move
     // stack: the search then scores it statically instead of going deeper.

@@ -120,43 +120,77 @@ void TChessEngine::BuildScoreTables()
                 ScoreTable[c][Pawn][s] += PawnShieldQueenSide[t];
         }
     }
+    SumPlacementScores();
+    ClearPawnTable();
 }
 
-// Visits the pieces through the engine's bit sets; the sums are those of a walk over all 64
-// squares.
-std::int32_t TChessEngine::EvaluatePosition() const
+void TChessEngine::SumPlacementScores()
 {
-    std::int32_t pawnCount[2][10] = {};
-    std::int32_t score[2] = { 0, 0 };
-
     for (int c = White; c <= Black; ++c) {
-        for (int p = Pawn; p <= King; ++p) {
-            for (std::uint64_t bits = PieceBits[c][p]; bits; bits &= bits - 1) {
-                const int s = LowestSquare(bits);
-                score[c] += ScoreTable[c][p][s];
-                if (p == Pawn) ++pawnCount[c][s % 8 + 1];
-            }
+        PlacementScore[c] = 0;
+        for (int p = Pawn; p <= King; ++p)
+            for (std::uint64_t bits = PieceBits[c][p]; bits; bits &= bits - 1)
+                PlacementScore[c] += ScoreTable[c][p][LowestSquare(bits)];
+    }
+}
+
+void TChessEngine::ClearPawnTable()
+{
+    for (PawnStructure& entry : FPawnTable)
+        entry = { { ~std::uint64_t(0), ~std::uint64_t(0) }, { 0, 0 }, { 0, 0 } };
+}
+
+const TChessEngine::PawnStructure& TChessEngine::PawnTerms()
+{
+    const std::uint64_t white = PieceBits[White][Pawn], black = PieceBits[Black][Pawn];
+    std::uint64_t key = (white ^ (black * 0x9E3779B97F4A7C15ull)) * 0xFF51AFD7ED558CCDull;
+    PawnStructure& entry = FPawnTable[(key >> 32) & (PawnTableSize - 1)];
+    if (entry.Pawns[White] == white && entry.Pawns[Black] == black) return entry;
+
+    entry.Pawns[White] = white;
+    entry.Pawns[Black] = black;
+    std::int32_t pawnCount[2][10] = {};
+    for (int c = White; c <= Black; ++c) {
+        entry.Files[c] = 0;
+        for (std::uint64_t bits = PieceBits[c][Pawn]; bits; bits &= bits - 1) {
+            const int f = LowestSquare(bits) % 8;
+            ++pawnCount[c][f + 1];
+            entry.Files[c] |= std::uint8_t(1 << f);
         }
     }
-
     for (int c = White; c <= Black; ++c) {
         const int o = c ^ 1;
+        std::int32_t score = 0;
         for (std::uint64_t bits = PieceBits[c][Pawn]; bits; bits &= bits - 1) {
             const int s = LowestSquare(bits);
             const int f = s % 8 + 1;
-            if (pawnCount[c][f] > 1) score[c] -= DoubledPawn;
+            if (pawnCount[c][f] > 1) score -= DoubledPawn;
             if (pawnCount[c][f - 1] == 0 && pawnCount[c][f + 1] == 0) {
-                score[c] -= IsolatedPawn;
-                if (pawnCount[o][f] == 0) score[c] -= IsolatedPawnOnOpenFile;
+                score -= IsolatedPawn;
+                if (pawnCount[o][f] == 0) score -= IsolatedPawnOnOpenFile;
             }
             if (pawnCount[o][f - 1] == 0 && pawnCount[o][f] == 0 && pawnCount[o][f + 1] == 0)
-                score[c] += 2 * ScoreTable[c][Pawn][s];
+                score += 2 * ScoreTable[c][Pawn][s];
         }
+        entry.Score[c] = score;
+    }
+    return entry;
+}
+
+// Material and placement are kept up to date move by move, the pawn terms come from the pawn
+// table; the sums are those of a walk over all 64 squares.
+std::int32_t TChessEngine::EvaluatePosition()
+{
+    const PawnStructure& pawns = PawnTerms();
+    std::int32_t score[2] = { PlacementScore[White] + pawns.Score[White],
+        PlacementScore[Black] + pawns.Score[Black] };
+    for (int c = White; c <= Black; ++c) {
+        const int o = c ^ 1;
         for (std::uint64_t bits = PieceBits[c][Rook]; bits; bits &= bits - 1) {
-            const int f = LowestSquare(bits) % 8 + 1;
-            if (pawnCount[c][f] == 0) {
+            const int f = LowestSquare(bits) % 8;
+            if (!(pawns.Files[c] >> f & 1)) {
                 score[c] += RookWithoutOwnPawn;
-                if (pawnCount[o][f] == 0) score[c] += RookOnOpenFile;
+                if (!(pawns.Files[o] >> f & 1)) score[c] += RookOnOpenFile;
             }
         }
     }

@@ -56,6 +56,7 @@ TChessEngine::TChessEngine()
     std::memset(PlyEndMove, 0, sizeof PlyEndMove);
     std::memset(UndoStack, 0, sizeof UndoStack);
     std::memset(ScoreTable, 0, sizeof ScoreTable);
+    ClearPawnTable();
     std::memset(History, 0, sizeof History);
     std::memset(BestLine, 0, sizeof BestLine);
     std::memset(BestLineLength, 0, sizeof BestLineLength);
@@ -335,6 +336,7 @@ void TChessEngine::RebuildBitboards()
         PieceBits[SquareColor[s]][SquarePiece[s]] |= Bit(s);
         ColorBits[SquareColor[s]] |= Bit(s);
     }
+    SumPlacementScores();
 }
 
 // Looks outward from the target for each kind of attacker; the answer is the same as walking
