@@ -247,6 +247,8 @@ public:
     std::uint64_t Ray[8][64];
     bool RayDiagonal[8];
     bool RayUp[8];
+    // The ray of each direction of a piece (for the sliders: Ray's index of Directions[p][i]).
+    std::int32_t SliderRay[6][8];
 
     static constexpr std::uint64_t Bit(int s) { return std::uint64_t(1) << s; }
     static int LowestSquare(std::uint64_t bits) { return __builtin_ctzll(bits); }

@@ -168,42 +168,58 @@ template <bool CapturesOnly> void TChessEngine::Generate()
     const int forward = SideToMove == White ? -8 : 8;
     const int towardsA = SideToMove == White ? -9 : 7;
     const int towardsH = SideToMove == White ? -7 : 9;
-    // The side's pieces in square order, 0 ... 63.
-    for (std::uint64_t pieces = ColorBits[SideToMove]; pieces; pieces &= pieces - 1) {
+    const std::uint64_t own = ColorBits[SideToMove], opponent = ColorBits[Opponent];
+    const std::uint64_t occupied = own | opponent;
+    // The side's pieces in square order, 0 ... 63; each piece's moves in the order of its
+    // directions, outward along each (a knight's and a king's directions reach their squares
+    // in square order).
+    for (std::uint64_t pieces = own; pieces; pieces &= pieces - 1) {
         const int s = LowestSquare(pieces);
         const EnginePiece p = SquarePiece[s];
         if (p == Pawn) {
             const int rank = RankOf(s);
             if (rank == LastRank(SideToMove)) continue; // nowhere to go
-            if (FileOf(s) != 0 && SquareColor[s + towardsA] == Opponent)
+            if (FileOf(s) != 0 && (opponent & Bit(s + towardsA)))
                 AddMove(s, s + towardsA, PawnCapture);
-            if (FileOf(s) != 7 && SquareColor[s + towardsH] == Opponent)
+            if (FileOf(s) != 7 && (opponent & Bit(s + towardsH)))
                 AddMove(s, s + towardsH, PawnCapture);
-            if (SquarePiece[s + forward] != NoPiece) continue;
+            if (occupied & Bit(s + forward)) continue;
             if (!CapturesOnly) {
                 AddMove(s, s + forward, PawnPush);
                 // Two squares only from the pawn's own second rank: a pawn standing on its
                 // first rank (a set-up position) moves one square.
-                if (rank == SecondRank(SideToMove) && SquarePiece[s + 2 * forward] == NoPiece)
+                if (rank == SecondRank(SideToMove) && !(occupied & Bit(s + 2 * forward)))
                     AddMove(s, s + 2 * forward, PawnDoublePush);
             } else if (rank == SeventhRank(SideToMove)) {
                 AddMove(s, s + forward, PawnPush);
             }
             continue;
         }
-        for (int d = 0; d < DirectionCount[p]; ++d) {
-            const int step = Directions[p][d];
-            int t = s;
-            for (;;) {
-                t = Mailbox120[Mailbox64[t] + step];
-                if (t == -1) break;
-                if (SquareColor[t] != NoColor) {
-                    if (SquareColor[t] == Opponent) AddMove(s, t, PieceCapture);
-                    break;
-                }
-                if (!CapturesOnly) AddMove(s, t, QuietMove);
-                if (!SlidingPiece[p]) break;
+        if (!SlidingPiece[p]) {
+            const std::uint64_t targets = LeaperReach[p][s] & (CapturesOnly ? opponent : ~own);
+            for (std::uint64_t t = targets; t; t &= t - 1) {
+                const int to = LowestSquare(t);
+                AddMove(s, to, (opponent & Bit(to)) ? PieceCapture : QuietMove);
             }
+            continue;
+        }
+        for (int i = 0; i < DirectionCount[p]; ++i) {
+            const int d = SliderRay[p][i];
+            const std::uint64_t ray = Ray[d][s];
+            const std::uint64_t blockers = ray & occupied;
+            const int nearest = !blockers ? -1
+                : RayUp[d]                ? LowestSquare(blockers)
+                                          : HighestSquare(blockers);
+            if (!CapturesOnly) {
+                // The empty squares up to the nearest piece, outward.
+                std::uint64_t empty = nearest < 0 ? ray : ray & ~Ray[d][nearest] & ~Bit(nearest);
+                while (empty) {
+                    const int to = RayUp[d] ? LowestSquare(empty) : HighestSquare(empty);
+                    empty &= ~Bit(to);
+                    AddMove(s, to, QuietMove);
+                }
+            }
+            if (nearest >= 0 && (opponent & Bit(nearest))) AddMove(s, nearest, PieceCapture);
         }
     }
 
@@ -413,6 +429,12 @@ void TChessEngine::BuildAttackMasks()
         RayDiagonal[d] = step == -11 || step == -9 || step == 9 || step == 11;
         RayUp[d] = step > 0;
     }
+    // A slider's directions as rays, in its own order of directions.
+    std::memset(SliderRay, 0, sizeof SliderRay);
+    for (int piece = Pawn; piece <= King; ++piece)
+        for (int i = 0; i < DirectionCount[piece]; ++i)
+            for (int d = 0; d < 8; ++d)
+                if (Directions[Queen][d] == Directions[piece][i]) SliderRay[piece][i] = d;
 }
 
 bool TChessEngine::AtTableLimit() const
