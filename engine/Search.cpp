@@ -3,14 +3,67 @@
 #include "engine/ChessEngine.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <cstring>
 #include <utility>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace quorvane {
 
 namespace {
 
 constexpr std::int32_t BestLineBonus = 10000000;
+
+#ifdef __SSE2__
+// The scores of four moves in a row.
+inline __m128i ScoresOf(const EngineMove* m)
+{
+    static_assert(sizeof(EngineMove) == 8 && offsetof(EngineMove, Score) == 4);
+    const __m128 a = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m)));
+    const __m128 b = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m + 2)));
+    return _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+}
+#endif
+
+// The index of the first of the n moves with the highest score (n >= 1).
+int FirstHighestScore(const EngineMove* moves, int n)
+{
+    int j = 0;
+    std::int32_t highest = INT_MIN;
+#ifdef __SSE2__
+    if (n >= 8) {
+        __m128i top = _mm_set1_epi32(INT_MIN);
+        for (; j + 4 <= n; j += 4) {
+            const __m128i s = ScoresOf(moves + j);
+            const __m128i greater = _mm_cmpgt_epi32(s, top);
+            top = _mm_or_si128(_mm_and_si128(greater, s), _mm_andnot_si128(greater, top));
+        }
+        alignas(16) std::int32_t lanes[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), top);
+        highest = std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
+    }
+#endif
+    for (; j < n; ++j)
+        highest = std::max(highest, moves[j].Score);
+    j = 0;
+#ifdef __SSE2__
+    if (n >= 8) {
+        const __m128i wanted = _mm_set1_epi32(highest);
+        for (; j + 4 <= n; j += 4) {
+            const int equal
+                = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(ScoresOf(moves + j), wanted)));
+            if (equal) return j + __builtin_ctz(unsigned(equal));
+        }
+    }
+#endif
+    for (; j < n; ++j)
+        if (moves[j].Score == highest) break;
+    return j;
+}
 
 } // namespace
 
@@ -158,11 +211,11 @@ void TChessEngine::MarkBestLineMove()
     }
 }
 
+// The first move of the highest score from i on comes to i (the tie order of moves of equal
+// score follows from these swaps, and the search's node counts from the tie order).
 void TChessEngine::PickBestMove(int i)
 {
-    int best = i;
-    for (int j = i + 1; j < PlyEndMove[Ply]; ++j)
-        if (MoveStack[j].Score > MoveStack[best].Score) best = j;
+    const int best = i + FirstHighestScore(MoveStack + i, PlyEndMove[Ply] - i);
     if (best != i) std::swap(MoveStack[i], MoveStack[best]);
 }
 
