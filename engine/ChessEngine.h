@@ -257,6 +257,12 @@ public:
 private:
     void BuildAttackMasks();
     void RebuildBitboards();
+    void MakeMove(std::uint32_t move);
+    bool LeavesKingAttacked(int from, int to, int flags) const;
+    // SquareAttacked by the pieces of that colour on the kept squares, over the given occupied
+    // squares.
+    bool AttackedThrough(
+        int target, EngineColor color, std::uint64_t occupied, std::uint64_t kept) const;
     void SumPlacementScores();
     // Empties a square, in the arrays, the bit sets and the placement sums.
     void Clear(int s)

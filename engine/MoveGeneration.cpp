@@ -272,7 +272,7 @@ void TChessEngine::AddPromotions(int from, int to, int flags)
 bool TChessEngine::DoMove(std::uint32_t move)
 {
     const int from = MoveFrom(move), to = MoveTo(move), flags = MoveFlags(move);
-    const int promote = MovePromoteOf(move);
+    const std::uint64_t kings = PieceBits[SideToMove][King];
 
     // Step 1: the rook's part of castling, after the conditions.
     if (flags & MoveCastle) {
@@ -285,7 +285,28 @@ bool TChessEngine::DoMove(std::uint32_t move)
             if (SquareAttacked(s, Opponent)) return false;
         Put(c->RookTo, c->Side, Rook);
         Clear(c->RookFrom);
+    } else if (!(kings & (kings - 1))) {
+        // Step 9 first: with one king (or none) the attack on it after the move is seen
+        // without making the move.
+        if (kings && LeavesKingAttacked(from, to, flags)) return false;
+        MakeMove(move);
+        return true;
     }
+
+    MakeMove(move);
+    // Step 9: a move that leaves the mover's king attacked is taken back.
+    if (KingAttacked(Opponent)) {
+        UndoMove();
+        return false;
+    }
+    return true;
+}
+
+// Steps 2 to 8 of a move.
+void TChessEngine::MakeMove(std::uint32_t move)
+{
+    const int from = MoveFrom(move), to = MoveTo(move), flags = MoveFlags(move);
+    const int promote = MovePromoteOf(move);
 
     // Step 2 to 5: the undo record, rights, en passant square and clock.
     UndoStack[Ply] = { move, SquarePiece[to], CastleRights, EpSquare, HalfMoveClock };
@@ -302,13 +323,22 @@ bool TChessEngine::DoMove(std::uint32_t move)
     Clear(from);
     if (flags & MoveEnPassant) Clear(SideToMove == White ? to + 8 : to - 8);
     std::swap(SideToMove, Opponent);
+}
 
-    // Step 9: a move that leaves the mover's king attacked is taken back.
-    if (KingAttacked(Opponent)) {
-        UndoMove();
-        return false;
+// The side to move has exactly one king. The board after a move that is not castling differs
+// in the occupied squares and the taken piece only; the promoted piece is the mover's own.
+bool TChessEngine::LeavesKingAttacked(int from, int to, int flags) const
+{
+    int king = LowestSquare(PieceBits[SideToMove][King]);
+    if (king == from) king = to;
+    std::uint64_t occupied = ((ColorBits[White] | ColorBits[Black]) & ~Bit(from)) | Bit(to);
+    std::uint64_t taken = Bit(to);
+    if (flags & MoveEnPassant) {
+        const int victim = SideToMove == White ? to + 8 : to - 8;
+        occupied &= ~Bit(victim);
+        taken = Bit(victim);
     }
-    return true;
+    return AttackedThrough(king, Opponent, occupied, ~taken);
 }
 
 void TChessEngine::UndoMove()
@@ -355,19 +385,26 @@ void TChessEngine::RebuildBitboards()
     SumPlacementScores();
 }
 
-// Looks outward from the target for each kind of attacker; the answer is the same as walking
-// every piece of that colour towards it.
 bool TChessEngine::SquareAttacked(int target, EngineColor color) const
 {
+    return AttackedThrough(target, color, ColorBits[White] | ColorBits[Black], ~std::uint64_t(0));
+}
+
+// Looks outward from the target for each kind of attacker among the pieces of that colour
+// within the kept squares, over the given occupied squares; with the board's own occupied
+// squares and all pieces the answer is the same as walking every piece of that colour towards
+// the target.
+bool TChessEngine::AttackedThrough(
+    int target, EngineColor color, std::uint64_t occupied, std::uint64_t kept) const
+{
     const std::uint64_t* mine = PieceBits[color];
-    if (PawnAttackers[color][target] & mine[Pawn]) return true;
-    if (LeaperReach[Knight][target] & mine[Knight]) return true;
-    if (LeaperReach[King][target] & mine[King]) return true;
+    if (PawnAttackers[color][target] & mine[Pawn] & kept) return true;
+    if (LeaperReach[Knight][target] & mine[Knight] & kept) return true;
+    if (LeaperReach[King][target] & mine[King] & kept) return true;
 
     // Sliders: walk only the rays on which a slider of that colour stands at all.
-    const std::uint64_t occupied = ColorBits[White] | ColorBits[Black];
-    const std::uint64_t diagonal = mine[Bishop] | mine[Queen];
-    const std::uint64_t straight = mine[Rook] | mine[Queen];
+    const std::uint64_t diagonal = (mine[Bishop] | mine[Queen]) & kept;
+    const std::uint64_t straight = (mine[Rook] | mine[Queen]) & kept;
     for (int d = 0; d < 8; ++d) {
         const std::uint64_t sliders = RayDiagonal[d] ? diagonal : straight;
         if (!(Ray[d][target] & sliders)) continue;
