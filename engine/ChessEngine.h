@@ -288,18 +288,17 @@ private:
         PlacementScore[color] += ScoreTable[color][piece][s];
     }
 
-    // The pawn terms of the evaluation depend on the pawns alone, and the pawns change in few
-    // moves: they are kept per pawn placement in a small table, emptied with every new
-    // ScoreTable.
+    // The pawn terms of the evaluation depend on the pawns alone and change in few moves: the
+    // last ones are kept with the pawn sets they were worked out for, and forgotten with every
+    // new ScoreTable.
     struct PawnStructure {
-        std::uint64_t Pawns[2]; // the key; both full marks an empty entry
+        std::uint64_t Pawns[2]; // both full: nothing kept
         std::int32_t Score[2]; // doubled, isolated and passed pawns, per colour
         std::uint8_t Files[2]; // bit f: the colour has a pawn on file f
     };
-    static constexpr int PawnTableSize = 1024;
     const PawnStructure& PawnTerms();
-    void ClearPawnTable();
-    PawnStructure FPawnTable[PawnTableSize];
+    void ForgetPawnTerms();
+    PawnStructure FPawns;
 
     // True when a node at the current ply has no room left in the per-ply tables or the move
     // stack: the search then scores it statically instead of going deeper.

@@ -121,7 +121,12 @@ void TChessEngine::BuildScoreTables()
         }
     }
     SumPlacementScores();
-    ClearPawnTable();
+    ForgetPawnTerms();
+}
+
+void TChessEngine::ForgetPawnTerms()
+{
+    FPawns = { { ~std::uint64_t(0), ~std::uint64_t(0) }, { 0, 0 }, { 0, 0 } };
 }
 
 void TChessEngine::SumPlacementScores()
@@ -134,51 +139,68 @@ void TChessEngine::SumPlacementScores()
     }
 }
 
-void TChessEngine::ClearPawnTable()
+namespace {
+
+// Bit f: a square of the set on file f.
+std::uint8_t FilesOf(std::uint64_t bits)
 {
-    for (PawnStructure& entry : FPawnTable)
-        entry = { { ~std::uint64_t(0), ~std::uint64_t(0) }, { 0, 0 }, { 0, 0 } };
+    bits |= bits >> 32;
+    bits |= bits >> 16;
+    bits |= bits >> 8;
+    return std::uint8_t(bits);
 }
+
+// Every square of the files.
+std::uint64_t SquaresOnFiles(std::uint32_t files)
+{
+    return std::uint64_t(files & 0xFF) * 0x0101010101010101ull;
+}
+
+int CountOf(std::uint64_t bits)
+{
+    int n = 0;
+    for (; bits; bits &= bits - 1)
+        ++n;
+    return n;
+}
+
+} // namespace
 
 const TChessEngine::PawnStructure& TChessEngine::PawnTerms()
 {
     const std::uint64_t white = PieceBits[White][Pawn], black = PieceBits[Black][Pawn];
-    std::uint64_t key = (white ^ (black * 0x9E3779B97F4A7C15ull)) * 0xFF51AFD7ED558CCDull;
-    PawnStructure& entry = FPawnTable[(key >> 32) & (PawnTableSize - 1)];
-    if (entry.Pawns[White] == white && entry.Pawns[Black] == black) return entry;
+    PawnStructure& p = FPawns;
+    if (p.Pawns[White] == white && p.Pawns[Black] == black) return p;
 
-    entry.Pawns[White] = white;
-    entry.Pawns[Black] = black;
-    std::int32_t pawnCount[2][10] = {};
+    p.Pawns[White] = white;
+    p.Pawns[Black] = black;
+    p.Files[White] = FilesOf(white);
+    p.Files[Black] = FilesOf(black);
     for (int c = White; c <= Black; ++c) {
-        entry.Files[c] = 0;
-        for (std::uint64_t bits = PieceBits[c][Pawn]; bits; bits &= bits - 1) {
-            const int f = LowestSquare(bits) % 8;
-            ++pawnCount[c][f + 1];
-            entry.Files[c] |= std::uint8_t(1 << f);
-        }
+        const std::uint64_t own = p.Pawns[c];
+        const std::uint32_t files = p.Files[c], others = p.Files[c ^ 1];
+        // The pawns with another of their own on a lower square of their file mark the files
+        // with two or more.
+        std::uint64_t below = own << 8;
+        below |= below << 8;
+        below |= below << 16;
+        below |= below << 32;
+        const std::uint32_t doubled = FilesOf(own & below);
+        const std::uint32_t isolated = files & ~((files << 1) | (files >> 1));
+        const std::uint32_t passed = files & ~(others | (others << 1) | (others >> 1));
+
+        std::int32_t score = -DoubledPawn * CountOf(own & SquaresOnFiles(doubled));
+        score -= IsolatedPawn * CountOf(own & SquaresOnFiles(isolated));
+        score -= IsolatedPawnOnOpenFile * CountOf(own & SquaresOnFiles(isolated & ~others));
+        for (std::uint64_t bits = own & SquaresOnFiles(passed); bits; bits &= bits - 1)
+            score += 2 * ScoreTable[c][Pawn][LowestSquare(bits)];
+        p.Score[c] = score;
     }
-    for (int c = White; c <= Black; ++c) {
-        const int o = c ^ 1;
-        std::int32_t score = 0;
-        for (std::uint64_t bits = PieceBits[c][Pawn]; bits; bits &= bits - 1) {
-            const int s = LowestSquare(bits);
-            const int f = s % 8 + 1;
-            if (pawnCount[c][f] > 1) score -= DoubledPawn;
-            if (pawnCount[c][f - 1] == 0 && pawnCount[c][f + 1] == 0) {
-                score -= IsolatedPawn;
-                if (pawnCount[o][f] == 0) score -= IsolatedPawnOnOpenFile;
-            }
-            if (pawnCount[o][f - 1] == 0 && pawnCount[o][f] == 0 && pawnCount[o][f + 1] == 0)
-                score += 2 * ScoreTable[c][Pawn][s];
-        }
-        entry.Score[c] = score;
-    }
-    return entry;
+    return p;
 }
 
-// Material and placement are kept up to date move by move, the pawn terms come from the pawn
-// table; the sums are those of a walk over all 64 squares.
+// Material and placement are kept up to date move by move, the pawn terms worked out from the
+// pawn sets (or kept from the last evaluation); the sums are those of a walk over all 64 squares.
 std::int32_t TChessEngine::EvaluatePosition()
 {
     const PawnStructure& pawns = PawnTerms();

@@ -56,7 +56,7 @@ TChessEngine::TChessEngine()
     std::memset(PlyEndMove, 0, sizeof PlyEndMove);
     std::memset(UndoStack, 0, sizeof UndoStack);
     std::memset(ScoreTable, 0, sizeof ScoreTable);
-    ClearPawnTable();
+    ForgetPawnTerms();
     std::memset(History, 0, sizeof History);
     std::memset(BestLine, 0, sizeof BestLine);
     std::memset(BestLineLength, 0, sizeof BestLineLength);
