@@ -211,6 +211,10 @@ public:
     std::int32_t PlyFirstMove[MaxPly];
     std::int32_t PlyEndMove[MaxPly];
     UndoRecord UndoStack[MaxPly];
+    // Whether the side to move is in check at each ply: 1, 0, or -1 when not yet known. A
+    // move makes the next ply's unknown; LoadPosition makes every ply's unknown (so does
+    // anything else that changes the board outside DoMove and UndoMove).
+    std::int8_t CheckAtPly[MaxPly];
 
     // ---- Constant tables --------------------------------------------------------------------
     std::int32_t Mailbox120[120];
@@ -245,6 +249,8 @@ public:
     std::uint64_t LeaperReach[6][64];
     std::uint64_t PawnAttackers[2][64];
     std::uint64_t Ray[8][64];
+    // The squares on the eight rays from s together.
+    std::uint64_t KingLines[64];
     bool RayDiagonal[8];
     bool RayUp[8];
     // The ray of each direction of a piece (for the sliders: Ray's index of Directions[p][i]).

@@ -55,6 +55,7 @@ TChessEngine::TChessEngine()
     std::memset(PlyFirstMove, 0, sizeof PlyFirstMove);
     std::memset(PlyEndMove, 0, sizeof PlyEndMove);
     std::memset(UndoStack, 0, sizeof UndoStack);
+    std::memset(CheckAtPly, -1, sizeof CheckAtPly);
     std::memset(ScoreTable, 0, sizeof ScoreTable);
     ForgetPawnTerms();
     std::memset(History, 0, sizeof History);
@@ -154,6 +155,7 @@ void TChessEngine::LoadPosition()
     HalfMoveClock = 0;
     Ply = 0;
     PlyFirstMove[0] = 0;
+    std::memset(CheckAtPly, -1, sizeof CheckAtPly);
 }
 
 void TChessEngine::GenerateAllMoves() { Generate<false>(); }
@@ -287,8 +289,16 @@ bool TChessEngine::DoMove(std::uint32_t move)
         Clear(c->RookFrom);
     } else if (!(kings & (kings - 1))) {
         // Step 9 first: with one king (or none) the attack on it after the move is seen
-        // without making the move.
-        if (kings && LeavesKingAttacked(from, to, flags)) return false;
+        // without making the move. A king not in check stays safe when a piece other than
+        // the king leaves a square on none of the king's lines (en passant takes a second
+        // piece away).
+        if (kings) {
+            const int king = LowestSquare(kings);
+            if (CheckAtPly[Ply] < 0) CheckAtPly[Ply] = KingAttacked(SideToMove);
+            const bool safe = !CheckAtPly[Ply] && from != king && !(flags & MoveEnPassant)
+                && !(KingLines[king] & Bit(from));
+            if (!safe && LeavesKingAttacked(from, to, flags)) return false;
+        }
         MakeMove(move);
         return true;
     }
@@ -311,6 +321,7 @@ void TChessEngine::MakeMove(std::uint32_t move)
     // Step 2 to 5: the undo record, rights, en passant square and clock.
     UndoStack[Ply] = { move, SquarePiece[to], CastleRights, EpSquare, HalfMoveClock };
     ++Ply;
+    CheckAtPly[Ply] = -1;
     CastleRights &= CastleMask[from] & CastleMask[to];
     if (flags & MovePawnDouble)
         EpSquare = SideToMove == White ? to + 8 : to - 8;
@@ -452,6 +463,7 @@ void TChessEngine::BuildAttackMasks()
             if (below != -1) PawnAttackers[White][s] |= Bit(below);
             if (above != -1) PawnAttackers[Black][s] |= Bit(above);
         }
+        KingLines[s] = 0;
         for (int d = 0; d < 8; ++d) {
             int m = mb;
             for (;;) {
@@ -459,6 +471,7 @@ void TChessEngine::BuildAttackMasks()
                 if (Mailbox120[m] == -1) break;
                 Ray[d][s] |= Bit(Mailbox120[m]);
             }
+            KingLines[s] |= Ray[d][s];
         }
     }
     for (int d = 0; d < 8; ++d) {

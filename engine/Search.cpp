@@ -98,6 +98,7 @@ std::int32_t TChessEngine::AlphaBeta(std::int32_t alpha, std::int32_t beta, std:
     if (AtTableLimit()) return EvaluatePosition();
 
     const bool inCheck = KingAttacked(SideToMove);
+    CheckAtPly[Ply] = inCheck;
     if (inCheck) ++depth;
     GenerateAllMoves();
     if (FollowBestLine) MarkBestLineMove();
@@ -117,6 +118,7 @@ std::int32_t TChessEngine::QuiescenceSearch(std::int32_t alpha, std::int32_t bet
     if (AtTableLimit()) return EvaluatePosition();
 
     const bool inCheck = KingAttacked(SideToMove);
+    CheckAtPly[Ply] = inCheck;
     if (inCheck) {
         GenerateAllMoves(); // every evasion, no standing pat
     } else {
