@@ -249,8 +249,12 @@ public:
     std::uint64_t LeaperReach[6][64];
     std::uint64_t PawnAttackers[2][64];
     std::uint64_t Ray[8][64];
-    // The squares on the eight rays from s together.
+    // The squares on the eight rays from s together, on its four diagonal and its four
+    // straight rays; the squares strictly between two squares on one line (none otherwise).
     std::uint64_t KingLines[64];
+    std::uint64_t DiagonalLines[64];
+    std::uint64_t StraightLines[64];
+    std::uint64_t Between[64][64];
     bool RayDiagonal[8];
     bool RayUp[8];
     // The ray of each direction of a piece (for the sliders: Ray's index of Directions[p][i]).
@@ -315,6 +319,17 @@ private:
     std::int32_t SearchMoves(
         std::int32_t alpha, std::int32_t beta, std::int32_t depth, bool& legal, bool& cutoff);
     void StoreBestLine(std::uint32_t move);
+
+    // The moves of a ply from Base on, by groups of equal score from the highest, each group
+    // the set of its positions (relative to Base); Base is -1 until a node sorts its moves.
+    struct MoveOrder {
+        int Base;
+        int Current; // the highest group that may still hold a move
+        std::uint64_t Members[64];
+        std::int8_t GroupOf[64];
+    };
+    void SortIntoGroups(int first, int n);
+    MoveOrder FOrder[MaxPly];
 
     TPositionFields FFields;
     const std::int32_t* FSearchDepth = nullptr;

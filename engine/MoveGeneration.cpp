@@ -9,6 +9,11 @@ namespace quorvane {
 
 namespace {
 
+constexpr bool RayDiagonalStep(int step)
+{
+    return step == -11 || step == -9 || step == 9 || step == 11;
+}
+
 // Ordering score of a capture or promotion, above every history count.
 constexpr std::int32_t CaptureOrderBase = 1000000;
 
@@ -56,6 +61,8 @@ TChessEngine::TChessEngine()
     std::memset(PlyEndMove, 0, sizeof PlyEndMove);
     std::memset(UndoStack, 0, sizeof UndoStack);
     std::memset(CheckAtPly, -1, sizeof CheckAtPly);
+    for (MoveOrder& order : FOrder)
+        order.Base = -1;
     std::memset(ScoreTable, 0, sizeof ScoreTable);
     ForgetPawnTerms();
     std::memset(History, 0, sizeof History);
@@ -165,6 +172,7 @@ void TChessEngine::GenerateCaptures() { Generate<true>(); }
 template <bool CapturesOnly> void TChessEngine::Generate()
 {
     PlyEndMove[Ply] = PlyFirstMove[Ply];
+    FOrder[Ply].Base = -1;
     // Forward is towards lower square numbers for White, higher for Black; the capture
     // towards the a-file is one step less (White) or more (Black) than straight on.
     const int forward = SideToMove == White ? -8 : 8;
@@ -413,17 +421,12 @@ bool TChessEngine::AttackedThrough(
     if (LeaperReach[Knight][target] & mine[Knight] & kept) return true;
     if (LeaperReach[King][target] & mine[King] & kept) return true;
 
-    // Sliders: walk only the rays on which a slider of that colour stands at all.
-    const std::uint64_t diagonal = (mine[Bishop] | mine[Queen]) & kept;
-    const std::uint64_t straight = (mine[Rook] | mine[Queen]) & kept;
-    for (int d = 0; d < 8; ++d) {
-        const std::uint64_t sliders = RayDiagonal[d] ? diagonal : straight;
-        if (!(Ray[d][target] & sliders)) continue;
-        const std::uint64_t blockers = Ray[d][target] & occupied;
-        // The nearest piece on the ray: lowest bit for rays that count up, highest for down.
-        const int nearest = RayUp[d] ? LowestSquare(blockers) : HighestSquare(blockers);
-        if (sliders & Bit(nearest)) return true;
-    }
+    // Sliders: those on a line of their kind with the target attack it when nothing stands
+    // between.
+    const std::uint64_t sliders = (DiagonalLines[target] & (mine[Bishop] | mine[Queen]))
+        | (StraightLines[target] & (mine[Rook] | mine[Queen]));
+    for (std::uint64_t bits = sliders & kept; bits; bits &= bits - 1)
+        if (!(Between[target][LowestSquare(bits)] & occupied)) return true;
     return false;
 }
 
@@ -463,7 +466,7 @@ void TChessEngine::BuildAttackMasks()
             if (below != -1) PawnAttackers[White][s] |= Bit(below);
             if (above != -1) PawnAttackers[Black][s] |= Bit(above);
         }
-        KingLines[s] = 0;
+        KingLines[s] = DiagonalLines[s] = StraightLines[s] = 0;
         for (int d = 0; d < 8; ++d) {
             int m = mb;
             for (;;) {
@@ -472,13 +475,25 @@ void TChessEngine::BuildAttackMasks()
                 Ray[d][s] |= Bit(Mailbox120[m]);
             }
             KingLines[s] |= Ray[d][s];
+            if (RayDiagonalStep(Directions[Queen][d]))
+                DiagonalLines[s] |= Ray[d][s];
+            else
+                StraightLines[s] |= Ray[d][s];
         }
     }
     for (int d = 0; d < 8; ++d) {
         const int step = Directions[Queen][d];
-        RayDiagonal[d] = step == -11 || step == -9 || step == 9 || step == 11;
+        RayDiagonal[d] = RayDiagonalStep(step);
         RayUp[d] = step > 0;
     }
+    // The squares between two squares on one line.
+    std::memset(Between, 0, sizeof Between);
+    for (int s = 0; s < 64; ++s)
+        for (int d = 0; d < 8; ++d)
+            for (std::uint64_t bits = Ray[d][s]; bits; bits &= bits - 1) {
+                const int t = LowestSquare(bits);
+                Between[s][t] = Ray[d][s] & ~Ray[d][t] & ~Bit(t);
+            }
     // A slider's directions as rays, in its own order of directions.
     std::memset(SliderRay, 0, sizeof SliderRay);
     for (int piece = Pawn; piece <= King; ++piece)

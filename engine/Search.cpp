@@ -214,11 +214,58 @@ void TChessEngine::MarkBestLineMove()
 }
 
 // The first move of the highest score from i on comes to i (the tie order of moves of equal
-// score follows from these swaps, and the search's node counts from the tie order).
+// score follows from these swaps, and the search's node counts from the tie order). The first
+// picks of a node scan the scores; a node that goes on to a third pick sorts the rest into
+// groups of equal score once and follows the same swaps on the groups.
 void TChessEngine::PickBestMove(int i)
 {
-    const int best = i + FirstHighestScore(MoveStack + i, PlyEndMove[Ply] - i);
-    if (best != i) std::swap(MoveStack[i], MoveStack[best]);
+    MoveOrder& order = FOrder[Ply];
+    if (order.Base < 0) {
+        const int n = PlyEndMove[Ply] - i;
+        if (i - PlyFirstMove[Ply] < 2 || n <= 2 || n > 64) {
+            const int best = i + FirstHighestScore(MoveStack + i, n);
+            if (best != i) std::swap(MoveStack[i], MoveStack[best]);
+            return;
+        }
+        SortIntoGroups(i, n);
+    }
+
+    while (!order.Members[order.Current])
+        ++order.Current;
+    const int here = i - order.Base;
+    std::uint64_t& top = order.Members[order.Current];
+    const int best = LowestSquare(top); // the first position of the highest score
+    top &= top - 1;
+    if (best != here) {
+        // The move at i goes where the best one was.
+        const int group = order.GroupOf[here];
+        order.Members[group] = (order.Members[group] & ~Bit(here)) | Bit(best);
+        order.GroupOf[best] = std::int8_t(group);
+        std::swap(MoveStack[i], MoveStack[order.Base + best]);
+    }
+}
+
+void TChessEngine::SortIntoGroups(int first, int n)
+{
+    MoveOrder& order = FOrder[Ply];
+    std::int64_t keys[64];
+    for (int r = 0; r < n; ++r)
+        keys[r] = std::int64_t(MoveStack[first + r].Score) * 64 + r;
+    std::sort(keys, keys + n, [](std::int64_t a, std::int64_t b) { return a > b; });
+    order.Base = first;
+    order.Current = 0;
+    int group = -1;
+    std::int32_t score = 0;
+    for (int k = 0; k < n; ++k) {
+        const int r = int(keys[k] & 63);
+        const std::int32_t s = MoveStack[first + r].Score;
+        if (group < 0 || s != score) {
+            order.Members[++group] = 0;
+            score = s;
+        }
+        order.Members[group] |= Bit(r);
+        order.GroupOf[r] = std::int8_t(group);
+    }
 }
 
 } // namespace quorvane
