@@ -9,6 +9,7 @@
 #include "chess/ChessTypes.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -194,6 +195,14 @@ public:
     // StopRequested abandons the count (the result is then incomplete).
     std::uint64_t Perft(int depth);
 
+    // Limits of the next searches (a chess program's clock): a search stops by itself once it
+    // has searched that many nodes or the deadline has passed, but only from its second
+    // iteration on (the first always completes). Without limits (the default) a search goes
+    // to its depth; a stopped search's last iteration is incomplete, as with StopRequested.
+    void SetSearchLimits(
+        std::uint64_t nodes, const std::chrono::steady_clock::time_point* deadline);
+    void ClearSearchLimits() { SetSearchLimits(0, nullptr); }
+
     // Called after every completed iteration with its depth and root score. Optional.
     std::function<void(int depth, std::int32_t score)> OnIterationDone;
 
@@ -331,6 +340,19 @@ private:
     void SortIntoGroups(int first, int n);
     MoveOrder FOrder[MaxPly];
 
+    // True when a limit of the search has been reached (it is checked from the second iteration
+    // on, the clock every 1024 nodes).
+    bool LimitReached()
+    {
+        if (!FLimitsLive) return false;
+        if (Nodes >= FNodeLimit) return true;
+        return FHasDeadline && !(Nodes & 1023) && std::chrono::steady_clock::now() >= FDeadline;
+    }
+
+    std::uint64_t FNodeLimit = ~std::uint64_t(0);
+    bool FHasDeadline = false;
+    std::chrono::steady_clock::time_point FDeadline;
+    bool FLimitsLive = false;
     TPositionFields FFields;
     const std::int32_t* FSearchDepth = nullptr;
     bool FPlayable = false;

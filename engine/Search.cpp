@@ -75,23 +75,39 @@ void TChessEngine::CalculateMove()
     SearchToDepth(std::clamp(depth, 1, MaxSearchDepth));
 }
 
+void TChessEngine::SetSearchLimits(
+    std::uint64_t nodes, const std::chrono::steady_clock::time_point* deadline)
+{
+    FNodeLimit = nodes > 0 ? nodes : ~std::uint64_t(0);
+    FHasDeadline = deadline != nullptr;
+    if (deadline) FDeadline = *deadline;
+}
+
 void TChessEngine::SearchToDepth(int depth)
 {
     std::memset(History, 0, sizeof History);
     Nodes = 0;
+    FLimitsLive = false;
     if (!FPlayable) return;
     for (int d = 1; d <= depth; ++d) {
+        if (d == 2) {
+            FLimitsLive = FNodeLimit != ~std::uint64_t(0) || FHasDeadline;
+            // No second iteration once the clock has run out.
+            if (FHasDeadline && std::chrono::steady_clock::now() >= FDeadline) StopRequested = true;
+        }
         if (StopRequested.load(std::memory_order_relaxed)) break;
         FollowBestLine = true;
         const std::int32_t score = AlphaBeta(-Infinity, Infinity, d);
         if (!StopRequested.load(std::memory_order_relaxed) && OnIterationDone)
             OnIterationDone(d, score);
     }
+    FLimitsLive = false;
 }
 
 std::int32_t TChessEngine::AlphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth)
 {
     ++Nodes;
+    if (LimitReached()) StopRequested = true;
     if (StopRequested.load(std::memory_order_relaxed)) return 0;
     if (depth == 0) return QuiescenceSearch(alpha, beta);
     BestLineLength[Ply] = Ply;
@@ -114,6 +130,9 @@ std::int32_t TChessEngine::AlphaBeta(std::int32_t alpha, std::int32_t beta, std:
 std::int32_t TChessEngine::QuiescenceSearch(std::int32_t alpha, std::int32_t beta)
 {
     ++Nodes;
+    // A stopped search's capture search ends too (its result is not used).
+    if (LimitReached()) StopRequested = true;
+    if (StopRequested.load(std::memory_order_relaxed)) return 0;
     BestLineLength[Ply] = Ply;
     if (AtTableLimit()) return EvaluatePosition();
 
