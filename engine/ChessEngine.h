@@ -131,6 +131,7 @@ struct UndoRecord {
     std::int32_t CastleRights;
     std::int32_t EpSquare;
     std::int32_t HalfMoveClock;
+    std::int32_t PlacementScore[2]; // before the move (after the rook's part of castling)
 };
 
 class TChessEngine {
@@ -308,8 +309,9 @@ private:
     }
 
     // The pawn terms of the evaluation depend on the pawns alone and change in few moves: the
-    // last ones are kept with the pawn sets they were worked out for, and forgotten with every
-    // new ScoreTable.
+    // last ones of each ply are kept with the pawn sets they were worked out for (a ply takes
+    // them over from the ply before when its pawns are the same), and forgotten with every new
+    // ScoreTable.
     struct PawnStructure {
         std::uint64_t Pawns[2]; // both full: nothing kept
         std::int32_t Score[2]; // doubled, isolated and passed pawns, per colour
@@ -317,7 +319,7 @@ private:
     };
     const PawnStructure& PawnTerms();
     void ForgetPawnTerms();
-    PawnStructure FPawns;
+    PawnStructure FPawnsAt[MaxPly];
 
     // True when a node at the current ply has no room left in the per-ply tables or the move
     // stack: the search then scores it statically instead of going deeper.

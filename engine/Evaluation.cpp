@@ -126,7 +126,8 @@ void TChessEngine::BuildScoreTables()
 
 void TChessEngine::ForgetPawnTerms()
 {
-    FPawns = { { ~std::uint64_t(0), ~std::uint64_t(0) }, { 0, 0 }, { 0, 0 } };
+    for (PawnStructure& p : FPawnsAt)
+        p = { { ~std::uint64_t(0), ~std::uint64_t(0) }, { 0, 0 }, { 0, 0 } };
 }
 
 void TChessEngine::SumPlacementScores()
@@ -169,8 +170,15 @@ int CountOf(std::uint64_t bits)
 const TChessEngine::PawnStructure& TChessEngine::PawnTerms()
 {
     const std::uint64_t white = PieceBits[White][Pawn], black = PieceBits[Black][Pawn];
-    PawnStructure& p = FPawns;
+    PawnStructure& p = FPawnsAt[Ply];
     if (p.Pawns[White] == white && p.Pawns[Black] == black) return p;
+    if (Ply > 0) {
+        const PawnStructure& parent = FPawnsAt[Ply - 1];
+        if (parent.Pawns[White] == white && parent.Pawns[Black] == black) {
+            p = parent;
+            return p;
+        }
+    }
 
     p.Pawns[White] = white;
     p.Pawns[Black] = black;

@@ -327,20 +327,36 @@ void TChessEngine::MakeMove(std::uint32_t move)
     const int promote = MovePromoteOf(move);
 
     // Step 2 to 5: the undo record, rights, en passant square and clock.
-    UndoStack[Ply] = { move, SquarePiece[to], CastleRights, EpSquare, HalfMoveClock };
+    const EngineColor us = SideToMove, them = Opponent;
+    const EnginePiece piece = SquarePiece[from], captured = SquarePiece[to];
+    UndoStack[Ply] = { move, captured, CastleRights, EpSquare, HalfMoveClock,
+        { PlacementScore[White], PlacementScore[Black] } };
     ++Ply;
     CheckAtPly[Ply] = -1;
     CastleRights &= CastleMask[from] & CastleMask[to];
     if (flags & MovePawnDouble)
-        EpSquare = SideToMove == White ? to + 8 : to - 8;
+        EpSquare = us == White ? to + 8 : to - 8;
     else
         EpSquare = -1;
     HalfMoveClock = (flags & (MoveCapture | MovePawn)) ? 0 : HalfMoveClock + 1;
 
-    // Step 6 to 8: the piece moves, an en passant victim goes, the sides change.
-    Put(to, SideToMove, (flags & MovePromote) ? EnginePiece(promote) : SquarePiece[from]);
-    Clear(from);
-    if (flags & MoveEnPassant) Clear(SideToMove == White ? to + 8 : to - 8);
+    // Step 6 to 8: the piece moves (the taken piece goes), an en passant victim goes, the
+    // sides change. To holds no piece of the mover's.
+    const EnginePiece placed = (flags & MovePromote) ? EnginePiece(promote) : piece;
+    if (captured != NoPiece) {
+        PieceBits[them][captured] &= ~Bit(to);
+        ColorBits[them] &= ~Bit(to);
+        PlacementScore[them] -= ScoreTable[them][captured][to];
+    }
+    PieceBits[us][piece] &= ~Bit(from);
+    PieceBits[us][placed] |= Bit(to);
+    ColorBits[us] = (ColorBits[us] & ~Bit(from)) | Bit(to);
+    PlacementScore[us] += ScoreTable[us][placed][to] - ScoreTable[us][piece][from];
+    SquareColor[to] = us;
+    SquarePiece[to] = placed;
+    SquareColor[from] = NoColor;
+    SquarePiece[from] = NoPiece;
+    if (flags & MoveEnPassant) Clear(us == White ? to + 8 : to - 8);
     std::swap(SideToMove, Opponent);
 }
 
@@ -366,23 +382,44 @@ void TChessEngine::UndoMove()
     --Ply;
     const UndoRecord& u = UndoStack[Ply];
     const int from = MoveFrom(u.Move), to = MoveTo(u.Move), flags = MoveFlags(u.Move);
+    const EngineColor us = SideToMove, them = Opponent;
     CastleRights = u.CastleRights;
     EpSquare = u.EpSquare;
     HalfMoveClock = u.HalfMoveClock;
+    PlacementScore[White] = u.PlacementScore[White];
+    PlacementScore[Black] = u.PlacementScore[Black];
 
-    Put(from, SideToMove, (flags & MovePromote) ? Pawn : SquarePiece[to]);
-    if (u.Captured == NoPiece)
-        Clear(to);
-    else
-        Put(to, Opponent, u.Captured);
+    // The sums are back already: the pieces go back by their sets and squares alone.
+    const EnginePiece placed = SquarePiece[to];
+    const EnginePiece piece = (flags & MovePromote) ? Pawn : placed;
+    PieceBits[us][placed] &= ~Bit(to);
+    PieceBits[us][piece] |= Bit(from);
+    ColorBits[us] = (ColorBits[us] & ~Bit(to)) | Bit(from);
+    SquareColor[from] = us;
+    SquarePiece[from] = piece;
+    SquarePiece[to] = u.Captured;
+    if (u.Captured == NoPiece) {
+        SquareColor[to] = NoColor;
+    } else {
+        SquareColor[to] = them;
+        PieceBits[them][u.Captured] |= Bit(to);
+        ColorBits[them] |= Bit(to);
+    }
+    if (flags & MoveEnPassant) {
+        const int victim = us == White ? to + 8 : to - 8;
+        SquareColor[victim] = them;
+        SquarePiece[victim] = Pawn;
+        PieceBits[them][Pawn] |= Bit(victim);
+        ColorBits[them] |= Bit(victim);
+    }
 
+    // The rook's part of castling was made before the record: it goes back with its score.
     if (flags & MoveCastle) {
         if (const CastlingSquares* c = CastlingTo(to)) {
-            Put(c->RookFrom, SideToMove, Rook);
+            Put(c->RookFrom, us, Rook);
             Clear(c->RookTo);
         }
     }
-    if (flags & MoveEnPassant) Put(SideToMove == White ? to + 8 : to - 8, Opponent, Pawn);
 }
 
 // The first king of that colour in square order is the lowest bit of its king set.
