@@ -225,6 +225,9 @@ public:
     // move makes the next ply's unknown; LoadPosition makes every ply's unknown (so does
     // anything else that changes the board outside DoMove and UndoMove).
     std::int8_t CheckAtPly[MaxPly];
+    // In check: whether EvasionMask holds the ply's squares that can end the check.
+    bool EvasionKnown[MaxPly];
+    std::uint64_t EvasionMask[MaxPly];
 
     // ---- Constant tables --------------------------------------------------------------------
     std::int32_t Mailbox120[120];
@@ -279,6 +282,7 @@ private:
     void RebuildBitboards();
     void MakeMove(std::uint32_t move);
     bool LeavesKingAttacked(int from, int to, int flags) const;
+    std::uint64_t EvasionSquares(int king);
     // SquareAttacked by the pieces of that colour on the kept squares, over the given occupied
     // squares.
     bool AttackedThrough(

@@ -61,6 +61,7 @@ TChessEngine::TChessEngine()
     std::memset(PlyEndMove, 0, sizeof PlyEndMove);
     std::memset(UndoStack, 0, sizeof UndoStack);
     std::memset(CheckAtPly, -1, sizeof CheckAtPly);
+    std::memset(EvasionKnown, 0, sizeof EvasionKnown);
     for (MoveOrder& order : FOrder)
         order.Base = -1;
     std::memset(ScoreTable, 0, sizeof ScoreTable);
@@ -163,6 +164,7 @@ void TChessEngine::LoadPosition()
     Ply = 0;
     PlyFirstMove[0] = 0;
     std::memset(CheckAtPly, -1, sizeof CheckAtPly);
+    std::memset(EvasionKnown, 0, sizeof EvasionKnown);
 }
 
 void TChessEngine::GenerateAllMoves() { Generate<false>(); }
@@ -298,14 +300,19 @@ bool TChessEngine::DoMove(std::uint32_t move)
     } else if (!(kings & (kings - 1))) {
         // Step 9 first: with one king (or none) the attack on it after the move is seen
         // without making the move. A king not in check stays safe when a piece other than
-        // the king leaves a square on none of the king's lines (en passant takes a second
-        // piece away).
+        // the king leaves a square on none of the king's lines; a king in check stays in
+        // check when a piece other than the king neither takes the only checking piece nor
+        // steps between it and the king (en passant takes a second piece away).
         if (kings) {
             const int king = LowestSquare(kings);
             if (CheckAtPly[Ply] < 0) CheckAtPly[Ply] = KingAttacked(SideToMove);
-            const bool safe = !CheckAtPly[Ply] && from != king && !(flags & MoveEnPassant)
-                && !(KingLines[king] & Bit(from));
-            if (!safe && LeavesKingAttacked(from, to, flags)) return false;
+            const bool plain = from != king && !(flags & MoveEnPassant);
+            if (CheckAtPly[Ply]) {
+                if (plain && !(EvasionSquares(king) & Bit(to))) return false;
+                if (LeavesKingAttacked(from, to, flags)) return false;
+            } else if (!plain || (KingLines[king] & Bit(from))) {
+                if (LeavesKingAttacked(from, to, flags)) return false;
+            }
         }
         MakeMove(move);
         return true;
@@ -333,6 +340,7 @@ void TChessEngine::MakeMove(std::uint32_t move)
         { PlacementScore[White], PlacementScore[Black] } };
     ++Ply;
     CheckAtPly[Ply] = -1;
+    EvasionKnown[Ply] = false;
     CastleRights &= CastleMask[from] & CastleMask[to];
     if (flags & MovePawnDouble)
         EpSquare = us == White ? to + 8 : to - 8;
@@ -358,6 +366,30 @@ void TChessEngine::MakeMove(std::uint32_t move)
     SquarePiece[from] = NoPiece;
     if (flags & MoveEnPassant) Clear(us == White ? to + 8 : to - 8);
     std::swap(SideToMove, Opponent);
+}
+
+// The side to move is in check and has exactly one king (on that square). The squares where a
+// piece other than the king may end the check: the only checking piece's and those between it
+// and the king; none in a double check. Worked out once per ply.
+std::uint64_t TChessEngine::EvasionSquares(int king)
+{
+    if (EvasionKnown[Ply]) return EvasionMask[Ply];
+    const std::uint64_t* theirs = PieceBits[Opponent];
+    const std::uint64_t occupied = ColorBits[White] | ColorBits[Black];
+    std::uint64_t checkers = (PawnAttackers[Opponent][king] & theirs[Pawn])
+        | (LeaperReach[Knight][king] & theirs[Knight]) | (LeaperReach[King][king] & theirs[King]);
+    const std::uint64_t sliders = (DiagonalLines[king] & (theirs[Bishop] | theirs[Queen]))
+        | (StraightLines[king] & (theirs[Rook] | theirs[Queen]));
+    for (std::uint64_t bits = sliders; bits; bits &= bits - 1) {
+        const int s = LowestSquare(bits);
+        if (!(Between[king][s] & occupied)) checkers |= Bit(s);
+    }
+    std::uint64_t mask = 0;
+    if (checkers && !(checkers & (checkers - 1)))
+        mask = checkers | Between[king][LowestSquare(checkers)];
+    EvasionKnown[Ply] = true;
+    EvasionMask[Ply] = mask;
+    return mask;
 }
 
 // The side to move has exactly one king. The board after a move that is not castling differs

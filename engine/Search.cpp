@@ -115,6 +115,7 @@ std::int32_t TChessEngine::AlphaBeta(std::int32_t alpha, std::int32_t beta, std:
 
     const bool inCheck = KingAttacked(SideToMove);
     CheckAtPly[Ply] = inCheck;
+    EvasionKnown[Ply] = false;
     if (inCheck) ++depth;
     GenerateAllMoves();
     if (FollowBestLine) MarkBestLineMove();
@@ -138,6 +139,7 @@ std::int32_t TChessEngine::QuiescenceSearch(std::int32_t alpha, std::int32_t bet
 
     const bool inCheck = KingAttacked(SideToMove);
     CheckAtPly[Ply] = inCheck;
+    EvasionKnown[Ply] = false;
     if (inCheck) {
         GenerateAllMoves(); // every evasion, no standing pat
     } else {
