@@ -85,8 +85,10 @@ for entry in "${positions[@]}"; do
     index=$((index + 1))
     total_old=$(awk -v a="$total_old" -v b="$best_old" 'BEGIN { print a + b }')
     total_new=$(awk -v a="$total_new" -v b="$best_new" 'BEGIN { print a + b }')
-    printf "%-8s %9.3f %9.3f %6.2fx  %s\n" "$index" "$best_old" "$best_new" \
-        "$(awk -v a="$best_old" -v b="$best_new" 'BEGIN { print (b > 0 ? a / b : 0) }')" "$answer"
+    # Below the timer's 10 ms a ratio says nothing.
+    printf "%-8s %9.3f %9.3f %7s  %s\n" "$index" "$best_old" "$best_new" \
+        "$(awk -v a="$best_old" -v b="$best_new" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }')" \
+        "$answer"
 done
-printf "%-8s %9.3f %9.3f %6.2fx  (engine of %s against this tree's)\n" total "$total_old" \
+printf "%-8s %9.3f %9.3f %6.2fx  (the engine of %s against this tree's)\n" total "$total_old" \
     "$total_new" "$(awk -v a="$total_old" -v b="$total_new" 'BEGIN { print a / b }')" "$base"
