@@ -176,14 +176,14 @@ void TChessBrd::mouseMoveEvent(QMouseEvent* e)
 
     if (OnMouseMove) OnMouseMove(this, ShiftOf(e), pos.x(), pos.y());
     const Qt::CursorShape current = cursor().shape();
-    if (!IsResizeCursor(current)) FNormalCursor = current;
+    if (!IsResizeCursor(current) && !FBusyCursorShown) FNormalCursor = current;
     const bool inCorner = pos.x() >= width() - CornerZone && pos.x() <= width()
         && pos.y() >= height() - CornerZone && pos.y() <= height();
     if (FResizable && inCorner) {
         setCursor(Qt::SizeFDiagCursor);
         if (e->buttons() & Qt::LeftButton) FResizing = true;
     } else if (FResizable && !FResizing) {
-        setCursor(FNormalCursor);
+        setCursor(FBusyCursorShown ? Qt::BusyCursor : FNormalCursor);
     }
     if (FResizable && FResizing) {
         const int v = std::clamp(std::max(pos.x(), pos.y()), FResizeMinSize, FResizeMaxSize);
@@ -281,10 +281,19 @@ void TChessBrd::AbortDrag()
 
 void TChessBrd::RestoreCursorAfterDrag()
 {
-    if (FCursorSetBeforeDrag)
+    // A busy cursor from before the drag comes back only while the computer still thinks.
+    if (FCursorBeforeDrag == Qt::BusyCursor && !FBusyCursorShown) {
+        if (FCursorSetBeforeBusy)
+            setCursor(FCursorBeforeBusy);
+        else
+            unsetCursor();
+    } else if (FBusyCursorShown) {
+        setCursor(Qt::BusyCursor);
+    } else if (FCursorSetBeforeDrag) {
         setCursor(FCursorBeforeDrag);
-    else
+    } else {
         unsetCursor();
+    }
 }
 
 void TChessBrd::Drop(int x, int y)

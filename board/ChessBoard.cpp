@@ -20,6 +20,10 @@ TChessBrd::TChessBrd(QWidget* parent, bool designing)
     FCoordFont.setPointSize(7);
     FLineStyle = QPen(QColor(0, 0, 0), 1, Qt::SolidLine);
     FPollTimer = new QTimer(this);
+    FBusyTimer = new QTimer(this);
+    FBusyTimer->setSingleShot(true);
+    FBusyTimer->setInterval(BusyCursorDelay);
+    QObject::connect(FBusyTimer, &QTimer::timeout, this, [this] { BusyTimerExpired(); });
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -214,6 +218,7 @@ void TChessBrd::StopThinking()
         FThread->StopRequested = true;
         FThread->WaitUntilParked();
     }
+    HideBusyCursor();
     FThinkingStopped = true;
 }
 
@@ -224,6 +229,7 @@ void TChessBrd::StartThinking()
         if (FThread) {
             FThread->StopRequested = false;
             FThread->Release();
+            FBusyTimer->start();
         }
         return;
     }
@@ -241,7 +247,44 @@ void TChessBrd::ThinkingDone(bool keepParked)
 {
     FThread->IsThinking = false;
     FThread->Park();
+    HideBusyCursor();
     if (!FThread->StopRequested && !keepParked) StartThinking();
+}
+
+// A search that has begun by now gets the busy cursor; a thread that was released but has not
+// begun its search yet (or is not searching in this cycle) is looked at again shortly.
+void TChessBrd::BusyTimerExpired()
+{
+    if (!FThread) return;
+    if (FThread->IsThinking)
+        ShowBusyCursor();
+    else if (!FThread->IsParked())
+        FBusyTimer->start(50);
+}
+
+// During a drag of the person's the drag keeps its cursors; the busy one follows when it ends.
+void TChessBrd::ShowBusyCursor()
+{
+    if (FBusyCursorShown) return;
+    FBusyCursorShown = true;
+    FCursorSetBeforeBusy = FArmed ? FCursorSetBeforeDrag : testAttribute(Qt::WA_SetCursor);
+    FCursorBeforeBusy = FArmed ? FCursorBeforeDrag : cursor().shape();
+    if (!FArmed) setCursor(Qt::BusyCursor);
+}
+
+// Gives back the cursor the busy one replaced, unless a drag or the resize corner has set one
+// of its own meanwhile.
+void TChessBrd::HideBusyCursor()
+{
+    FBusyTimer->stop();
+    FBusyTimer->setInterval(BusyCursorDelay);
+    if (!FBusyCursorShown) return;
+    FBusyCursorShown = false;
+    if (cursor().shape() != Qt::BusyCursor) return;
+    if (FCursorSetBeforeBusy)
+        setCursor(FCursorBeforeBusy);
+    else
+        unsetCursor();
 }
 
 // After every event the board handles and on every tick of the poll timer: a custom engine

@@ -204,6 +204,10 @@ public:
     bool ThinkingStopped() const { return FThinkingStopped; }
     // The search thread, absent on a designed board. For tests and diagnostics.
     TChessThread* SearchThread() const { return FThread.get(); }
+    // Once the built-in engine has been thinking this long the board shows the busy cursor,
+    // until its move is made or it is stopped (ms).
+    static constexpr int BusyCursorDelay = 333;
+    bool BusyCursorShown() const { return FBusyCursorShown; }
 
     // ---- Geometry and painting --------------------------------------------------------------
     int OriginX() const { return FSizeOfBorder; }
@@ -260,6 +264,9 @@ protected:
 private:
     bool ComputersTurn() const;
     void ThinkingDone(bool keepParked);
+    void BusyTimerExpired();
+    void ShowBusyCursor();
+    void HideBusyCursor();
     void CustomEngineHook();
 
     void LoadDefaultPieceSet();
@@ -325,6 +332,10 @@ private:
     bool FThinkingStopped = false;
     bool FInCustomHook = false;
     QTimer* FPollTimer = nullptr;
+    QTimer* FBusyTimer = nullptr; // single shot, started with every search
+    bool FBusyCursorShown = false;
+    bool FCursorSetBeforeBusy = false; // the cursor the busy one replaced
+    Qt::CursorShape FCursorBeforeBusy = Qt::ArrowCursor;
 
     QImage FDefaultPieceSet;
     int FPieceCellSize = 40;

@@ -9,6 +9,7 @@
 #include "chess/ChessTypes.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -130,6 +131,7 @@ struct UndoRecord {
     std::int32_t CastleRights;
     std::int32_t EpSquare;
     std::int32_t HalfMoveClock;
+    std::int32_t PlacementScore[2]; // before the move (after the rook's part of castling)
 };
 
 class TChessEngine {
@@ -171,7 +173,7 @@ public:
 
     // ---- Evaluation -------------------------------------------------------------------------
     void BuildScoreTables();
-    std::int32_t EvaluatePosition() const;
+    std::int32_t EvaluatePosition();
 
     // ---- Search -----------------------------------------------------------------------------
     // LoadPosition, BuildScoreTables, then the iterative deepening to the board's depth. The
@@ -194,6 +196,14 @@ public:
     // StopRequested abandons the count (the result is then incomplete).
     std::uint64_t Perft(int depth);
 
+    // Limits of the next searches (a chess program's clock): a search stops by itself once it
+    // has searched that many nodes or the deadline has passed, but only from its second
+    // iteration on (the first always completes). Without limits (the default) a search goes
+    // to its depth; a stopped search's last iteration is incomplete, as with StopRequested.
+    void SetSearchLimits(
+        std::uint64_t nodes, const std::chrono::steady_clock::time_point* deadline);
+    void ClearSearchLimits() { SetSearchLimits(0, nullptr); }
+
     // Called after every completed iteration with its depth and root score. Optional.
     std::function<void(int depth, std::int32_t score)> OnIterationDone;
 
@@ -211,6 +221,13 @@ public:
     std::int32_t PlyFirstMove[MaxPly];
     std::int32_t PlyEndMove[MaxPly];
     UndoRecord UndoStack[MaxPly];
+    // Whether the side to move is in check at each ply: 1, 0, or -1 when not yet known. A
+    // move makes the next ply's unknown; LoadPosition makes every ply's unknown (so does
+    // anything else that changes the board outside DoMove and UndoMove).
+    std::int8_t CheckAtPly[MaxPly];
+    // In check: whether EvasionMask holds the ply's squares that can end the check.
+    bool EvasionKnown[MaxPly];
+    std::uint64_t EvasionMask[MaxPly];
 
     // ---- Constant tables --------------------------------------------------------------------
     std::int32_t Mailbox120[120];
@@ -222,6 +239,9 @@ public:
 
     // ---- Evaluation tables ------------------------------------------------------------------
     std::int32_t ScoreTable[2][6][64];
+    // The sum of ScoreTable over each colour's pieces, kept in step with the board by
+    // LoadPosition, BuildScoreTables, DoMove and UndoMove.
+    std::int32_t PlacementScore[2];
 
     // ---- Search state -----------------------------------------------------------------------
     std::int32_t History[64][64];
@@ -242,8 +262,16 @@ public:
     std::uint64_t LeaperReach[6][64];
     std::uint64_t PawnAttackers[2][64];
     std::uint64_t Ray[8][64];
+    // The squares on the eight rays from s together, on its four diagonal and its four
+    // straight rays; the squares strictly between two squares on one line (none otherwise).
+    std::uint64_t KingLines[64];
+    std::uint64_t DiagonalLines[64];
+    std::uint64_t StraightLines[64];
+    std::uint64_t Between[64][64];
     bool RayDiagonal[8];
     bool RayUp[8];
+    // The ray of each direction of a piece (for the sliders: Ray's index of Directions[p][i]).
+    std::int32_t SliderRay[6][8];
 
     static constexpr std::uint64_t Bit(int s) { return std::uint64_t(1) << s; }
     static int LowestSquare(std::uint64_t bits) { return __builtin_ctzll(bits); }
@@ -252,13 +280,23 @@ public:
 private:
     void BuildAttackMasks();
     void RebuildBitboards();
-    // Empties a square, in the arrays and the bit sets.
+    void MakeMove(std::uint32_t move);
+    bool LeavesKingAttacked(int from, int to, int flags) const;
+    std::uint64_t EvasionSquares(int king);
+    // SquareAttacked by the pieces of that colour on the kept squares, over the given occupied
+    // squares.
+    bool AttackedThrough(
+        int target, EngineColor color, std::uint64_t occupied, std::uint64_t kept) const;
+    void SumPlacementScores();
+    // Empties a square, in the arrays, the bit sets and the placement sums.
     void Clear(int s)
     {
         const EnginePiece piece = SquarePiece[s];
         if (piece != NoPiece) {
-            PieceBits[SquareColor[s]][piece] &= ~Bit(s);
-            ColorBits[SquareColor[s]] &= ~Bit(s);
+            const EngineColor color = SquareColor[s];
+            PieceBits[color][piece] &= ~Bit(s);
+            ColorBits[color] &= ~Bit(s);
+            PlacementScore[color] -= ScoreTable[color][piece][s];
         }
         SquareColor[s] = NoColor;
         SquarePiece[s] = NoPiece;
@@ -271,7 +309,21 @@ private:
         SquarePiece[s] = piece;
         PieceBits[color][piece] |= Bit(s);
         ColorBits[color] |= Bit(s);
+        PlacementScore[color] += ScoreTable[color][piece][s];
     }
+
+    // The pawn terms of the evaluation depend on the pawns alone and change in few moves: the
+    // last ones of each ply are kept with the pawn sets they were worked out for (a ply takes
+    // them over from the ply before when its pawns are the same), and forgotten with every new
+    // ScoreTable.
+    struct PawnStructure {
+        std::uint64_t Pawns[2]; // both full: nothing kept
+        std::int32_t Score[2]; // doubled, isolated and passed pawns, per colour
+        std::uint8_t Files[2]; // bit f: the colour has a pawn on file f
+    };
+    const PawnStructure& PawnTerms();
+    void ForgetPawnTerms();
+    PawnStructure FPawnsAt[MaxPly];
 
     // True when a node at the current ply has no room left in the per-ply tables or the move
     // stack: the search then scores it statically instead of going deeper.
@@ -283,6 +335,30 @@ private:
         std::int32_t alpha, std::int32_t beta, std::int32_t depth, bool& legal, bool& cutoff);
     void StoreBestLine(std::uint32_t move);
 
+    // The moves of a ply from Base on, by groups of equal score from the highest, each group
+    // the set of its positions (relative to Base); Base is -1 until a node sorts its moves.
+    struct MoveOrder {
+        int Base;
+        int Current; // the highest group that may still hold a move
+        std::uint64_t Members[64];
+        std::int8_t GroupOf[64];
+    };
+    void SortIntoGroups(int first, int n);
+    MoveOrder FOrder[MaxPly];
+
+    // True when a limit of the search has been reached (it is checked from the second iteration
+    // on, the clock every 1024 nodes).
+    bool LimitReached()
+    {
+        if (!FLimitsLive) return false;
+        if (Nodes >= FNodeLimit) return true;
+        return FHasDeadline && !(Nodes & 1023) && std::chrono::steady_clock::now() >= FDeadline;
+    }
+
+    std::uint64_t FNodeLimit = ~std::uint64_t(0);
+    bool FHasDeadline = false;
+    std::chrono::steady_clock::time_point FDeadline;
+    bool FLimitsLive = false;
     TPositionFields FFields;
     const std::int32_t* FSearchDepth = nullptr;
     bool FPlayable = false;

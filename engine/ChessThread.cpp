@@ -166,6 +166,7 @@ void TChessThread::Execute()
 
         ApplyPriority(*FFields.ThinkingPriority);
         IsThinking = true;
+        if (CalculationStarted) CalculationStarted();
         CalculateMove();
         bool keepParked = false;
         if (!StopRequested) {

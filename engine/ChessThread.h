@@ -56,6 +56,9 @@ public:
     // The board's end-of-cycle handler, run on the window thread. keepParked is true when the
     // thread must stay parked after this cycle (no legal move, or the move was refused).
     std::function<void(bool keepParked)> CycleEndHandler;
+    // Called on this thread at the start of every move calculation, once IsThinking is set
+    // (tests hold the thread there). Optional.
+    std::function<void()> CalculationStarted;
     // Asks the window thread to call ServeSynchronized() soon. Called from this thread.
     std::function<void()> WakeWindowThread;
 

@@ -120,43 +120,107 @@ void TChessEngine::BuildScoreTables()
                 ScoreTable[c][Pawn][s] += PawnShieldQueenSide[t];
         }
     }
+    SumPlacementScores();
+    ForgetPawnTerms();
 }
 
-// Visits the pieces through the engine's bit sets; the sums are those of a walk over all 64
-// squares.
-std::int32_t TChessEngine::EvaluatePosition() const
+void TChessEngine::ForgetPawnTerms()
 {
-    std::int32_t pawnCount[2][10] = {};
-    std::int32_t score[2] = { 0, 0 };
+    for (PawnStructure& p : FPawnsAt)
+        p = { { ~std::uint64_t(0), ~std::uint64_t(0) }, { 0, 0 }, { 0, 0 } };
+}
 
+void TChessEngine::SumPlacementScores()
+{
     for (int c = White; c <= Black; ++c) {
-        for (int p = Pawn; p <= King; ++p) {
-            for (std::uint64_t bits = PieceBits[c][p]; bits; bits &= bits - 1) {
-                const int s = LowestSquare(bits);
-                score[c] += ScoreTable[c][p][s];
-                if (p == Pawn) ++pawnCount[c][s % 8 + 1];
-            }
+        PlacementScore[c] = 0;
+        for (int p = Pawn; p <= King; ++p)
+            for (std::uint64_t bits = PieceBits[c][p]; bits; bits &= bits - 1)
+                PlacementScore[c] += ScoreTable[c][p][LowestSquare(bits)];
+    }
+}
+
+namespace {
+
+// Bit f: a square of the set on file f.
+std::uint8_t FilesOf(std::uint64_t bits)
+{
+    bits |= bits >> 32;
+    bits |= bits >> 16;
+    bits |= bits >> 8;
+    return std::uint8_t(bits);
+}
+
+// Every square of the files.
+std::uint64_t SquaresOnFiles(std::uint32_t files)
+{
+    return std::uint64_t(files & 0xFF) * 0x0101010101010101ull;
+}
+
+int CountOf(std::uint64_t bits)
+{
+    int n = 0;
+    for (; bits; bits &= bits - 1)
+        ++n;
+    return n;
+}
+
+} // namespace
+
+const TChessEngine::PawnStructure& TChessEngine::PawnTerms()
+{
+    const std::uint64_t white = PieceBits[White][Pawn], black = PieceBits[Black][Pawn];
+    PawnStructure& p = FPawnsAt[Ply];
+    if (p.Pawns[White] == white && p.Pawns[Black] == black) return p;
+    if (Ply > 0) {
+        const PawnStructure& parent = FPawnsAt[Ply - 1];
+        if (parent.Pawns[White] == white && parent.Pawns[Black] == black) {
+            p = parent;
+            return p;
         }
     }
 
+    p.Pawns[White] = white;
+    p.Pawns[Black] = black;
+    p.Files[White] = FilesOf(white);
+    p.Files[Black] = FilesOf(black);
+    for (int c = White; c <= Black; ++c) {
+        const std::uint64_t own = p.Pawns[c];
+        const std::uint32_t files = p.Files[c], others = p.Files[c ^ 1];
+        // The pawns with another of their own on a lower square of their file mark the files
+        // with two or more.
+        std::uint64_t below = own << 8;
+        below |= below << 8;
+        below |= below << 16;
+        below |= below << 32;
+        const std::uint32_t doubled = FilesOf(own & below);
+        const std::uint32_t isolated = files & ~((files << 1) | (files >> 1));
+        const std::uint32_t passed = files & ~(others | (others << 1) | (others >> 1));
+
+        std::int32_t score = -DoubledPawn * CountOf(own & SquaresOnFiles(doubled));
+        score -= IsolatedPawn * CountOf(own & SquaresOnFiles(isolated));
+        score -= IsolatedPawnOnOpenFile * CountOf(own & SquaresOnFiles(isolated & ~others));
+        for (std::uint64_t bits = own & SquaresOnFiles(passed); bits; bits &= bits - 1)
+            score += 2 * ScoreTable[c][Pawn][LowestSquare(bits)];
+        p.Score[c] = score;
+    }
+    return p;
+}
+
+// Material and placement are kept up to date move by move, the pawn terms worked out from the
+// pawn sets (or kept from the last evaluation); the sums are those of a walk over all 64 squares.
+std::int32_t TChessEngine::EvaluatePosition()
+{
+    const PawnStructure& pawns = PawnTerms();
+    std::int32_t score[2] = { PlacementScore[White] + pawns.Score[White],
+        PlacementScore[Black] + pawns.Score[Black] };
     for (int c = White; c <= Black; ++c) {
         const int o = c ^ 1;
-        for (std::uint64_t bits = PieceBits[c][Pawn]; bits; bits &= bits - 1) {
-            const int s = LowestSquare(bits);
-            const int f = s % 8 + 1;
-            if (pawnCount[c][f] > 1) score[c] -= DoubledPawn;
-            if (pawnCount[c][f - 1] == 0 && pawnCount[c][f + 1] == 0) {
-                score[c] -= IsolatedPawn;
-                if (pawnCount[o][f] == 0) score[c] -= IsolatedPawnOnOpenFile;
-            }
-            if (pawnCount[o][f - 1] == 0 && pawnCount[o][f] == 0 && pawnCount[o][f + 1] == 0)
-                score[c] += 2 * ScoreTable[c][Pawn][s];
-        }
         for (std::uint64_t bits = PieceBits[c][Rook]; bits; bits &= bits - 1) {
-            const int f = LowestSquare(bits) % 8 + 1;
-            if (pawnCount[c][f] == 0) {
+            const int f = LowestSquare(bits) % 8;
+            if (!(pawns.Files[c] >> f & 1)) {
                 score[c] += RookWithoutOwnPawn;
-                if (pawnCount[o][f] == 0) score[c] += RookOnOpenFile;
+                if (!(pawns.Files[o] >> f & 1)) score[c] += RookOnOpenFile;
             }
         }
     }

@@ -9,6 +9,11 @@ namespace quorvane {
 
 namespace {
 
+constexpr bool RayDiagonalStep(int step)
+{
+    return step == -11 || step == -9 || step == 9 || step == 11;
+}
+
 // Ordering score of a capture or promotion, above every history count.
 constexpr std::int32_t CaptureOrderBase = 1000000;
 
@@ -55,7 +60,12 @@ TChessEngine::TChessEngine()
     std::memset(PlyFirstMove, 0, sizeof PlyFirstMove);
     std::memset(PlyEndMove, 0, sizeof PlyEndMove);
     std::memset(UndoStack, 0, sizeof UndoStack);
+    std::memset(CheckAtPly, -1, sizeof CheckAtPly);
+    std::memset(EvasionKnown, 0, sizeof EvasionKnown);
+    for (MoveOrder& order : FOrder)
+        order.Base = -1;
     std::memset(ScoreTable, 0, sizeof ScoreTable);
+    ForgetPawnTerms();
     std::memset(History, 0, sizeof History);
     std::memset(BestLine, 0, sizeof BestLine);
     std::memset(BestLineLength, 0, sizeof BestLineLength);
@@ -153,6 +163,8 @@ void TChessEngine::LoadPosition()
     HalfMoveClock = 0;
     Ply = 0;
     PlyFirstMove[0] = 0;
+    std::memset(CheckAtPly, -1, sizeof CheckAtPly);
+    std::memset(EvasionKnown, 0, sizeof EvasionKnown);
 }
 
 void TChessEngine::GenerateAllMoves() { Generate<false>(); }
@@ -162,47 +174,64 @@ void TChessEngine::GenerateCaptures() { Generate<true>(); }
 template <bool CapturesOnly> void TChessEngine::Generate()
 {
     PlyEndMove[Ply] = PlyFirstMove[Ply];
+    FOrder[Ply].Base = -1;
     // Forward is towards lower square numbers for White, higher for Black; the capture
     // towards the a-file is one step less (White) or more (Black) than straight on.
     const int forward = SideToMove == White ? -8 : 8;
     const int towardsA = SideToMove == White ? -9 : 7;
     const int towardsH = SideToMove == White ? -7 : 9;
-    // The side's pieces in square order, 0 ... 63.
-    for (std::uint64_t pieces = ColorBits[SideToMove]; pieces; pieces &= pieces - 1) {
+    const std::uint64_t own = ColorBits[SideToMove], opponent = ColorBits[Opponent];
+    const std::uint64_t occupied = own | opponent;
+    // The side's pieces in square order, 0 ... 63; each piece's moves in the order of its
+    // directions, outward along each (a knight's and a king's directions reach their squares
+    // in square order).
+    for (std::uint64_t pieces = own; pieces; pieces &= pieces - 1) {
         const int s = LowestSquare(pieces);
         const EnginePiece p = SquarePiece[s];
         if (p == Pawn) {
             const int rank = RankOf(s);
             if (rank == LastRank(SideToMove)) continue; // nowhere to go
-            if (FileOf(s) != 0 && SquareColor[s + towardsA] == Opponent)
+            if (FileOf(s) != 0 && (opponent & Bit(s + towardsA)))
                 AddMove(s, s + towardsA, PawnCapture);
-            if (FileOf(s) != 7 && SquareColor[s + towardsH] == Opponent)
+            if (FileOf(s) != 7 && (opponent & Bit(s + towardsH)))
                 AddMove(s, s + towardsH, PawnCapture);
-            if (SquarePiece[s + forward] != NoPiece) continue;
+            if (occupied & Bit(s + forward)) continue;
             if (!CapturesOnly) {
                 AddMove(s, s + forward, PawnPush);
                 // Two squares only from the pawn's own second rank: a pawn standing on its
                 // first rank (a set-up position) moves one square.
-                if (rank == SecondRank(SideToMove) && SquarePiece[s + 2 * forward] == NoPiece)
+                if (rank == SecondRank(SideToMove) && !(occupied & Bit(s + 2 * forward)))
                     AddMove(s, s + 2 * forward, PawnDoublePush);
             } else if (rank == SeventhRank(SideToMove)) {
                 AddMove(s, s + forward, PawnPush);
             }
             continue;
         }
-        for (int d = 0; d < DirectionCount[p]; ++d) {
-            const int step = Directions[p][d];
-            int t = s;
-            for (;;) {
-                t = Mailbox120[Mailbox64[t] + step];
-                if (t == -1) break;
-                if (SquareColor[t] != NoColor) {
-                    if (SquareColor[t] == Opponent) AddMove(s, t, PieceCapture);
-                    break;
-                }
-                if (!CapturesOnly) AddMove(s, t, QuietMove);
-                if (!SlidingPiece[p]) break;
+        if (!SlidingPiece[p]) {
+            const std::uint64_t targets = LeaperReach[p][s] & (CapturesOnly ? opponent : ~own);
+            for (std::uint64_t t = targets; t; t &= t - 1) {
+                const int to = LowestSquare(t);
+                AddMove(s, to, (opponent & Bit(to)) ? PieceCapture : QuietMove);
             }
+            continue;
+        }
+        for (int i = 0; i < DirectionCount[p]; ++i) {
+            const int d = SliderRay[p][i];
+            const std::uint64_t ray = Ray[d][s];
+            const std::uint64_t blockers = ray & occupied;
+            const int nearest = !blockers ? -1
+                : RayUp[d]                ? LowestSquare(blockers)
+                                          : HighestSquare(blockers);
+            if (!CapturesOnly) {
+                // The empty squares up to the nearest piece, outward.
+                std::uint64_t empty = nearest < 0 ? ray : ray & ~Ray[d][nearest] & ~Bit(nearest);
+                while (empty) {
+                    const int to = RayUp[d] ? LowestSquare(empty) : HighestSquare(empty);
+                    empty &= ~Bit(to);
+                    AddMove(s, to, QuietMove);
+                }
+            }
+            if (nearest >= 0 && (opponent & Bit(nearest))) AddMove(s, nearest, PieceCapture);
         }
     }
 
@@ -255,7 +284,7 @@ void TChessEngine::AddPromotions(int from, int to, int flags)
 bool TChessEngine::DoMove(std::uint32_t move)
 {
     const int from = MoveFrom(move), to = MoveTo(move), flags = MoveFlags(move);
-    const int promote = MovePromoteOf(move);
+    const std::uint64_t kings = PieceBits[SideToMove][King];
 
     // Step 1: the rook's part of castling, after the conditions.
     if (flags & MoveCastle) {
@@ -268,24 +297,28 @@ bool TChessEngine::DoMove(std::uint32_t move)
             if (SquareAttacked(s, Opponent)) return false;
         Put(c->RookTo, c->Side, Rook);
         Clear(c->RookFrom);
+    } else if (!(kings & (kings - 1))) {
+        // Step 9 first: with one king (or none) the attack on it after the move is seen
+        // without making the move. A king not in check stays safe when a piece other than
+        // the king leaves a square on none of the king's lines; a king in check stays in
+        // check when a piece other than the king neither takes the only checking piece nor
+        // steps between it and the king (en passant takes a second piece away).
+        if (kings) {
+            const int king = LowestSquare(kings);
+            if (CheckAtPly[Ply] < 0) CheckAtPly[Ply] = KingAttacked(SideToMove);
+            const bool plain = from != king && !(flags & MoveEnPassant);
+            if (CheckAtPly[Ply]) {
+                if (plain && !(EvasionSquares(king) & Bit(to))) return false;
+                if (LeavesKingAttacked(from, to, flags)) return false;
+            } else if (!plain || (KingLines[king] & Bit(from))) {
+                if (LeavesKingAttacked(from, to, flags)) return false;
+            }
+        }
+        MakeMove(move);
+        return true;
     }
 
-    // Step 2 to 5: the undo record, rights, en passant square and clock.
-    UndoStack[Ply] = { move, SquarePiece[to], CastleRights, EpSquare, HalfMoveClock };
-    ++Ply;
-    CastleRights &= CastleMask[from] & CastleMask[to];
-    if (flags & MovePawnDouble)
-        EpSquare = SideToMove == White ? to + 8 : to - 8;
-    else
-        EpSquare = -1;
-    HalfMoveClock = (flags & (MoveCapture | MovePawn)) ? 0 : HalfMoveClock + 1;
-
-    // Step 6 to 8: the piece moves, an en passant victim goes, the sides change.
-    Put(to, SideToMove, (flags & MovePromote) ? EnginePiece(promote) : SquarePiece[from]);
-    Clear(from);
-    if (flags & MoveEnPassant) Clear(SideToMove == White ? to + 8 : to - 8);
-    std::swap(SideToMove, Opponent);
-
+    MakeMove(move);
     // Step 9: a move that leaves the mover's king attacked is taken back.
     if (KingAttacked(Opponent)) {
         UndoMove();
@@ -294,29 +327,131 @@ bool TChessEngine::DoMove(std::uint32_t move)
     return true;
 }
 
+// Steps 2 to 8 of a move.
+void TChessEngine::MakeMove(std::uint32_t move)
+{
+    const int from = MoveFrom(move), to = MoveTo(move), flags = MoveFlags(move);
+    const int promote = MovePromoteOf(move);
+
+    // Step 2 to 5: the undo record, rights, en passant square and clock.
+    const EngineColor us = SideToMove, them = Opponent;
+    const EnginePiece piece = SquarePiece[from], captured = SquarePiece[to];
+    UndoStack[Ply] = { move, captured, CastleRights, EpSquare, HalfMoveClock,
+        { PlacementScore[White], PlacementScore[Black] } };
+    ++Ply;
+    CheckAtPly[Ply] = -1;
+    EvasionKnown[Ply] = false;
+    CastleRights &= CastleMask[from] & CastleMask[to];
+    if (flags & MovePawnDouble)
+        EpSquare = us == White ? to + 8 : to - 8;
+    else
+        EpSquare = -1;
+    HalfMoveClock = (flags & (MoveCapture | MovePawn)) ? 0 : HalfMoveClock + 1;
+
+    // Step 6 to 8: the piece moves (the taken piece goes), an en passant victim goes, the
+    // sides change. To holds no piece of the mover's.
+    const EnginePiece placed = (flags & MovePromote) ? EnginePiece(promote) : piece;
+    if (captured != NoPiece) {
+        PieceBits[them][captured] &= ~Bit(to);
+        ColorBits[them] &= ~Bit(to);
+        PlacementScore[them] -= ScoreTable[them][captured][to];
+    }
+    PieceBits[us][piece] &= ~Bit(from);
+    PieceBits[us][placed] |= Bit(to);
+    ColorBits[us] = (ColorBits[us] & ~Bit(from)) | Bit(to);
+    PlacementScore[us] += ScoreTable[us][placed][to] - ScoreTable[us][piece][from];
+    SquareColor[to] = us;
+    SquarePiece[to] = placed;
+    SquareColor[from] = NoColor;
+    SquarePiece[from] = NoPiece;
+    if (flags & MoveEnPassant) Clear(us == White ? to + 8 : to - 8);
+    std::swap(SideToMove, Opponent);
+}
+
+// The side to move is in check and has exactly one king (on that square). The squares where a
+// piece other than the king may end the check: the only checking piece's and those between it
+// and the king; none in a double check. Worked out once per ply.
+std::uint64_t TChessEngine::EvasionSquares(int king)
+{
+    if (EvasionKnown[Ply]) return EvasionMask[Ply];
+    const std::uint64_t* theirs = PieceBits[Opponent];
+    const std::uint64_t occupied = ColorBits[White] | ColorBits[Black];
+    std::uint64_t checkers = (PawnAttackers[Opponent][king] & theirs[Pawn])
+        | (LeaperReach[Knight][king] & theirs[Knight]) | (LeaperReach[King][king] & theirs[King]);
+    const std::uint64_t sliders = (DiagonalLines[king] & (theirs[Bishop] | theirs[Queen]))
+        | (StraightLines[king] & (theirs[Rook] | theirs[Queen]));
+    for (std::uint64_t bits = sliders; bits; bits &= bits - 1) {
+        const int s = LowestSquare(bits);
+        if (!(Between[king][s] & occupied)) checkers |= Bit(s);
+    }
+    std::uint64_t mask = 0;
+    if (checkers && !(checkers & (checkers - 1)))
+        mask = checkers | Between[king][LowestSquare(checkers)];
+    EvasionKnown[Ply] = true;
+    EvasionMask[Ply] = mask;
+    return mask;
+}
+
+// The side to move has exactly one king. The board after a move that is not castling differs
+// in the occupied squares and the taken piece only; the promoted piece is the mover's own.
+bool TChessEngine::LeavesKingAttacked(int from, int to, int flags) const
+{
+    int king = LowestSquare(PieceBits[SideToMove][King]);
+    if (king == from) king = to;
+    std::uint64_t occupied = ((ColorBits[White] | ColorBits[Black]) & ~Bit(from)) | Bit(to);
+    std::uint64_t taken = Bit(to);
+    if (flags & MoveEnPassant) {
+        const int victim = SideToMove == White ? to + 8 : to - 8;
+        occupied &= ~Bit(victim);
+        taken = Bit(victim);
+    }
+    return AttackedThrough(king, Opponent, occupied, ~taken);
+}
+
 void TChessEngine::UndoMove()
 {
     std::swap(SideToMove, Opponent);
     --Ply;
     const UndoRecord& u = UndoStack[Ply];
     const int from = MoveFrom(u.Move), to = MoveTo(u.Move), flags = MoveFlags(u.Move);
+    const EngineColor us = SideToMove, them = Opponent;
     CastleRights = u.CastleRights;
     EpSquare = u.EpSquare;
     HalfMoveClock = u.HalfMoveClock;
+    PlacementScore[White] = u.PlacementScore[White];
+    PlacementScore[Black] = u.PlacementScore[Black];
 
-    Put(from, SideToMove, (flags & MovePromote) ? Pawn : SquarePiece[to]);
-    if (u.Captured == NoPiece)
-        Clear(to);
-    else
-        Put(to, Opponent, u.Captured);
+    // The sums are back already: the pieces go back by their sets and squares alone.
+    const EnginePiece placed = SquarePiece[to];
+    const EnginePiece piece = (flags & MovePromote) ? Pawn : placed;
+    PieceBits[us][placed] &= ~Bit(to);
+    PieceBits[us][piece] |= Bit(from);
+    ColorBits[us] = (ColorBits[us] & ~Bit(to)) | Bit(from);
+    SquareColor[from] = us;
+    SquarePiece[from] = piece;
+    SquarePiece[to] = u.Captured;
+    if (u.Captured == NoPiece) {
+        SquareColor[to] = NoColor;
+    } else {
+        SquareColor[to] = them;
+        PieceBits[them][u.Captured] |= Bit(to);
+        ColorBits[them] |= Bit(to);
+    }
+    if (flags & MoveEnPassant) {
+        const int victim = us == White ? to + 8 : to - 8;
+        SquareColor[victim] = them;
+        SquarePiece[victim] = Pawn;
+        PieceBits[them][Pawn] |= Bit(victim);
+        ColorBits[them] |= Bit(victim);
+    }
 
+    // The rook's part of castling was made before the record: it goes back with its score.
     if (flags & MoveCastle) {
         if (const CastlingSquares* c = CastlingTo(to)) {
-            Put(c->RookFrom, SideToMove, Rook);
+            Put(c->RookFrom, us, Rook);
             Clear(c->RookTo);
         }
     }
-    if (flags & MoveEnPassant) Put(SideToMove == White ? to + 8 : to - 8, Opponent, Pawn);
 }
 
 // The first king of that colour in square order is the lowest bit of its king set.
@@ -335,29 +470,32 @@ void TChessEngine::RebuildBitboards()
         PieceBits[SquareColor[s]][SquarePiece[s]] |= Bit(s);
         ColorBits[SquareColor[s]] |= Bit(s);
     }
+    SumPlacementScores();
 }
 
-// Looks outward from the target for each kind of attacker; the answer is the same as walking
-// every piece of that colour towards it.
 bool TChessEngine::SquareAttacked(int target, EngineColor color) const
 {
-    const std::uint64_t* mine = PieceBits[color];
-    if (PawnAttackers[color][target] & mine[Pawn]) return true;
-    if (LeaperReach[Knight][target] & mine[Knight]) return true;
-    if (LeaperReach[King][target] & mine[King]) return true;
+    return AttackedThrough(target, color, ColorBits[White] | ColorBits[Black], ~std::uint64_t(0));
+}
 
-    // Sliders: walk only the rays on which a slider of that colour stands at all.
-    const std::uint64_t occupied = ColorBits[White] | ColorBits[Black];
-    const std::uint64_t diagonal = mine[Bishop] | mine[Queen];
-    const std::uint64_t straight = mine[Rook] | mine[Queen];
-    for (int d = 0; d < 8; ++d) {
-        const std::uint64_t sliders = RayDiagonal[d] ? diagonal : straight;
-        if (!(Ray[d][target] & sliders)) continue;
-        const std::uint64_t blockers = Ray[d][target] & occupied;
-        // The nearest piece on the ray: lowest bit for rays that count up, highest for down.
-        const int nearest = RayUp[d] ? LowestSquare(blockers) : HighestSquare(blockers);
-        if (sliders & Bit(nearest)) return true;
-    }
+// Looks outward from the target for each kind of attacker among the pieces of that colour
+// within the kept squares, over the given occupied squares; with the board's own occupied
+// squares and all pieces the answer is the same as walking every piece of that colour towards
+// the target.
+bool TChessEngine::AttackedThrough(
+    int target, EngineColor color, std::uint64_t occupied, std::uint64_t kept) const
+{
+    const std::uint64_t* mine = PieceBits[color];
+    if (PawnAttackers[color][target] & mine[Pawn] & kept) return true;
+    if (LeaperReach[Knight][target] & mine[Knight] & kept) return true;
+    if (LeaperReach[King][target] & mine[King] & kept) return true;
+
+    // Sliders: those on a line of their kind with the target attack it when nothing stands
+    // between.
+    const std::uint64_t sliders = (DiagonalLines[target] & (mine[Bishop] | mine[Queen]))
+        | (StraightLines[target] & (mine[Rook] | mine[Queen]));
+    for (std::uint64_t bits = sliders & kept; bits; bits &= bits - 1)
+        if (!(Between[target][LowestSquare(bits)] & occupied)) return true;
     return false;
 }
 
@@ -397,6 +535,7 @@ void TChessEngine::BuildAttackMasks()
             if (below != -1) PawnAttackers[White][s] |= Bit(below);
             if (above != -1) PawnAttackers[Black][s] |= Bit(above);
         }
+        KingLines[s] = DiagonalLines[s] = StraightLines[s] = 0;
         for (int d = 0; d < 8; ++d) {
             int m = mb;
             for (;;) {
@@ -404,13 +543,32 @@ void TChessEngine::BuildAttackMasks()
                 if (Mailbox120[m] == -1) break;
                 Ray[d][s] |= Bit(Mailbox120[m]);
             }
+            KingLines[s] |= Ray[d][s];
+            if (RayDiagonalStep(Directions[Queen][d]))
+                DiagonalLines[s] |= Ray[d][s];
+            else
+                StraightLines[s] |= Ray[d][s];
         }
     }
     for (int d = 0; d < 8; ++d) {
         const int step = Directions[Queen][d];
-        RayDiagonal[d] = step == -11 || step == -9 || step == 9 || step == 11;
+        RayDiagonal[d] = RayDiagonalStep(step);
         RayUp[d] = step > 0;
     }
+    // The squares between two squares on one line.
+    std::memset(Between, 0, sizeof Between);
+    for (int s = 0; s < 64; ++s)
+        for (int d = 0; d < 8; ++d)
+            for (std::uint64_t bits = Ray[d][s]; bits; bits &= bits - 1) {
+                const int t = LowestSquare(bits);
+                Between[s][t] = Ray[d][s] & ~Ray[d][t] & ~Bit(t);
+            }
+    // A slider's directions as rays, in its own order of directions.
+    std::memset(SliderRay, 0, sizeof SliderRay);
+    for (int piece = Pawn; piece <= King; ++piece)
+        for (int i = 0; i < DirectionCount[piece]; ++i)
+            for (int d = 0; d < 8; ++d)
+                if (Directions[Queen][d] == Directions[piece][i]) SliderRay[piece][i] = d;
 }
 
 bool TChessEngine::AtTableLimit() const

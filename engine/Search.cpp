@@ -3,14 +3,67 @@
 #include "engine/ChessEngine.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <cstring>
 #include <utility>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace quorvane {
 
 namespace {
 
 constexpr std::int32_t BestLineBonus = 10000000;
+
+#ifdef __SSE2__
+// The scores of four moves in a row.
+inline __m128i ScoresOf(const EngineMove* m)
+{
+    static_assert(sizeof(EngineMove) == 8 && offsetof(EngineMove, Score) == 4);
+    const __m128 a = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m)));
+    const __m128 b = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m + 2)));
+    return _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+}
+#endif
+
+// The index of the first of the n moves with the highest score (n >= 1).
+int FirstHighestScore(const EngineMove* moves, int n)
+{
+    int j = 0;
+    std::int32_t highest = INT_MIN;
+#ifdef __SSE2__
+    if (n >= 8) {
+        __m128i top = _mm_set1_epi32(INT_MIN);
+        for (; j + 4 <= n; j += 4) {
+            const __m128i s = ScoresOf(moves + j);
+            const __m128i greater = _mm_cmpgt_epi32(s, top);
+            top = _mm_or_si128(_mm_and_si128(greater, s), _mm_andnot_si128(greater, top));
+        }
+        alignas(16) std::int32_t lanes[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), top);
+        highest = std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
+    }
+#endif
+    for (; j < n; ++j)
+        highest = std::max(highest, moves[j].Score);
+    j = 0;
+#ifdef __SSE2__
+    if (n >= 8) {
+        const __m128i wanted = _mm_set1_epi32(highest);
+        for (; j + 4 <= n; j += 4) {
+            const int equal
+                = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(ScoresOf(moves + j), wanted)));
+            if (equal) return j + __builtin_ctz(unsigned(equal));
+        }
+    }
+#endif
+    for (; j < n; ++j)
+        if (moves[j].Score == highest) break;
+    return j;
+}
 
 } // namespace
 
@@ -22,29 +75,47 @@ void TChessEngine::CalculateMove()
     SearchToDepth(std::clamp(depth, 1, MaxSearchDepth));
 }
 
+void TChessEngine::SetSearchLimits(
+    std::uint64_t nodes, const std::chrono::steady_clock::time_point* deadline)
+{
+    FNodeLimit = nodes > 0 ? nodes : ~std::uint64_t(0);
+    FHasDeadline = deadline != nullptr;
+    if (deadline) FDeadline = *deadline;
+}
+
 void TChessEngine::SearchToDepth(int depth)
 {
     std::memset(History, 0, sizeof History);
     Nodes = 0;
+    FLimitsLive = false;
     if (!FPlayable) return;
     for (int d = 1; d <= depth; ++d) {
+        if (d == 2) {
+            FLimitsLive = FNodeLimit != ~std::uint64_t(0) || FHasDeadline;
+            // No second iteration once the clock has run out.
+            if (FHasDeadline && std::chrono::steady_clock::now() >= FDeadline) StopRequested = true;
+        }
         if (StopRequested.load(std::memory_order_relaxed)) break;
         FollowBestLine = true;
         const std::int32_t score = AlphaBeta(-Infinity, Infinity, d);
         if (!StopRequested.load(std::memory_order_relaxed) && OnIterationDone)
             OnIterationDone(d, score);
     }
+    FLimitsLive = false;
 }
 
 std::int32_t TChessEngine::AlphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth)
 {
     ++Nodes;
+    if (LimitReached()) StopRequested = true;
     if (StopRequested.load(std::memory_order_relaxed)) return 0;
     if (depth == 0) return QuiescenceSearch(alpha, beta);
     BestLineLength[Ply] = Ply;
     if (AtTableLimit()) return EvaluatePosition();
 
     const bool inCheck = KingAttacked(SideToMove);
+    CheckAtPly[Ply] = inCheck;
+    EvasionKnown[Ply] = false;
     if (inCheck) ++depth;
     GenerateAllMoves();
     if (FollowBestLine) MarkBestLineMove();
@@ -60,10 +131,15 @@ std::int32_t TChessEngine::AlphaBeta(std::int32_t alpha, std::int32_t beta, std:
 std::int32_t TChessEngine::QuiescenceSearch(std::int32_t alpha, std::int32_t beta)
 {
     ++Nodes;
+    // A stopped search's capture search ends too (its result is not used).
+    if (LimitReached()) StopRequested = true;
+    if (StopRequested.load(std::memory_order_relaxed)) return 0;
     BestLineLength[Ply] = Ply;
     if (AtTableLimit()) return EvaluatePosition();
 
     const bool inCheck = KingAttacked(SideToMove);
+    CheckAtPly[Ply] = inCheck;
+    EvasionKnown[Ply] = false;
     if (inCheck) {
         GenerateAllMoves(); // every evasion, no standing pat
     } else {
@@ -158,12 +234,59 @@ void TChessEngine::MarkBestLineMove()
     }
 }
 
+// The first move of the highest score from i on comes to i (the tie order of moves of equal
+// score follows from these swaps, and the search's node counts from the tie order). The first
+// picks of a node scan the scores; a node that goes on to a third pick sorts the rest into
+// groups of equal score once and follows the same swaps on the groups.
 void TChessEngine::PickBestMove(int i)
 {
-    int best = i;
-    for (int j = i + 1; j < PlyEndMove[Ply]; ++j)
-        if (MoveStack[j].Score > MoveStack[best].Score) best = j;
-    if (best != i) std::swap(MoveStack[i], MoveStack[best]);
+    MoveOrder& order = FOrder[Ply];
+    if (order.Base < 0) {
+        const int n = PlyEndMove[Ply] - i;
+        if (i - PlyFirstMove[Ply] < 2 || n <= 2 || n > 64) {
+            const int best = i + FirstHighestScore(MoveStack + i, n);
+            if (best != i) std::swap(MoveStack[i], MoveStack[best]);
+            return;
+        }
+        SortIntoGroups(i, n);
+    }
+
+    while (!order.Members[order.Current])
+        ++order.Current;
+    const int here = i - order.Base;
+    std::uint64_t& top = order.Members[order.Current];
+    const int best = LowestSquare(top); // the first position of the highest score
+    top &= top - 1;
+    if (best != here) {
+        // The move at i goes where the best one was.
+        const int group = order.GroupOf[here];
+        order.Members[group] = (order.Members[group] & ~Bit(here)) | Bit(best);
+        order.GroupOf[best] = std::int8_t(group);
+        std::swap(MoveStack[i], MoveStack[order.Base + best]);
+    }
+}
+
+void TChessEngine::SortIntoGroups(int first, int n)
+{
+    MoveOrder& order = FOrder[Ply];
+    std::int64_t keys[64];
+    for (int r = 0; r < n; ++r)
+        keys[r] = std::int64_t(MoveStack[first + r].Score) * 64 + r;
+    std::sort(keys, keys + n, [](std::int64_t a, std::int64_t b) { return a > b; });
+    order.Base = first;
+    order.Current = 0;
+    int group = -1;
+    std::int32_t score = 0;
+    for (int k = 0; k < n; ++k) {
+        const int r = int(keys[k] & 63);
+        const std::int32_t s = MoveStack[first + r].Score;
+        if (group < 0 || s != score) {
+            order.Members[++group] = 0;
+            score = s;
+        }
+        order.Members[group] |= Bit(r);
+        order.GroupOf[r] = std::int8_t(group);
+    }
 }
 
 } // namespace quorvane

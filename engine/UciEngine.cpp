@@ -37,6 +37,22 @@ bool ParseCount(const std::string& text, int& out)
     return true;
 }
 
+// A whole number, negative too (a GUI may send a clock below zero), or nothing. Numbers too big
+// saturate.
+bool ParseNumber(const std::string& text, std::int64_t& out)
+{
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string digits = negative ? text.substr(1) : text;
+    if (digits.empty()) return false;
+    std::int64_t v = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return false;
+        v = std::min<std::int64_t>(v * 10 + (c - '0'), 1000000000000LL);
+    }
+    out = negative ? -v : v;
+    return true;
+}
+
 std::string SquareText(int engineSquare)
 {
     return { char('a' + FileOf(engineSquare)), char('0' + RankOf(engineSquare)) };
@@ -269,7 +285,9 @@ void TUciEngine::SetOption(const std::vector<std::string>& words)
 void TUciEngine::Go(const std::vector<std::string>& words)
 {
     int depth = FDepthOption;
-    bool infinite = false;
+    bool depthGiven = false, infinite = false;
+    std::int64_t moveTime = -1, nodes = 0;
+    TUciClock clock;
     for (size_t i = 1; i < words.size(); ++i) {
         if (words[i] == "infinite") {
             infinite = true;
@@ -295,11 +313,46 @@ void TUciEngine::Go(const std::vector<std::string>& words)
                     + std::to_string(TChessEngine::MaxSearchDepth));
                 depth = TChessEngine::MaxSearchDepth;
             }
+            depthGiven = true;
+            ++i;
+            continue;
+        }
+        // The clock and node limits take a number each; a word that is no number is ignored
+        // with its limit.
+        std::int64_t* target = words[i] == "wtime" ? &clock.WhiteTime
+            : words[i] == "btime"                  ? &clock.BlackTime
+            : words[i] == "winc"                   ? &clock.WhiteIncrement
+            : words[i] == "binc"                   ? &clock.BlackIncrement
+            : words[i] == "movetime"               ? &moveTime
+            : words[i] == "nodes"                  ? &nodes
+                                                   : nullptr;
+        std::int64_t value = 0;
+        if (words[i] == "movestogo" && i + 1 < words.size() && ParseNumber(words[i + 1], value)) {
+            clock.MovesToGo = int(std::clamp<std::int64_t>(value, 0, 1000));
+            ++i;
+        } else if (target && i + 1 < words.size() && ParseNumber(words[i + 1], value)) {
+            *target = std::max<std::int64_t>(value, 0);
             ++i;
         }
-        // Clock and other limits are not used: the search always goes to a fixed depth.
     }
-    StartSearch(depth, infinite);
+
+    std::int64_t budget = moveTime;
+    if (budget < 0) budget = TimeForMove(clock, FGame.WhiteToMove());
+    // Under a clock or a node limit the search deepens until the limit, unless a depth is
+    // given too.
+    if ((budget >= 0 || nodes > 0) && !depthGiven && !infinite)
+        depth = TChessEngine::MaxSearchDepth;
+    StartSearch(depth, infinite, std::uint64_t(nodes), infinite ? -1 : budget);
+}
+
+std::int64_t TimeForMove(const TUciClock& clock, bool whiteToMove)
+{
+    const std::int64_t left = whiteToMove ? clock.WhiteTime : clock.BlackTime;
+    if (left < 0) return -1;
+    const std::int64_t increment = whiteToMove ? clock.WhiteIncrement : clock.BlackIncrement;
+    const int movesToGo = clock.MovesToGo > 0 ? clock.MovesToGo : TUciEngine::DefaultMovesToGo;
+    const std::int64_t share = left / movesToGo + increment;
+    return std::max<std::int64_t>(1, std::min(share, left - TUciEngine::SafetyMarginMs));
 }
 
 } // namespace quorvane

@@ -28,9 +28,27 @@
 
 namespace quorvane {
 
+// The clock words of "go": milliseconds left and added per move for each side, and the moves
+// until the next time control (0: not given).
+struct TUciClock {
+    std::int64_t WhiteTime = -1, BlackTime = -1; // -1: not given
+    std::int64_t WhiteIncrement = 0, BlackIncrement = 0;
+    int MovesToGo = 0;
+};
+
+// The time a clock game allows the side to move for this move, in milliseconds: its time left
+// shared over the moves to go (30 when not given) plus its increment, but never more than the
+// time left minus a safety margin, and at least 1. -1 when the clock does not give the side's
+// time.
+std::int64_t TimeForMove(const TUciClock& clock, bool whiteToMove);
+
 class TUciEngine {
 public:
     static constexpr int DefaultDepth = 5;
+    // Moves a clock's time is shared over when "go" does not say, and the time kept back from
+    // the time left for answering (ms).
+    static constexpr int DefaultMovesToGo = 30;
+    static constexpr std::int64_t SafetyMarginMs = 50;
     // Longer input lines are refused unread (a GUI's longest line, a long move list, is far
     // shorter).
     static constexpr std::size_t MaxLineLength = std::size_t(1) << 20;
@@ -68,7 +86,8 @@ private:
     // Runs the job on the worker thread; the previous job must have ended.
     void StartWorker(std::function<void()> job);
     void StopSearch();
-    void StartSearch(int depth, bool infinite);
+    // depth: the deepest iteration; nodes and budgetMs (0 and -1: none) the limits.
+    void StartSearch(int depth, bool infinite, std::uint64_t nodes = 0, std::int64_t budgetMs = -1);
     void SearchJob(int depth);
     void SearchRootToDepth(int depth);
 

@@ -20,7 +20,8 @@ constexpr const char* Help
       "  -v, --version  Show the version of the engine.\n"
       "\n"
       "Commands: uci, isready, ucinewgame, position (startpos | fen FEN) [moves ...],\n"
-      "go [depth N | infinite | perft N], stop, setoption name Depth value N, quit;\n"
+      "go [depth N | movetime MS | nodes N | wtime MS btime MS [winc MS binc MS movestogo N] |\n"
+      "infinite | perft N], stop, setoption name Depth value N, quit;\n"
       "and bench [DEPTH], eval, legal, d (the board). See quorvane-engine(6).\n";
 
 // An option stands alone as the first argument; anything else beginning with '-' there is an

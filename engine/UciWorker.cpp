@@ -36,7 +36,7 @@ void TUciEngine::StopSearch()
     FWorker.join();
 }
 
-void TUciEngine::StartSearch(int depth, bool infinite)
+void TUciEngine::StartSearch(int depth, bool infinite, std::uint64_t nodes, std::int64_t budgetMs)
 {
     FInfinite = false;
     if (!FGame.HasLegalMove()) {
@@ -45,6 +45,8 @@ void TUciEngine::StartSearch(int depth, bool infinite)
     }
     FInfinite = infinite;
     FSearchStart = std::chrono::steady_clock::now();
+    const auto deadline = FSearchStart + std::chrono::milliseconds(budgetMs);
+    FEngine->SetSearchLimits(nodes, budgetMs >= 0 ? &deadline : nullptr);
     StartWorker([this, depth] { SearchJob(depth); });
 }
 

@@ -6,8 +6,10 @@
 
 #include <QThread>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
+#include <thread>
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -413,4 +415,69 @@ TEST(CustomEngine, NoQuestionAfterAStopUntilAMoveIsMade)
     b->SetComputerPlaysBlack(true);
     ASSERT_TRUE(b->MakeMove(Square::D2, Square::D4));
     EXPECT_EQ(asked, 1);
+}
+
+namespace {
+
+// Holds the search thread at the start of its calculation until released or stopped.
+struct HeldSearch {
+    std::atomic<bool> Hold { true };
+    std::atomic<bool> Held { false };
+    explicit HeldSearch(TChessThread& thread)
+    {
+        thread.CalculationStarted = [this, &thread] {
+            Held = true;
+            while (Hold && !thread.StopRequested)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+    }
+};
+
+} // namespace
+
+TEST(BoardThread, BusyCursorWhileThinkingUntilTheMoveIsMade)
+{
+    Board b;
+    b->SetSearchDepth(1);
+    HeldSearch search(*b->SearchThread());
+    const Qt::CursorShape before = b->cursor().shape();
+    const auto start = Clock::now();
+    b->SetComputerPlaysWhite(true);
+    EXPECT_FALSE(b->BusyCursorShown());
+    EXPECT_NE(b->cursor().shape(), Qt::BusyCursor);
+    ASSERT_TRUE(WaitFor([&] { return b->BusyCursorShown(); }));
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(TChessBrd::BusyCursorDelay - 10));
+    EXPECT_TRUE(search.Held);
+    EXPECT_EQ(b->cursor().shape(), Qt::BusyCursor);
+    EXPECT_TRUE(b->WhiteToMove());
+
+    search.Hold = false;
+    ASSERT_TRUE(WaitFor([&] { return !b->WhiteToMove() && b->SearchThread()->IsParked(); }));
+    EXPECT_FALSE(b->BusyCursorShown());
+    EXPECT_EQ(b->cursor().shape(), before);
+    // The timer is not left running: no busy cursor comes later.
+    Spin(TChessBrd::BusyCursorDelay + 100);
+    EXPECT_FALSE(b->BusyCursorShown());
+    EXPECT_NE(b->cursor().shape(), Qt::BusyCursor);
+}
+
+TEST(BoardThread, BusyCursorGivesBackTheBoardsCursorOnStop)
+{
+    Board b;
+    SetFen(*b.B, Kiwipete);
+    b->SetSearchDepth(3);
+    b->setCursor(Qt::PointingHandCursor);
+    HeldSearch search(*b->SearchThread());
+    int moves = 0;
+    b->OnLegalMove = [&](TChessGame*, Square, Square) { ++moves; };
+    b->SetComputerPlaysWhite(true);
+    ASSERT_TRUE(WaitFor([&] { return b->BusyCursorShown(); }));
+    EXPECT_EQ(b->cursor().shape(), Qt::BusyCursor);
+
+    b->StopThinking();
+    EXPECT_FALSE(b->BusyCursorShown());
+    EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
+    Spin(TChessBrd::BusyCursorDelay + 100);
+    EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(moves, 0);
 }

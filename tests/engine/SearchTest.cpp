@@ -150,3 +150,52 @@ TEST(Search, BestLineCarriesOverBetweenCalculations)
     e->CalculateMove(); // same position, same line: same choice
     EXPECT_EQ(e->BestLine[0][0], first);
 }
+
+namespace {
+
+// A search pinned to its result: the move, the score and the node count are the search's
+// signature, so any change of what it looks at shows here.
+struct PinnedSearch {
+    const char* Name;
+    const char* Fen;
+    int Depth;
+    const char* Move;
+    int Score;
+    std::uint64_t Nodes;
+};
+
+void PrintTo(const PinnedSearch& c, std::ostream* os) { *os << c.Name; }
+
+class PinnedSearches : public ::testing::TestWithParam<PinnedSearch> { };
+
+TEST_P(PinnedSearches, GiveTheSameMoveScoreAndNodes)
+{
+    const PinnedSearch& c = GetParam();
+    LoadedEngine e(c.Fen);
+    std::int32_t last = 0;
+    e->OnIterationDone = [&](int, std::int32_t score) { last = score; };
+    e.Depth = c.Depth;
+    e->CalculateMove();
+    EXPECT_EQ(BestMove(*e), c.Move);
+    EXPECT_EQ(last, c.Score);
+    EXPECT_EQ(e->Nodes, c.Nodes);
+}
+
+// clang-format off
+const PinnedSearch PinnedSearchCases[] = {
+    { "SharpMiddlegame", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+        4, "e2a6", 8, 314602 },
+    { "ChecksInTheCaptureSearch", "r1b3k1/1q6/2pQ1p2/pp1P2pr/P3pb1N/1PN1P2B/3K1P1p/R1B1R3 w - - 0 1",
+        4, "d6d8", 269, 8393172 },
+    { "RookEndgame", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+        5, "b4c4", -33, 41030 },
+    { "PromotionsAndCastling", "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+        5, "c4c5", -482, 347447 },
+    { "PromotionWithCapture", "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
+        5, "d7c8", 407, 221085 },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Engine, PinnedSearches, ::testing::ValuesIn(PinnedSearchCases));
+
+} // namespace

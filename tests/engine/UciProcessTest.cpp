@@ -150,6 +150,54 @@ TEST(UciProcess, PlaysWholeGamesAgainstItselfWithLegalMovesOnly)
     EXPECT_EQ(engine.Wait(), 0);
 }
 
+// A chess GUI's timed game: each side's clock runs while the engine thinks, less the time
+// between "go" and "bestmove", plus the increment; the engine plays both sides and must never
+// run out of time nor take more than a second for a move.
+TEST(UciProcess, TimedGameNeverLosesOnTime)
+{
+    EngineProcess engine;
+    ASSERT_TRUE(engine.Started());
+    engine.Send("uci");
+    ASSERT_EQ(engine.ReadUntil("uciok"), "uciok");
+    engine.Send("ucinewgame");
+    engine.Send("isready");
+    ASSERT_EQ(engine.ReadUntil("readyok"), "readyok");
+
+    constexpr int Plies = 60;
+    const long long increment = 100;
+    long long clock[2] = { 10000, 10000 }; // White, Black (ms)
+    TChessGame referee;
+    bool over = false;
+    referee.OnMate = [&](TChessGame*, Square, Square) { over = true; };
+    referee.OnDraw = [&](TChessGame*) { over = true; };
+    std::string moves;
+    int played = 0;
+    for (; played < Plies && !over; ++played) {
+        const int side = referee.WhiteToMove() ? 0 : 1;
+        engine.Send("position startpos" + (moves.empty() ? "" : " moves" + moves));
+        const auto start = Clock::now();
+        engine.Send("go wtime " + std::to_string(clock[0]) + " btime " + std::to_string(clock[1])
+            + " winc " + std::to_string(increment) + " binc " + std::to_string(increment));
+        const std::string reply = engine.ReadUntil("bestmove ", nullptr, std::chrono::seconds(5));
+        const long long used
+            = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+        ASSERT_EQ(reply.rfind("bestmove ", 0), 0u) << reply;
+        EXPECT_LE(used, 1000) << "ply " << played;
+        clock[side] -= used;
+        ASSERT_GT(clock[side], 0) << "lost on time at ply " << played;
+        clock[side] += increment;
+        const std::string m = reply.substr(9);
+        ASSERT_GE(m.size(), 4u) << reply;
+        if (m.size() == 5) referee.SetPromotionPiece(m[4]);
+        ASSERT_TRUE(referee.ExecuteMove(Sq(m.substr(0, 2)), Sq(m.substr(2, 2))))
+            << "illegal move " << m << " in " << ToFen(referee);
+        moves += " " + m;
+    }
+    EXPECT_TRUE(over || played == Plies);
+    engine.Send("quit");
+    EXPECT_EQ(engine.Wait(), 0);
+}
+
 TEST(UciProcess, AnswersIsReadyDuringASearchAndStopsOnStop)
 {
     EngineProcess engine;

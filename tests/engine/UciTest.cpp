@@ -361,3 +361,117 @@ TEST_F(Uci, OverlongInputLinesAreRefused)
     EXPECT_EQ(lines[2], "readyok"); // a line of exactly the bound is taken, the last one without
                                     // its newline too
 }
+
+namespace {
+
+struct BudgetCase {
+    const char* Name;
+    TUciClock Clock;
+    bool WhiteToMove;
+    std::int64_t Expected;
+};
+
+void PrintTo(const BudgetCase& c, std::ostream* os) { *os << c.Name; }
+
+class TimeBudget : public ::testing::TestWithParam<BudgetCase> { };
+
+TEST_P(TimeBudget, SharesTheTimeLeftAndKeepsAMargin)
+{
+    EXPECT_EQ(TimeForMove(GetParam().Clock, GetParam().WhiteToMove), GetParam().Expected);
+}
+
+// clang-format off
+const BudgetCase BudgetCases[] = {
+    // wtime, btime, winc, binc, movestogo
+    { "ThirtyMovesByDefault",      { 60000, 1000, 0, 0, 0 },      true,  2000 },
+    { "BlackReadsItsOwnClock",     { 1000, 60000, 0, 0, 0 },      false, 2000 },
+    { "IncrementAdded",            { 60000, 60000, 500, 0, 0 },   true,  2500 },
+    { "BlackIncrement",            { 60000, 60000, 500, 700, 0 }, false, 2700 },
+    { "MovesToGoShares",           { 60000, 60000, 0, 0, 10 },    true,  6000 },
+    { "LastMoveBeforeTheControl",  { 5000, 5000, 0, 0, 1 },       true,  4950 },
+    { "IncrementCappedByTimeLeft", { 300, 300, 2000, 2000, 0 },   true,  250 },
+    { "AlmostNoTimeLeft",          { 40, 40, 0, 0, 0 },           true,  1 },
+    { "NoTimeLeft",                { 0, 0, 0, 0, 0 },             false, 1 },
+    { "OnlyTheOtherSidesClock",    { -1, 60000, 0, 0, 0 },        true,  -1 },
+    { "NoClock",                   { -1, -1, 1000, 1000, 0 },     false, -1 },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Engine, TimeBudget, ::testing::ValuesIn(BudgetCases));
+
+// The number after the word in a line ("nodes 1234" -> 1234), or -1.
+long long NumberAfter(const std::string& line, const std::string& word)
+{
+    const size_t at = line.find(" " + word + " ");
+    return at == std::string::npos ? -1 : std::stoll(line.substr(at + word.size() + 2));
+}
+
+} // namespace
+
+TEST_F(Uci, ClockLimitsEndTheSearchWithTheLastIterationsMove)
+{
+    const std::string sharp
+        = "position fen r1b3k1/1q6/2pQ1p2/pp1P2pr/P3pb1N/1PN1P2B/3K1P1p/R1B1R3 w - - 0 1";
+    struct LimitCase {
+        const char* Go;
+        std::chrono::milliseconds Within;
+    };
+    // Depth 8 here takes minutes; each limit ends the search long before.
+    const LimitCase cases[] = {
+        { "go movetime 300", std::chrono::seconds(10) },
+        { "go wtime 9000 btime 1 winc 0 binc 0", std::chrono::seconds(10) },
+        { "go wtime 3000 btime 3000 movestogo 10", std::chrono::seconds(10) },
+        { "go nodes 2000000", std::chrono::seconds(60) },
+    };
+    for (const LimitCase& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto lines = Send({ sharp, c.Go });
+        EXPECT_LT(std::chrono::steady_clock::now() - start, c.Within) << c.Go;
+        ASSERT_GE(lines.size(), 2u) << c.Go;
+        EXPECT_TRUE(StartsWith(lines.front(), "info depth 1 ")) << c.Go;
+        // The answer is the last completed iteration's first move, and no iteration reached
+        // the deepest depth.
+        const std::string& info = lines[lines.size() - 2];
+        ASSERT_TRUE(StartsWith(info, "info depth ")) << c.Go << ": " << info;
+        EXPECT_LT(NumberAfter(info, "depth"), TChessEngine::MaxSearchDepth) << c.Go;
+        const std::string pv = info.substr(info.find(" pv ") + 4, 4);
+        EXPECT_EQ(lines.back(), "bestmove " + pv) << c.Go;
+    }
+
+    // A node limit is never passed by a completed iteration.
+    const auto lines = Send({ sharp, "go nodes 2000000" });
+    for (const std::string& line : lines) {
+        if (StartsWith(line, "info depth ") && NumberAfter(line, "depth") > 1) {
+            EXPECT_LE(NumberAfter(line, "nodes"), 2000000) << line;
+        }
+    }
+
+    // The first iteration completes however short the time.
+    EXPECT_EQ(
+        Last({ "position fen 7k/8/6K1/8/8/8/8/1Q6 w - - 0 1", "go movetime 1" }), "bestmove b1b8");
+    EXPECT_EQ(Last({ "position fen 7k/8/6K1/8/8/8/8/1Q6 w - - 0 1", "go wtime 0 btime 0" }),
+        "bestmove b1b8");
+}
+
+TEST_F(Uci, AClockDoesNotChangeAGivenDepthNorALevelsSearch)
+{
+    const std::string kiwipete
+        = "position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+    // A generous clock with a depth: the same iterations as the depth alone.
+    auto strip = [](std::vector<std::string> lines) {
+        for (std::string& l : lines)
+            if (StartsWith(l, "info depth ")) l = l.substr(0, l.find(" time "));
+        return lines;
+    };
+    const auto plain = strip(Send({ "ucinewgame", kiwipete, "go depth 4" }));
+    const auto clocked
+        = strip(Send({ "ucinewgame", kiwipete, "go depth 4 wtime 600000 btime 600000" }));
+    EXPECT_EQ(plain, clocked);
+    ASSERT_GE(plain.size(), 2u);
+    EXPECT_EQ(plain[plain.size() - 2], "info depth 4 score cp 8 nodes 314602");
+    // And a plain "go" after a clocked one goes to the Depth option's depth again.
+    Send({ kiwipete, "go movetime 50" });
+    const auto after = Send({ "ucinewgame", kiwipete, "go" });
+    ASSERT_GE(after.size(), 2u);
+    EXPECT_TRUE(StartsWith(after[after.size() - 2], "info depth 5 ")) << after[after.size() - 2];
+}
