@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-multimedia-dev libfluidsynth-dev fonts-dejavu-core fonts-freefont-ttf
     xvfb xdotool xclip x11-apps x11-utils imagemagick poppler-utils desktop-file-utils appstream bc
+    pulseaudio pulseaudio-utils
     dpkg-dev lintian
 )
 
