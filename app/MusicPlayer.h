@@ -52,7 +52,7 @@ public:
     static constexpr int SampleRate = 44100;
     // The synthesizer's output gain: the tune sits at a comfortable level beside the event
     // sounds, and its loudest chords stay clear of full scale.
-    static constexpr double Gain = 0.8;
+    static constexpr double Gain = 1.7;
     // The audio output's period: tens of milliseconds, as desktop players use.
     static constexpr int PeriodFrames = 2048;
 
