@@ -47,6 +47,8 @@ struct TFluidSynthApi {
 #define QUORVANE_FLUID_MEMBER(name) decltype(&::name) name = nullptr;
     QUORVANE_FLUID_CALLS(QUORVANE_FLUID_MEMBER)
 #undef QUORVANE_FLUID_MEMBER
+    // ALSA's error handler setter, from the libraries FluidSynth brings (null without ALSA).
+    void* SetAlsaErrorHandler = nullptr;
 };
 
 const TFluidSynthApi* LoadApi()
@@ -60,6 +62,8 @@ const TFluidSynthApi* LoadApi()
     if (!api.name) return nullptr;
     QUORVANE_FLUID_CALLS(QUORVANE_FLUID_LOOKUP)
 #undef QUORVANE_FLUID_LOOKUP
+    // The library is loaded locally: its dependencies are found through its own handle.
+    api.SetAlsaErrorHandler = dlsym(library, "snd_lib_error_set_handler");
     // Only the drivers the game uses are set up with each synthesizer's settings; the others
     // (JACK, SDL, OSS) would each probe for their server or device every time.
     const char* drivers[] = { "pulseaudio", "alsa", nullptr };
@@ -116,11 +120,11 @@ void SilenceSynthesizerLogs()
     if (!LoadSynthesizerLibrary()) return;
     for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
         Fluid()->fluid_set_log_function(level, DropLogLine, nullptr);
-    // ALSA comes in with FluidSynth's drivers; look its handler up rather than link it for one
-    // call. Without ALSA there is nothing to silence.
+    // ALSA comes in with FluidSynth's drivers; its handler is looked up rather than linked for
+    // one call. Without ALSA there is nothing to silence.
     using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
     using SetHandler = int (*)(AlsaErrorHandler);
-    if (void* symbol = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+    if (void* symbol = Fluid()->SetAlsaErrorHandler)
         reinterpret_cast<SetHandler>(symbol)(DropAlsaError);
 }
 
@@ -264,6 +268,12 @@ void TFluidMusicPlayer::Stop()
     Wake.notify_all();
 }
 
+void TFluidMusicPlayer::WaitUntilApplied()
+{
+    std::unique_lock<std::mutex> lock(Lock);
+    Wake.wait(lock, [this] { return Commands.empty() && !Applying; });
+}
+
 void TFluidMusicPlayer::Run()
 {
     // While the output is open the thread looks at the tune a few times a second to close the
@@ -282,9 +292,12 @@ void TFluidMusicPlayer::Run()
         if (!Commands.empty()) {
             const TCommand command = Commands.front();
             Commands.pop_front();
+            Applying = true;
             lock.unlock();
             Apply(command);
             lock.lock();
+            Applying = false;
+            Wake.notify_all();
             continue;
         }
         // The tune has ended by itself: close the output once its sound has died away.

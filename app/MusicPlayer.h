@@ -113,6 +113,9 @@ public:
     ~TFluidMusicPlayer() override;
     void PlayFromStart(const QString& midiPath) override;
     void Stop() override;
+    // Returns once the music thread has applied every call made before (at once when none was
+    // made). For tests; the game itself never waits for the music.
+    void WaitUntilApplied();
 
 private:
     struct TCommand {
@@ -129,6 +132,7 @@ private:
     std::condition_variable Wake;
     std::deque<TCommand> Commands; // under Lock
     bool Quitting = false; // under Lock
+    bool Applying = false; // under Lock: a call is being applied
     // The music thread's own state.
     std::unique_ptr<TMusicEngine> Engine;
     fluid_audio_driver_t* Driver = nullptr;

@@ -311,10 +311,13 @@ TEST(FluidMusicPlayer, WritesNothingToTheTerminalAndEndsCleanly)
         player.Stop();
         player.PlayFromStart(file.fileName());
         player.PlayFromStart(dir.filePath("gone.mid"));
+        player.PlayFromStart(file.fileName());
+        player.WaitUntilApplied(); // every output tried, opened or not
     }
     {
         TFluidMusicPlayer player(dir.filePath("none.sf2"));
         player.PlayFromStart(file.fileName());
+        player.WaitUntilApplied();
     }
     {
         TFluidMusicPlayer unused;
