@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #include <fluidsynth.h>
 #include <initializer_list>
+#include <malloc.h>
 
 namespace quorvane {
 
@@ -339,8 +340,10 @@ void TFluidMusicPlayer::Apply(const TCommand& command)
     }
     EndedAt.reset();
     if (!Driver && !OpenOutput()) {
-        // No device: stay silent and free the synthesizer until the next tune.
+        // No device: stay silent and free the synthesizer until the next tune. Its memory was
+        // taken on this thread's own heap, which keeps freed pages unless asked to give them back.
         Engine.reset();
+        malloc_trim(0);
     }
 }
 
