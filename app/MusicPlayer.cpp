@@ -280,8 +280,9 @@ void TFluidMusicPlayer::Run()
     // While the output is open the thread looks at the tune a few times a second to close the
     // output after its end; otherwise it sleeps until the next call.
     constexpr auto Look = std::chrono::milliseconds(250);
-    // The last notes ring on and the reverberation fades before the output closes.
-    constexpr auto Tail = std::chrono::seconds(3);
+    // The last notes ring on and the reverberation fades before the output closes: the player
+    // itself reports its end only some seconds after the last event, and one more follows.
+    constexpr auto Tail = std::chrono::seconds(1);
     std::unique_lock<std::mutex> lock(Lock);
     for (;;) {
         const auto ready = [this] { return Quitting || !Commands.empty(); };
