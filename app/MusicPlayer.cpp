@@ -8,8 +8,81 @@
 #include <dlfcn.h>
 #include <fluidsynth.h>
 #include <initializer_list>
+#include <malloc.h>
 
 namespace quorvane {
+
+namespace {
+
+// The FluidSynth calls the game makes, looked up in the library when the first tune is wanted:
+// the synthesizer and its drivers bring some sixty libraries with them, which a start-up with
+// the library linked would load and relocate before the window could show.
+struct TFluidSynthApi {
+#define QUORVANE_FLUID_CALLS(X)                                                                    \
+    X(fluid_set_log_function)                                                                      \
+    X(fluid_audio_driver_register)                                                                 \
+    X(new_fluid_settings)                                                                          \
+    X(delete_fluid_settings)                                                                       \
+    X(fluid_settings_setnum)                                                                       \
+    X(fluid_settings_setint)                                                                       \
+    X(fluid_settings_setstr)                                                                       \
+    X(new_fluid_synth)                                                                             \
+    X(delete_fluid_synth)                                                                          \
+    X(fluid_synth_sfload)                                                                          \
+    X(fluid_synth_handle_midi_event)                                                               \
+    X(fluid_synth_system_reset)                                                                    \
+    X(fluid_synth_all_sounds_off)                                                                  \
+    X(fluid_synth_write_s16)                                                                       \
+    X(new_fluid_player)                                                                            \
+    X(delete_fluid_player)                                                                         \
+    X(fluid_player_set_playback_callback)                                                          \
+    X(fluid_player_set_loop)                                                                       \
+    X(fluid_player_add_mem)                                                                        \
+    X(fluid_player_seek)                                                                           \
+    X(fluid_player_play)                                                                           \
+    X(fluid_player_stop)                                                                           \
+    X(fluid_player_get_status)                                                                     \
+    X(fluid_player_get_current_tick)                                                               \
+    X(new_fluid_audio_driver)                                                                      \
+    X(delete_fluid_audio_driver)
+#define QUORVANE_FLUID_MEMBER(name) decltype(&::name) name = nullptr;
+    QUORVANE_FLUID_CALLS(QUORVANE_FLUID_MEMBER)
+#undef QUORVANE_FLUID_MEMBER
+    // ALSA's error handler setter, from the libraries FluidSynth brings (null without ALSA).
+    void* SetAlsaErrorHandler = nullptr;
+};
+
+const TFluidSynthApi* LoadApi()
+{
+    // Kept loaded for good: its libraries start threads and register with others.
+    void* library = dlopen(QUORVANE_FLUIDSYNTH_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!library) return nullptr;
+    static TFluidSynthApi api;
+#define QUORVANE_FLUID_LOOKUP(name)                                                                \
+    api.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name));                         \
+    if (!api.name) return nullptr;
+    QUORVANE_FLUID_CALLS(QUORVANE_FLUID_LOOKUP)
+#undef QUORVANE_FLUID_LOOKUP
+    // The library is loaded locally: its dependencies are found through its own handle.
+    api.SetAlsaErrorHandler = dlsym(library, "snd_lib_error_set_handler");
+    // Only the drivers the game uses are set up with each synthesizer's settings; the others
+    // (JACK, SDL, OSS) would each probe for their server or device every time.
+    const char* drivers[] = { "pulseaudio", "alsa", nullptr };
+    api.fluid_audio_driver_register(drivers);
+    return &api;
+}
+
+// The loaded calls, or null when the library is not there. Loads once, whichever thread comes
+// first.
+const TFluidSynthApi* Fluid()
+{
+    static const TFluidSynthApi* const api = LoadApi();
+    return api;
+}
+
+} // namespace
+
+bool LoadSynthesizerLibrary() { return Fluid() != nullptr; }
 
 QString FindGeneralMidiSoundfont(const QString& folder)
 {
@@ -45,37 +118,45 @@ bool IsStandardMidiFile(const QString& path)
 
 void SilenceSynthesizerLogs()
 {
+    if (!LoadSynthesizerLibrary()) return;
     for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
-        fluid_set_log_function(level, DropLogLine, nullptr);
-    // ALSA comes in with FluidSynth's drivers; look its handler up rather than link it for one
-    // call. Without ALSA there is nothing to silence.
+        Fluid()->fluid_set_log_function(level, DropLogLine, nullptr);
+    // ALSA comes in with FluidSynth's drivers; its handler is looked up rather than linked for
+    // one call. Without ALSA there is nothing to silence.
     using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
     using SetHandler = int (*)(AlsaErrorHandler);
-    if (void* symbol = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+    if (void* symbol = Fluid()->SetAlsaErrorHandler)
         reinterpret_cast<SetHandler>(symbol)(DropAlsaError);
 }
 
 TMusicEngine::TMusicEngine(const QString& soundfontPath)
 {
     SilenceSynthesizerLogs();
-    SynthSettings = new_fluid_settings();
-    fluid_settings_setnum(SynthSettings, "synth.sample-rate", SampleRate);
-    fluid_settings_setnum(
-        SynthSettings, "synth.gain", 0.8); // the tune stays under the event sounds
+    if (!Fluid()) return;
+    SynthSettings = Fluid()->new_fluid_settings();
+    if (!SynthSettings) return;
+    Fluid()->fluid_settings_setnum(SynthSettings, "synth.sample-rate", SampleRate);
+    Fluid()->fluid_settings_setnum(SynthSettings, "synth.gain", Gain);
     // Only the samples of the instruments the tune uses are loaded, not the whole soundfont.
-    fluid_settings_setint(SynthSettings, "synth.dynamic-sample-loading", 1);
-    Synthesizer = new_fluid_synth(SynthSettings);
+    Fluid()->fluid_settings_setint(SynthSettings, "synth.dynamic-sample-loading", 1);
+    // The output asks for periods of tens of milliseconds: the library's default of 64 frames
+    // (1.45 ms) has the sound server wake up some 700 times a second.
+    Fluid()->fluid_settings_setint(SynthSettings, "audio.period-size", PeriodFrames);
+    Fluid()->fluid_settings_setint(SynthSettings, "audio.periods", 2);
+    Synthesizer = Fluid()->new_fluid_synth(SynthSettings);
     if (Synthesizer && IsSoundfontFile(soundfontPath))
-        HasFont = fluid_synth_sfload(Synthesizer, QFile::encodeName(soundfontPath).constData(), 1)
+        HasFont = Fluid()->fluid_synth_sfload(
+                      Synthesizer, QFile::encodeName(soundfontPath).constData(), 1)
             != FLUID_FAILED;
 }
 
 TMusicEngine::~TMusicEngine()
 {
+    if (!Fluid()) return;
     for (auto& [path, player] : Players)
-        delete_fluid_player(player);
-    if (Synthesizer) delete_fluid_synth(Synthesizer);
-    delete_fluid_settings(SynthSettings);
+        Fluid()->delete_fluid_player(player);
+    if (Synthesizer) Fluid()->delete_fluid_synth(Synthesizer);
+    if (SynthSettings) Fluid()->delete_fluid_settings(SynthSettings);
 }
 
 int TMusicEngine::ForwardEvent(void* data, fluid_midi_event_t* event)
@@ -83,7 +164,7 @@ int TMusicEngine::ForwardEvent(void* data, fluid_midi_event_t* event)
     auto* engine = static_cast<TMusicEngine*>(data);
     std::lock_guard<std::mutex> guard(engine->EventLock);
     if (!engine->Forwarding) return FLUID_OK;
-    return fluid_synth_handle_midi_event(engine->Synthesizer, event);
+    return Fluid()->fluid_synth_handle_midi_event(engine->Synthesizer, event);
 }
 
 bool TMusicEngine::Prepare(const QString& midiPath)
@@ -93,11 +174,12 @@ bool TMusicEngine::Prepare(const QString& midiPath)
     QFile file(midiPath);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray data = file.readAll();
-    fluid_player_t* player = new_fluid_player(Synthesizer);
+    fluid_player_t* player = Fluid()->new_fluid_player(Synthesizer);
     if (!player) return false;
-    fluid_player_set_playback_callback(player, &TMusicEngine::ForwardEvent, this);
-    fluid_player_set_loop(player, 1); // once through, no repeat
-    fluid_player_add_mem(player, data.constData(), size_t(data.size())); // copied by the player
+    Fluid()->fluid_player_set_playback_callback(player, &TMusicEngine::ForwardEvent, this);
+    Fluid()->fluid_player_set_loop(player, 1); // once through, no repeat
+    Fluid()->fluid_player_add_mem(
+        player, data.constData(), size_t(data.size())); // copied by the player
     Players.emplace(midiPath, player);
     return true;
 }
@@ -110,14 +192,14 @@ void TMusicEngine::PlayFromStart(const QString& midiPath)
     if (!Prepare(midiPath)) return;
     fluid_player_t* player = Players.at(midiPath);
     // Controllers and programs as at power-on, so the tune sounds as the first time.
-    fluid_synth_system_reset(Synthesizer);
-    fluid_player_seek(player, 0);
+    Fluid()->fluid_synth_system_reset(Synthesizer);
+    Fluid()->fluid_player_seek(player, 0);
     {
         std::lock_guard<std::mutex> guard(EventLock);
         Forwarding = true;
     }
     Current = player;
-    fluid_player_play(player);
+    Fluid()->fluid_player_play(player);
 }
 
 void TMusicEngine::Stop()
@@ -127,25 +209,26 @@ void TMusicEngine::Stop()
         Forwarding = false;
     }
     // From here no event of the player reaches the synthesizer; silence what already sounds.
-    if (Current) fluid_player_stop(Current);
-    if (Synthesizer) fluid_synth_all_sounds_off(Synthesizer, -1);
+    if (Current) Fluid()->fluid_player_stop(Current);
+    if (Synthesizer) Fluid()->fluid_synth_all_sounds_off(Synthesizer, -1);
 }
 
 bool TMusicEngine::Playing() const
 {
-    return Current && fluid_player_get_status(Current) == FLUID_PLAYER_PLAYING;
+    return Current && Fluid()->fluid_player_get_status(Current) == FLUID_PLAYER_PLAYING;
 }
 
 int TMusicEngine::CurrentTick() const
 {
-    return Current ? fluid_player_get_current_tick(Current) : 0;
+    return Current ? Fluid()->fluid_player_get_current_tick(Current) : 0;
 }
 
 std::vector<int16_t> TMusicEngine::Render(int frames)
 {
     std::vector<int16_t> samples(size_t(frames) * 2, 0);
     if (Synthesizer && frames > 0)
-        fluid_synth_write_s16(Synthesizer, frames, samples.data(), 0, 2, samples.data(), 1, 2);
+        Fluid()->fluid_synth_write_s16(
+            Synthesizer, frames, samples.data(), 0, 2, samples.data(), 1, 2);
     return samples;
 }
 
@@ -156,72 +239,133 @@ TFluidMusicPlayer::TFluidMusicPlayer(QString soundfontPath)
 
 TFluidMusicPlayer::~TFluidMusicPlayer()
 {
-    if (Loader.joinable()) Loader.join();
-    // The driver's thread renders from the engine: it goes first.
-    if (Driver) delete_fluid_audio_driver(Driver);
-}
-
-void TFluidMusicPlayer::StartDriver()
-{
-    // The desktop's sound server first; plain ALSA reaches the sound card only where no server
-    // holds it. Each attempt fails within milliseconds when its server or card is not there.
-    for (const char* name : { "pulseaudio", "pipewire", "alsa" }) {
-        if (fluid_settings_setstr(Engine->Settings(), "audio.driver", name) != FLUID_OK) continue;
-        Driver = new_fluid_audio_driver(Engine->Settings(), Engine->Synth());
-        if (Driver) return;
+    if (!Thread.joinable()) return;
+    {
+        std::lock_guard<std::mutex> guard(Lock);
+        Quitting = true;
     }
-}
-
-void TFluidMusicPlayer::Load()
-{
-    auto engine = std::make_unique<TMusicEngine>(SoundfontPath);
-    std::lock_guard<std::mutex> guard(Lock);
-    if (engine->HasSoundfont()) {
-        Engine = std::move(engine);
-        Engine->Prepare(FirstTune); // before any audio thread renders from the synthesizer
-        StartDriver();
-        // No device: stay silent and free the synthesizer.
-        if (!Driver) Engine.reset();
-    }
-    if (Engine && Wanted) Engine->PlayFromStart(*Wanted);
-    Ready = true;
+    Wake.notify_all();
+    Thread.join();
 }
 
 void TFluidMusicPlayer::PlayFromStart(const QString& midiPath)
 {
-    std::lock_guard<std::mutex> guard(Lock);
-    if (Ready) {
-        if (!Engine) return;
-        if (!Engine->Knows(midiPath) && IsStandardMidiFile(midiPath)) {
-            // A tune not seen before joins the synthesizer with its audio thread stopped.
-            delete_fluid_audio_driver(Driver);
-            Driver = nullptr;
-            Engine->Prepare(midiPath);
-            StartDriver();
-            if (!Driver) {
-                Engine.reset();
-                return;
-            }
-        }
-        Engine->PlayFromStart(midiPath);
-        return;
+    {
+        std::lock_guard<std::mutex> guard(Lock);
+        Commands.push_back({ midiPath });
     }
-    Wanted = midiPath;
-    if (!Loading) {
-        Loading = true;
-        FirstTune = midiPath;
-        Loader = std::thread([this] { Load(); });
-    }
+    if (!Thread.joinable()) Thread = std::thread([this] { Run(); });
+    Wake.notify_all();
 }
 
 void TFluidMusicPlayer::Stop()
 {
-    std::lock_guard<std::mutex> guard(Lock);
-    if (Ready) {
-        if (Engine) Engine->Stop();
-        return;
+    // Before the first tune there is nothing to stop, and no thread to make.
+    if (!Thread.joinable()) return;
+    {
+        std::lock_guard<std::mutex> guard(Lock);
+        Commands.push_back({ std::nullopt });
     }
-    Wanted.reset();
+    Wake.notify_all();
 }
 
+void TFluidMusicPlayer::WaitUntilApplied()
+{
+    std::unique_lock<std::mutex> lock(Lock);
+    Wake.wait(lock, [this] { return Commands.empty() && !Applying; });
+}
+
+void TFluidMusicPlayer::Run()
+{
+    // While the output is open the thread looks at the tune a few times a second to close the
+    // output after its end; otherwise it sleeps until the next call.
+    constexpr auto Look = std::chrono::milliseconds(250);
+    // The last notes ring on and the reverberation fades before the output closes: the player
+    // itself reports its end only some seconds after the last event, and one more follows.
+    constexpr auto Tail = std::chrono::seconds(1);
+    std::unique_lock<std::mutex> lock(Lock);
+    for (;;) {
+        const auto ready = [this] { return Quitting || !Commands.empty(); };
+        if (Driver)
+            Wake.wait_for(lock, Look, ready);
+        else
+            Wake.wait(lock, ready);
+        if (Quitting) break;
+        if (!Commands.empty()) {
+            const TCommand command = Commands.front();
+            Commands.pop_front();
+            Applying = true;
+            lock.unlock();
+            Apply(command);
+            lock.lock();
+            Applying = false;
+            Wake.notify_all();
+            continue;
+        }
+        // The tune has ended by itself: close the output once its sound has died away.
+        if (Driver && !Engine->Playing()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!EndedAt) EndedAt = now;
+            if (now - *EndedAt >= Tail) {
+                lock.unlock();
+                CloseOutput();
+                lock.lock();
+            }
+        }
+    }
+    lock.unlock();
+    CloseOutput();
+    Engine.reset();
+}
+
+void TFluidMusicPlayer::Apply(const TCommand& command)
+{
+    if (!command.Tune) {
+        if (Engine) Engine->Stop();
+        CloseOutput();
+        return;
+    }
+    const QString& tune = *command.Tune;
+    if (!Engine) Engine = std::make_unique<TMusicEngine>(SoundfontPath);
+    if (!Engine->HasSoundfont()) return; // no soundfont (or no library): silence for good
+    // A tune not seen before joins the synthesizer while no audio thread renders from it.
+    if (!Engine->Knows(tune) && IsStandardMidiFile(tune)) {
+        CloseOutput();
+        Engine->Prepare(tune);
+    }
+    Engine->PlayFromStart(tune);
+    if (!Engine->Playing()) {
+        // A missing or broken file stops the music.
+        CloseOutput();
+        return;
+    }
+    EndedAt.reset();
+    if (!Driver && !OpenOutput()) {
+        // No device: stay silent and free the synthesizer until the next tune. Its memory was
+        // taken on this thread's own heap, which keeps freed pages unless asked to give them back.
+        Engine.reset();
+        malloc_trim(0);
+    }
+}
+
+bool TFluidMusicPlayer::OpenOutput()
+{
+    // The desktop's sound server first; plain ALSA reaches the sound card only where no server
+    // holds it. Each attempt fails within milliseconds when its server or card is not there.
+    for (const char* name : { "pulseaudio", "alsa" }) {
+        if (Fluid()->fluid_settings_setstr(Engine->Settings(), "audio.driver", name) != FLUID_OK)
+            continue;
+        Driver = Fluid()->new_fluid_audio_driver(Engine->Settings(), Engine->Synth());
+        if (Driver) break;
+    }
+    return Driver != nullptr;
+}
+
+void TFluidMusicPlayer::CloseOutput()
+{
+    if (!Driver) return;
+    Fluid()->delete_fluid_audio_driver(Driver);
+    Driver = nullptr;
+    EndedAt.reset();
+}
 } // namespace quorvane

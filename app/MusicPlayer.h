@@ -10,7 +10,10 @@
 
 #include <QString>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -33,15 +36,25 @@ QString FindGeneralMidiSoundfont(const QString& folder = QStringLiteral("/usr/sh
 // True when the file starts as a standard MIDI file does.
 bool IsStandardMidiFile(const QString& path);
 
+// Loads FluidSynth (once, from any thread); false when the library is not there.
+bool LoadSynthesizerLibrary();
+
 // FluidSynth and ALSA write their complaints to the terminal; the game wants silence instead.
+// Loads FluidSynth first; nothing happens without it.
 void SilenceSynthesizerLogs();
 
 // A synthesizer with one soundfont and the tunes it plays. The control calls (Prepare,
 // PlayFromStart, Stop) come from one thread at a time; Render or an audio driver pulls the
-// samples from another.
+// samples from another. FluidSynth is loaded by the first engine made; where it cannot be
+// loaded the engine has no soundfont and plays nothing.
 class TMusicEngine {
 public:
     static constexpr int SampleRate = 44100;
+    // The synthesizer's output gain: the tune sits at a comfortable level beside the event
+    // sounds, and its loudest chords stay clear of full scale.
+    static constexpr double Gain = 1.7;
+    // The audio output's period: tens of milliseconds, as desktop players use.
+    static constexpr int PeriodFrames = 2048;
 
     // Loads the soundfont; a missing or broken font leaves an engine that plays nothing.
     explicit TMusicEngine(const QString& soundfontPath);
@@ -88,30 +101,42 @@ private:
     bool Forwarding = false;
 };
 
-// The real music service: the engine on the desktop's audio output. The synthesizer and the
-// soundfont are loaded on a thread of their own at the first PlayFromStart, so neither start-up
-// nor the first showing of the window waits for them; calls made meanwhile are kept and the last
-// one applied when the synthesizer is ready. No audio device or no soundfont: silence.
+// The real music service: the engine on the desktop's audio output, all of it on a music thread
+// of its own, made at the first PlayFromStart. FluidSynth itself is loaded there at the first
+// tune, so start-up neither links nor waits for it; the calls return at once and the music
+// thread applies them in order. The audio output is open only while a tune sounds: it opens at
+// PlayFromStart and closes at Stop or soon after the tune has ended, so an idle game costs the
+// desktop's sound server nothing. No audio device or no soundfont: silence.
 class TFluidMusicPlayer : public TMusicService {
 public:
     explicit TFluidMusicPlayer(QString soundfontPath = FindGeneralMidiSoundfont());
     ~TFluidMusicPlayer() override;
     void PlayFromStart(const QString& midiPath) override;
     void Stop() override;
+    // Returns once the music thread has applied every call made before (at once when none was
+    // made). For tests; the game itself never waits for the music.
+    void WaitUntilApplied();
 
 private:
-    void Load();
-    void StartDriver();
+    struct TCommand {
+        std::optional<QString> Tune; // none: stop
+    };
+    void Run();
+    void Apply(const TCommand& command);
+    bool OpenOutput();
+    void CloseOutput();
 
     const QString SoundfontPath;
-    std::thread Loader;
+    std::thread Thread;
     std::mutex Lock;
-    bool Loading = false;
-    bool Ready = false;
-    QString FirstTune;
-    std::optional<QString> Wanted; // the tune to play once ready; none = stopped
+    std::condition_variable Wake;
+    std::deque<TCommand> Commands; // under Lock
+    bool Quitting = false; // under Lock
+    bool Applying = false; // under Lock: a call is being applied
+    // The music thread's own state.
     std::unique_ptr<TMusicEngine> Engine;
     fluid_audio_driver_t* Driver = nullptr;
+    std::optional<std::chrono::steady_clock::time_point> EndedAt;
 };
 
 } // namespace quorvane

@@ -3,16 +3,19 @@
 # frameless window of the same size measured in the same run:
 #   - launch to window mapped (median of N runs),
 #   - resident memory once the window is up (median),
-#   - CPU the idle game uses over 10 s with the players panel up, and with a game waiting for
-#     the person's move.
+#   - CPU the idle game uses over 10 s with the players panel up (the tune playing), and with a
+#     game waiting for the person's move (the tune stopped): first without a sound server, then
+#     under a private PulseAudio server, whose own CPU is given beside the game's.
 #   bench/startup_bench.sh [BIN_DIR] [RUNS]     (BIN_DIR defaults to build/bin, RUNS to 7)
 # Goals: the game's window within 1.5x of the bare window's time, under 45 MiB resident, and
-# 0.0 % CPU while idle. It prints the figures; it is not a test.
+# 0.0 % CPU while idle, also under a sound server. It prints the figures; it is not a test.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin=${1:-$here/../build/bin}
 runs=${2:-7}
 source "$here/../tests/e2e/xvfb_session.sh"
+source "$here/../tests/e2e/pulse_server.sh"
+trap 'pulse_stop; xvfb_session_cleanup' EXIT
 start_xvfb 1024x768
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
@@ -27,7 +30,10 @@ launch() {
     start=$(now_ms)
     "$1" >/dev/null 2>&1 &
     pid=$!
-    until timeout 2 xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do sleep 0.01; done
+    until timeout 2 xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do
+        kill -0 "$pid" 2>/dev/null || { echo "$1 ended before its window showed" >&2; exit 1; }
+        sleep 0.01
+    done
     end=$(now_ms)
     sleep 0.5
     launch_ms=$((end - start))
@@ -61,21 +67,34 @@ printf 'resident memory after start-up (median): bare window %.1f MiB, game %.1f
     "$(echo "$bare_rss / 1024" | bc -l)" "$(echo "$game_rss / 1024" | bc -l)"
 
 # Idle CPU over 10 s: first with the players panel up, then in a game waiting for the person.
+percent() { echo "$1 * 100 / ($(getconf CLK_TCK) * 10)" | bc -l; }
 idle_cpu() { # label
-    local hz before after
-    hz=$(getconf CLK_TCK)
-    before=$(cpu_ticks "$pid")
+    local game_before server_before=0 game_after server_after=0
+    game_before=$(cpu_ticks "$pid")
+    [[ -n $pulse_pid ]] && server_before=$(cpu_ticks "$pulse_pid")
     sleep 10
-    after=$(cpu_ticks "$pid")
-    printf 'idle CPU over 10 s, %s: %.2f %%\n' "$1" "$(echo "($after - $before) * 100 / ($hz * 10)" | bc -l)"
+    game_after=$(cpu_ticks "$pid")
+    [[ -n $pulse_pid ]] && server_after=$(cpu_ticks "$pulse_pid")
+    if [[ -n $pulse_pid ]]; then
+        printf 'idle CPU over 10 s, %s: game %.2f %%, sound server %.2f %%\n' "$1" \
+            "$(percent $((game_after - game_before)))" "$(percent $((server_after - server_before)))"
+    else
+        printf 'idle CPU over 10 s, %s: %.2f %%\n' "$1" "$(percent $((game_after - game_before)))"
+    fi
 }
-launch "$bin/quorvane" '^Chess'
-sleep 1
-idle_cpu "players panel up"
-window=$(xdotool search --onlyvisible --name '^Chess' | head -n1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove $((X + 304)) $((Y + 193)) click 1 # Play: the person plays White
-xdotool mousemove $((X + 300)) $((Y + 12))
-sleep 1
-idle_cpu "a game waiting for the person's move"
-stop
+idle_runs() { # where
+    launch "$bin/quorvane" '^Chess'
+    sleep 1
+    idle_cpu "players panel up, tune playing, $1"
+    window=$(xdotool search --onlyvisible --name '^Chess' | head -n1)
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove $((X + 304)) $((Y + 193)) click 1 # Play: the person plays White
+    xdotool mousemove $((X + 300)) $((Y + 12))
+    sleep 1
+    idle_cpu "a game waiting for the person's move, $1"
+    stop
+}
+idle_runs "no sound server"
+pulse_start "$work/pulse"
+idle_runs "under a sound server"
+pulse_stop

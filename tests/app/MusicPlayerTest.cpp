@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -193,6 +196,67 @@ TEST_F(MusicEngineTest, ShippedTuneSoundsWhenItExists)
     EXPECT_TRUE(Engine->Playing());
 }
 
+// Levels in dBFS (full scale = 0 dB) of 16-bit samples, and of a shipped 16-bit mono or stereo
+// PCM WAV file read plainly (its data chunk after a canonical 44-byte header).
+double Dbfs(double fraction) { return 20.0 * std::log10(std::max(fraction, 1e-9)); }
+
+struct Level {
+    double RmsDbfs = -180;
+    double PeakDbfs = -180;
+};
+
+Level LevelOf(const std::vector<int16_t>& samples)
+{
+    double sum = 0;
+    int peak = 0;
+    for (int16_t s : samples) {
+        sum += double(s) * s;
+        peak = std::max(peak, std::abs(int(s)));
+    }
+    const double rms = samples.empty() ? 0 : std::sqrt(sum / double(samples.size()));
+    return { Dbfs(rms / 32768.0), Dbfs(peak / 32768.0) };
+}
+
+std::vector<int16_t> WaveSamples(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray data = file.readAll().mid(44);
+    std::vector<int16_t> samples(size_t(data.size() / 2));
+    std::memcpy(samples.data(), data.constData(), samples.size() * 2);
+    return samples;
+}
+
+// The tune as a player hears it beside the event sounds: over the whole tune it is about as loud
+// as the move sound (within 3 dB), its loudest chords come within 3 dB of the loudest event
+// sound without passing it, and it stays clear of full scale (no clipping at the synthesizer).
+TEST_F(MusicEngineTest, ShippedTuneSitsBesideTheEventSounds)
+{
+    const QString tune = QStringLiteral(QUORVANE_SOURCE_DIR "/resources/music/Passport.mid");
+    const QString sounds = QStringLiteral(QUORVANE_SOURCE_DIR "/resources/sounds/");
+    if (!QFile::exists(tune) || !QFile::exists(sounds + "PjdSom1.wav"))
+        GTEST_SKIP() << "the tune or the sounds have not been generated yet";
+    Engine->PlayFromStart(tune);
+    std::vector<int16_t> heard;
+    while (Engine->Playing() && heard.size() < size_t(Rate) * 2 * 240) {
+        const std::vector<int16_t> part = Listen(1.0);
+        heard.insert(heard.end(), part.begin(), part.end());
+    }
+    const Level music = LevelOf(heard);
+    const Level move = LevelOf(WaveSamples(sounds + "PjdSom1.wav"));
+    double loudestSound = -180;
+    for (const char* name : { "PjdSom1", "Captura", "Bell", "Cheque", "mate", "Empate" })
+        loudestSound
+            = std::max(loudestSound, LevelOf(WaveSamples(sounds + name + ".wav")).PeakDbfs);
+    std::printf("tune: RMS %.1f dBFS, peak %.1f dBFS over %.0f s; move sound: RMS %.1f dBFS; "
+                "loudest event sound peak %.1f dBFS\n",
+        music.RmsDbfs, music.PeakDbfs, double(heard.size()) / 2 / Rate, move.RmsDbfs, loudestSound);
+    EXPECT_NEAR(music.RmsDbfs, move.RmsDbfs, 3.0);
+    EXPECT_LE(music.PeakDbfs, loudestSound);
+    EXPECT_GE(music.PeakDbfs, loudestSound - 3.0);
+    EXPECT_LT(music.PeakDbfs, -1.0);
+}
+
 TEST(MusicEngine, WithoutSoundfontEverythingIsSilence)
 {
     QTemporaryDir dir;
@@ -247,10 +311,13 @@ TEST(FluidMusicPlayer, WritesNothingToTheTerminalAndEndsCleanly)
         player.Stop();
         player.PlayFromStart(file.fileName());
         player.PlayFromStart(dir.filePath("gone.mid"));
+        player.PlayFromStart(file.fileName());
+        player.WaitUntilApplied(); // every output tried, opened or not
     }
     {
         TFluidMusicPlayer player(dir.filePath("none.sf2"));
         player.PlayFromStart(file.fileName());
+        player.WaitUntilApplied();
     }
     {
         TFluidMusicPlayer unused;

@@ -8,17 +8,20 @@
 #   pulse_record_stop           ends the recording and completes the file
 #   pulse_stop                  stops everything started here and leaves nothing behind; safe to
 #                               call twice and from an EXIT trap
-# The server's log (with every stream's opening and closing) is $pulse_dir/pulse.log.
+# The server's log (with every stream's opening and closing) is $pulse_log; pulse_pid holds the
+# server's process id while it runs.
 # The sink never rewinds: a sink that rewinds to mix a new stream in at once has already handed
 # the earlier, silent version of those samples to its monitor, so the start of a sound would be
 # missing from the recording although a listener hears it.
 
 pulse_dir=
 pulse_pid=
+pulse_log=
 pulse_record_pid=
 
 pulse_start() {
     pulse_dir=$1
+    pulse_log=$pulse_dir/pulse.log
     mkdir -p "$pulse_dir/home"
     mkdir -m 0700 -p "$pulse_dir/runtime"
     export HOME=$pulse_dir/home XDG_RUNTIME_DIR=$pulse_dir/runtime

@@ -19,9 +19,12 @@ xvfb_session_cleanup() {
 }
 trap xvfb_session_cleanup EXIT
 
+# The server never resets: by default an X server resets itself when its last client leaves, and
+# a program started in that moment (the next launch of a benchmark, a test's next program) finds
+# no display and aborts in the toolkit's start-up, about once in thirty launches here.
 start_xvfb() {
     exec 3<>"$work/displayfd"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     local i
     for i in $(seq 200); do
