@@ -447,7 +447,8 @@ TEST(BoardThread, BusyCursorWhileThinkingUntilTheMoveIsMade)
     EXPECT_NE(b->cursor().shape(), Qt::BusyCursor);
     ASSERT_TRUE(WaitFor([&] { return b->BusyCursorShown(); }));
     EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(TChessBrd::BusyCursorDelay - 10));
-    EXPECT_TRUE(search.Held);
+    // The thread marks itself thinking just before the hold begins.
+    EXPECT_TRUE(WaitFor([&] { return search.Held.load(); }));
     EXPECT_EQ(b->cursor().shape(), Qt::BusyCursor);
     EXPECT_TRUE(b->WhiteToMove());
 

@@ -65,24 +65,25 @@ pulse_record_start() {
 pulse_record_stop() {
     [[ -n $pulse_record_pid ]] || return 0
     # parec completes the file's header when it is interrupted.
-    kill -INT "$pulse_record_pid" 2>/dev/null
-    wait "$pulse_record_pid" 2>/dev/null
+    kill -INT "$pulse_record_pid" 2>/dev/null || true
+    wait "$pulse_record_pid" 2>/dev/null || true
     pulse_record_pid=
     return 0
 }
 
+# Safe under set -e: a server or recording that is already gone is no error.
 pulse_stop() {
     pulse_record_stop
     if [[ -n $pulse_pid ]]; then
-        kill -CONT "$pulse_pid" 2>/dev/null # a test may have stopped it
-        kill "$pulse_pid" 2>/dev/null
+        kill -CONT "$pulse_pid" 2>/dev/null || true # a test may have stopped it
+        kill "$pulse_pid" 2>/dev/null || true
         local i
         for i in $(seq 50); do
             kill -0 "$pulse_pid" 2>/dev/null || break
             sleep 0.1
         done
-        kill -KILL "$pulse_pid" 2>/dev/null
-        wait "$pulse_pid" 2>/dev/null
+        kill -KILL "$pulse_pid" 2>/dev/null || true
+        wait "$pulse_pid" 2>/dev/null || true
         pulse_pid=
     fi
     return 0
