@@ -12,6 +12,7 @@ update=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 references=$here/reference
 source "$here/xvfb_session.sh"
+source "$here/game_mouse.sh"
 deadline=$((SECONDS + 150))
 
 fail() {
@@ -24,17 +25,6 @@ fail() {
     exit 1
 }
 step() { echo "-- $*"; ((SECONDS < deadline)) || fail "out of time at: $*"; }
-
-# Waits until a command succeeds, polling every 0.1 s, at most $1 seconds.
-wait_for() {
-    local limit=$1 what=$2
-    shift 2
-    local end=$((SECONDS + limit))
-    until "$@"; do
-        ((SECONDS < end)) || fail "timed out waiting for $what"
-        sleep 0.1
-    done
-}
 
 # ---- The display ------------------------------------------------------------------------------
 start_xvfb 640x480
@@ -71,41 +61,13 @@ check_shot() { # name
     fi
 }
 
-click() { # x y in window coordinates
-    xdotool mousemove $((winx + $1)) $((winy + $2))
-    sleep 0.1
-    xdotool click 1
-    sleep 0.2
-}
 key() { xdotool key "$@"; sleep 0.2; }
 rest_mouse() { xdotool mousemove $((winx + 300)) $((winy + 12)); sleep 0.2; }
 
-# The board: its origin in the window is (9, 22), a border of 24, squares of 48.
-centre() { # square like e2 -> "x y"
-    local f=$(($(printf '%d' "'${1:0:1}") - 96)) r=${1:1:1}
-    echo $((9 + 24 + (f - 1) * 48 + 24)) $((22 + 24 + (8 - r) * 48 + 24))
-}
-drag() { # from to
-    local x1 y1 x2 y2 i
-    read -r x1 y1 < <(centre "$1")
-    read -r x2 y2 < <(centre "$2")
-    xdotool mousemove $((winx + x1)) $((winy + y1))
-    sleep 0.1
-    xdotool mousedown 1
-    sleep 0.05
-    for i in 1 2 3 4 5 6; do
-        xdotool mousemove $((winx + x1 + (x2 - x1) * i / 6)) $((winy + y1 + (y2 - y1) * i / 6))
-        sleep 0.05
-    done
-    xdotool mouseup 1
-    sleep 0.2
-}
 same_board_as() { # file
     shot "$work/board-now.png" 16 29 409 409
     same "$1" "$work/board-now.png"
 }
-# The about box is 257 x 225.
-about_box_up() { xwininfo -root -tree 2>/dev/null | grep -q ' 257x225+'; }
 # A top-level window of a size (like 217x297) is mapped; its place goes to found_x, found_y.
 window_at() {
     local line

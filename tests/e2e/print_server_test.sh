@@ -17,6 +17,7 @@ done
 export PATH=$PATH:/usr/sbin
 source "$here/xvfb_session.sh"
 source "$here/cups_server.sh"
+source "$here/game_mouse.sh"
 trap 'cups_stop; xvfb_session_cleanup' EXIT
 
 fail() {
@@ -25,45 +26,8 @@ fail() {
     [[ -f $cups_dir/log/error_log ]] && { echo "--- scheduler log"; tail -n 30 "$cups_dir/log/error_log"; }
     exit 1
 }
-wait_for() { # seconds what command...
-    local limit=$1 what=$2
-    shift 2
-    local end=$((SECONDS + limit))
-    until "$@"; do
-        ((SECONDS < end)) || fail "timed out waiting for $what"
-        sleep 0.1
-    done
-}
-
-winx=4 winy=2
-click() {
-    xdotool mousemove $((winx + $1)) $((winy + $2))
-    sleep 0.1
-    xdotool click 1
-    sleep 0.2
-}
-centre() {
-    local f=$(($(printf '%d' "'${1:0:1}") - 96)) r=${1:1:1}
-    echo $((9 + 24 + (f - 1) * 48 + 24)) $((22 + 24 + (8 - r) * 48 + 24))
-}
-drag() { # from to
-    local x1 y1 x2 y2 i
-    read -r x1 y1 < <(centre "$1")
-    read -r x2 y2 < <(centre "$2")
-    xdotool mousemove $((winx + x1)) $((winy + y1))
-    sleep 0.1
-    xdotool mousedown 1
-    sleep 0.05
-    for i in 1 2 3 4 5 6; do
-        xdotool mousemove $((winx + x1 + (x2 - x1) * i / 6)) $((winy + y1 + (y2 - y1) * i / 6))
-        sleep 0.05
-    done
-    xdotool mouseup 1
-    sleep 0.2
-}
 message_up() { [[ $(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l) -ge 2 ]]; }
 message_gone() { ! message_up; }
-about_box_up() { xwininfo -root -tree 2>/dev/null | grep -q ' 257x225+'; }
 program_ended() { ! kill -0 "$app" 2>/dev/null; }
 jobs_sent() { ls "$cups_dir"/spool/d*-001 2>/dev/null | wc -l; }
 clock() { import -window root -crop "153x13+$((winx + 440))+$((winy + 349))" "$work/clock-$1.png"; }
