@@ -36,7 +36,7 @@ description=$(field Description)
 (($(wc -l <<<"$description") > 3)) || fail "no long description"
 depends=$(field Depends)
 for needed in 'libqt6widgets6 (>=' 'libfluidsynth3 (>=' 'libc6 (>=' \
-    'timgm6mb-soundfont | sf2-soundfont-gm' 'fonts-dejavu-core'; do
+    'timgm6mb-soundfont | sf2-soundfont-gm' 'fonts-dejavu-core' 'fonts-freefont-ttf'; do
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 
