@@ -54,6 +54,8 @@ struct PlainCase {
     QImage picture;
 };
 
+void PrintTo(const PlainCase& c, std::ostream* os) { *os << c.name; }
+
 class SplashStaysRectangular : public ::testing::TestWithParam<PlainCase> { };
 
 TEST_P(SplashStaysRectangular, WithoutAShapeToGive)
@@ -263,6 +265,8 @@ struct ArtCase {
     const char* name;
     int size; // square side; 0 for the pictures that are not square
 };
+
+void PrintTo(const ArtCase& c, std::ostream* os) { *os << c.name; }
 
 class ShippedGlyph : public ::testing::TestWithParam<ArtCase> { };
 

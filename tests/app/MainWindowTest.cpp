@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <memory>
 #include <random>
@@ -236,6 +237,21 @@ namespace {
         std::function<void(TForm1&)> Check;
     };
 
+    // "Key_Value", with a minus sign spelt out: "BrancaEncima_Minus4".
+    std::string SettingsCaseName(const SettingsCase& c)
+    {
+        std::string name = std::string(c.Key) + "_";
+        for (const char* v = c.Value; *v; ++v) {
+            if (*v == '-')
+                name += "Minus";
+            else
+                name += std::isalnum(static_cast<unsigned char>(*v)) ? *v : '_';
+        }
+        return name;
+    }
+
+    void PrintTo(const SettingsCase& c, std::ostream* os) { *os << SettingsCaseName(c); }
+
     class SettingsRead : public Window, public ::testing::WithParamInterface<SettingsCase> { };
 
     TEST_P(SettingsRead, AppliesTheValue)
@@ -249,11 +265,14 @@ namespace {
     INSTANTIATE_TEST_SUITE_P(Window, SettingsRead,
         ::testing::Values(
             SettingsCase { "Som", "0", [](TForm1& f) { EXPECT_FALSE(f.CheckBox3->isChecked()); } },
-            SettingsCase { "Som", "yes", [](TForm1& f) { EXPECT_FALSE(f.CheckBox3->isChecked()); } },
-            SettingsCase { "Musica", "off", [](TForm1& f) { EXPECT_TRUE(f.CheckBox4->isChecked()); } },
-            SettingsCase { "Musica", "0", [](TForm1& f) { EXPECT_FALSE(f.CheckBox4->isChecked()); } },
-            SettingsCase { "Linhas", "0",
-                [](TForm1& f) { EXPECT_FALSE(f.ChessBrd1->BoardLines()); } },
+            SettingsCase {
+                "Som", "yes", [](TForm1& f) { EXPECT_FALSE(f.CheckBox3->isChecked()); } },
+            SettingsCase {
+                "Musica", "off", [](TForm1& f) { EXPECT_TRUE(f.CheckBox4->isChecked()); } },
+            SettingsCase {
+                "Musica", "0", [](TForm1& f) { EXPECT_FALSE(f.CheckBox4->isChecked()); } },
+            SettingsCase {
+                "Linhas", "0", [](TForm1& f) { EXPECT_FALSE(f.ChessBrd1->BoardLines()); } },
             SettingsCase { "Coordenadas", "2",
                 [](TForm1& f) {
                     EXPECT_EQ(f.ChessBrd1->DisplayCoords(), CoordSet().With(West).With(North));
@@ -275,15 +294,22 @@ namespace {
                     EXPECT_EQ(f.ChessBrd1->SearchDepth(), 8);
                     EXPECT_EQ(f.ComboBox4->currentIndex(), -1);
                 } },
-            SettingsCase { "BrancaEncima", "0", [](TForm1& f) { EXPECT_TRUE(f.ChessBrd1->WhiteOnTop()); } },
-            SettingsCase { "BrancaEncima", "5", [](TForm1& f) { EXPECT_EQ(f.RadioGroup1Index(), 1); } },
-            SettingsCase { "BrancaEncima", "-4", [](TForm1& f) { EXPECT_EQ(f.RadioGroup1Index(), -1); } },
-            SettingsCase { "Pretas", "7", [](TForm1& f) { EXPECT_EQ(f.ComboBox2->currentIndex(), -1); } },
+            SettingsCase {
+                "BrancaEncima", "0", [](TForm1& f) { EXPECT_TRUE(f.ChessBrd1->WhiteOnTop()); } },
+            SettingsCase {
+                "BrancaEncima", "5", [](TForm1& f) { EXPECT_EQ(f.RadioGroup1Index(), 1); } },
+            SettingsCase {
+                "BrancaEncima", "-4", [](TForm1& f) { EXPECT_EQ(f.RadioGroup1Index(), -1); } },
+            SettingsCase {
+                "Pretas", "7", [](TForm1& f) { EXPECT_EQ(f.ComboBox2->currentIndex(), -1); } },
             SettingsCase { "Brancas", "1",
                 [](TForm1& f) {
                     EXPECT_EQ(f.ComboBox1->currentText(), QStringLiteral("Computer"));
                     EXPECT_TRUE(f.ComboBox4->isEnabled());
-                } }));
+                } }),
+        [](const ::testing::TestParamInfo<SettingsCase>& info) {
+            return SettingsCaseName(info.param);
+        });
 
     TEST_F(Window, NotANumberStopsTheCreationThere)
     {
@@ -456,6 +482,17 @@ namespace {
         const char* Match;
     };
 
+    // The three boxes' lines, "No..." for a box without one: "White0_Black1_Level4".
+    std::string PlayCaseName(const PlayCase& c)
+    {
+        const auto box = [](const char* name, int index) {
+            return index < 0 ? "No" + std::string(name) : name + std::to_string(index);
+        };
+        return box("White", c.White) + "_" + box("Black", c.Black) + "_" + box("Level", c.Level);
+    }
+
+    void PrintTo(const PlayCase& c, std::ostream* os) { *os << PlayCaseName(c); }
+
     class Play : public Window, public ::testing::WithParamInterface<PlayCase> { };
 
     TEST_P(Play, SetsPlayersDepthAndMatchLine)
@@ -494,7 +531,8 @@ namespace {
             // No level chosen: the depth goes to the board's minimum, the match line stays.
             PlayCase { 0, 1, -1, false, true, 1, "" },
             // No line in a player box: the designed players stay.
-            PlayCase { -1, 0, 2, false, true, 3, "Level: Normal" }));
+            PlayCase { -1, 0, 2, false, true, 3, "Level: Normal" }),
+        [](const ::testing::TestParamInfo<PlayCase>& info) { return PlayCaseName(info.param); });
 
     TEST_F(Window, DifficultyListGreyedForTwoPeople)
     {

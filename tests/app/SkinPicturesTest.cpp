@@ -106,6 +106,8 @@ struct SquarePair {
     const char* dark;
 };
 
+void PrintTo(const SquarePair& c, std::ostream* os) { *os << c.light << " and " << c.dark; }
+
 class SquareContrast : public testing::TestWithParam<SquarePair> { };
 
 TEST_P(SquareContrast, LightSquaresAreClearlyLighterThanDarkOnes)
@@ -135,6 +137,8 @@ struct Frame {
     const char* file;
     int width, height;
 };
+
+void PrintTo(const Frame& c, std::ostream* os) { *os << c.file; }
 
 class FramePicture : public testing::TestWithParam<Frame> { };
 

@@ -271,6 +271,18 @@ TEST(WaveSoundPlayer, RealOutputReturnsForEveryKindOfCall)
 
 enum class TDamage { Half, HeaderOnly, ClaimsMore };
 
+const char* DamageName(TDamage damage)
+{
+    static const char* const names[] = { "Half", "HeaderOnly", "ClaimsMore" };
+    return names[int(damage)];
+}
+
+// The file and the damage, "Bell.wav, ClaimsMore", rather than the name's address.
+void PrintTo(const std::tuple<const char*, TDamage>& c, std::ostream* os)
+{
+    *os << std::get<0>(c) << ", " << DamageName(std::get<1>(c));
+}
+
 constexpr int WaveHeaderBytes = 44; // the shipped files: RIFF, "fmt " and the data chunk's head
 
 QByteArray Damaged(const QByteArray& whole, TDamage damage)
@@ -324,10 +336,9 @@ TEST_P(DamagedSoundTest, PlaysWhatIsThereAndNeverWaitsLonger)
 
 std::string DamageCaseName(const testing::TestParamInfo<DamagedSoundTest::ParamType>& info)
 {
-    static const char* const damages[] = { "Half", "HeaderOnly", "ClaimsMore" };
     std::string name = std::get<0>(info.param);
     name = name.substr(0, name.find('.'));
-    return name + "_" + damages[int(std::get<1>(info.param))];
+    return name + "_" + DamageName(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedFiles, DamagedSoundTest,

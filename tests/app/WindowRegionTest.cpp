@@ -61,6 +61,8 @@ struct ShapeCase {
     std::vector<std::string> rows;
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
 class RegionShape : public ::testing::TestWithParam<ShapeCase> { };
 
 TEST_P(RegionShape, CoversExactlyTheOpaquePixels)
