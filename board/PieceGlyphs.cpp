@@ -1,5 +1,7 @@
 #include "board/PieceGlyphs.h"
 
+#include "board/PieceTones.h"
+
 #include <QFontDatabase>
 #include <QLinearGradient>
 #include <QPainter>
@@ -12,14 +14,7 @@ namespace quorvane {
 
 namespace {
 
-// The same tones as the pieces of the main window's piece set.
-const QColor IvoryTop(255, 253, 246);
-const QColor IvoryBottom(234, 228, 214);
-const QColor Ink(22, 20, 18);
-const QColor EbonyTop(62, 58, 56);
-const QColor EbonyBottom(18, 17, 16);
-const QColor BlackDetail(214, 208, 196);
-const QColor BlackEdge(226, 222, 212);
+using namespace piecetones;
 
 // Sizes as fractions of the cell, as in a 40-pixel cell: the symbols fit 36.5 pixels and stand
 // on a line 1.5 pixels above the cell's foot.

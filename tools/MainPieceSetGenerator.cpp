@@ -14,6 +14,8 @@
 // by a thin light edge so that they stand out on dark squares.
 //
 // Usage: make_mainpieceset OUTPUT.png [FONT.ttf]
+#include "board/PieceTones.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
@@ -44,13 +46,7 @@ constexpr double BlackRim = 1.0;
 
 const QColor Background(0, 112, 84); // behind the pieces; the masks make it transparent
 const QColor EdgeTone(150, 140, 124);
-const QColor IvoryTop(255, 253, 246);
-const QColor IvoryBottom(234, 228, 214);
-const QColor Ink(22, 20, 18);
-const QColor EbonyTop(62, 58, 56);
-const QColor EbonyBottom(18, 17, 16);
-const QColor BlackDetail(214, 208, 196);
-const QColor BlackEdge(226, 222, 212);
+using namespace quorvane::piecetones;
 
 const std::array<char16_t, 6> OutlineSymbols { 0x2659, 0x2658, 0x2657, 0x2656, 0x2655, 0x2654 };
 const std::array<char16_t, 6> SolidSymbols { 0x265F, 0x265E, 0x265D, 0x265C, 0x265B, 0x265A };

@@ -6,6 +6,8 @@
 #   centre SQUARE                      a square such as e2 -> "x y" in window coordinates
 #   drag FROM TO                       a piece dragged from one square to another
 #   about_box_up                       whether the about box is on the screen
+#   launch_game PROGRAM [ARGS...]      starts the game (its output in $work/app.log) and waits for
+#                                      its main window; sets app and window
 
 winx=4 winy=2
 
@@ -49,3 +51,16 @@ drag() {
 }
 
 about_box_up() { xwininfo -root -tree 2>/dev/null | grep -q ' 257x225+'; }
+
+launch_game() {
+    "$@" >"$work/app.log" 2>&1 &
+    app=$!
+    local end=$((SECONDS + 30))
+    until xdotool search --onlyvisible --name '^Chess' >/dev/null 2>&1; do
+        ((SECONDS < end)) || fail "the main window did not appear"
+        kill -0 "$app" 2>/dev/null || fail "the program ended at start-up"
+        sleep 0.1
+    done
+    window=$(xdotool search --onlyvisible --name '^Chess' | head -n1)
+    sleep 0.5
+}

@@ -103,16 +103,7 @@ step "start: the splash, then the main window"
 xev -root -event substructure >"$work/xev.log" 2>&1 &
 xev_pid=$!
 sleep 0.3
-"$program" >"$work/app.log" 2>&1 &
-app=$!
-end=$((SECONDS + 30))
-until xdotool search --onlyvisible --name '^Chess' >/dev/null 2>&1; do
-    ((SECONDS < end)) || fail "the main window did not appear"
-    kill -0 "$app" 2>/dev/null || fail "the program ended at start-up"
-    sleep 0.1
-done
-window=$(xdotool search --onlyvisible --name '^Chess' | head -n1)
-sleep 0.5
+launch_game "$program"
 kill "$xev_pid" 2>/dev/null || true
 # The splash (408 x 29) was created and mapped, and unmapped again, before the main window
 # (633 x 457) was mapped.

@@ -40,16 +40,7 @@ cups_start "$work/cups" || fail "no print scheduler"
 cups_add_printer 2>/dev/null || fail "no PDF printer"
 start_xvfb 640x480 || fail "no display"
 
-"$program" >"$work/app.log" 2>&1 &
-app=$!
-end=$((SECONDS + 30))
-until xdotool search --onlyvisible --name '^Chess' >/dev/null 2>&1; do
-    ((SECONDS < end)) || fail "the main window did not appear"
-    kill -0 "$app" 2>/dev/null || fail "the program ended at start-up"
-    sleep 0.1
-done
-window=$(xdotool search --onlyvisible --name '^Chess' | head -n1)
-sleep 0.5
+launch_game "$program"
 click 304 193 # Play
 drag e2 e4
 drag e7 e5

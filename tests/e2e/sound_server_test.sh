@@ -36,15 +36,7 @@ start_xvfb 640x480 || fail "no display"
 pulse_start "$work/pulse" || fail "no sound server"
 
 start_game() { # program
-    "$1" >"$work/app.log" 2>&1 &
-    app=$!
-    local end=$((SECONDS + 30))
-    until xdotool search --onlyvisible --name '^Chess' >/dev/null 2>&1; do
-        ((SECONDS < end)) || fail "the main window did not appear"
-        kill -0 "$app" 2>/dev/null || fail "the program ended at start-up"
-        sleep 0.1
-    done
-    sleep 0.5
+    launch_game "$1"
     click 304 193 # Play
 }
 close_game() { # seconds allowed for the program to end after the about box's Esc
