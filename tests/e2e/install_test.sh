@@ -6,6 +6,7 @@
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/game_mouse.sh"
 prefix=$work/prefix
 fail() { echo "FAILED: $*"; [[ -f $work/app.log ]] && cat "$work/app.log"; exit 1; }
 
@@ -36,15 +37,7 @@ grep -q '^uciok' <<<"$answer" || fail "the installed engine did not answer uci"
 # The game through its link, under Xvfb: its window comes up with the Wood skin, whose square
 # pictures it loads from its own folder (a missing one would stop at a message box instead).
 start_xvfb 640x480
-"$prefix/bin/quorvane" >"$work/app.log" 2>&1 &
-app=$!
-end=$((SECONDS + 30))
-until xdotool search --onlyvisible --name '^Chess' >/dev/null 2>&1; do
-    kill -0 "$app" 2>/dev/null || fail "the installed game ended at start-up"
-    ((SECONDS < end)) || fail "the installed game's window did not appear"
-    sleep 0.1
-done
-sleep 0.5
+launch_game "$prefix/bin/quorvane"
 windows=$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)
 ((windows == 1)) || fail "$windows windows are up: a message box came up at start-up"
 kill "$app"

@@ -7,6 +7,7 @@ set -euo pipefail
 build=$1
 version=$2
 source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/game_mouse.sh"
 fail() { echo "FAILED: $*"; [[ -f $work/app.log ]] && cat "$work/app.log"; exit 1; }
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
@@ -83,15 +84,7 @@ answer=$(printf 'uci\nquit\n' | "$root/usr/games/quorvane-engine")
 grep -q '^uciok' <<<"$answer" || fail "the unpacked engine did not answer uci"
 
 start_xvfb 640x480
-"$root/usr/games/quorvane" >"$work/app.log" 2>&1 &
-app=$!
-end=$((SECONDS + 30))
-until xdotool search --onlyvisible --name '^Chess' >/dev/null 2>&1; do
-    kill -0 "$app" 2>/dev/null || fail "the unpacked game ended at start-up"
-    ((SECONDS < end)) || fail "the unpacked game's window did not appear"
-    sleep 0.1
-done
-sleep 0.5
+launch_game "$root/usr/games/quorvane"
 windows=$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)
 ((windows == 1)) || fail "$windows windows are up: a message box came up at start-up"
 kill "$app"
