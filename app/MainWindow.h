@@ -3,13 +3,15 @@
 // panel, and four status lines. It reads its settings when it is created and writes them when
 // it closes; it answers the board's events with sounds, messages and the move list.
 //
-// The controls carry the names of the game's window description so that handlers read as
-// "SpeedButton13Click" (New game) and so on; they are public for the tests. Everything runs on
-// the window thread.
+// The controls come from the form MainWindow.ui and carry the names of the game's window
+// description, so that handlers read as "SpeedButton13Click" (New game) and so on; they are
+// public for the tests. Everything runs on the window thread.
 #pragma once
 
 #include "app/Services.h"
+#include "app/StretchedPicture.h"
 #include "board/ChessBoard.h"
+#include "ui_MainWindow.h"
 
 #include <QPixmap>
 #include <QString>
@@ -20,37 +22,15 @@
 #include <optional>
 
 class QButtonGroup;
-class QCheckBox;
-class QComboBox;
 class QDialog;
-class QGroupBox;
-class QLabel;
-class QListWidget;
 class QMenu;
-class QPlainTextEdit;
 class QRadioButton;
 class QTimer;
-class QToolButton;
 
 namespace quorvane {
 
 class TWindowDragArea;
 struct PgnGame;
-
-// A picture control that shows its picture stretched over its whole area (nothing when it has
-// none, so the parent's colour shows through).
-class TStretchedPicture : public QWidget {
-public:
-    explicit TStretchedPicture(QWidget* parent);
-    void SetPicture(const QPixmap& picture);
-    const QPixmap& Picture() const { return FPicture; }
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    QPixmap FPicture;
-};
 
 // A dialog the main window opens modally with its current frame picture behind it: the about
 // box and the save and open dialogs.
@@ -69,18 +49,22 @@ struct TForm1Setup {
     QString ProgramFolder;
     // The settings file; "Quorvane.ini" in the profile folder when empty.
     QString SettingsPath;
+    // The services; the real ones (wave sounds, the synthesizer, the printer, the help window)
+    // for those left empty. Tests put in doubles here.
+    std::unique_ptr<TSoundService> Sound;
+    std::unique_ptr<TMusicService> Music;
+    std::unique_ptr<TPrintService> Print;
+    std::unique_ptr<THelpService> Help;
 };
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public Ui::TForm1 {
 public:
     explicit TForm1(TForm1Setup setup = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // ---- Services (real ones by default; tests put in doubles) -------------------------------
-    void SetSoundService(std::unique_ptr<TSoundService> s);
-    void SetMusicService(std::unique_ptr<TMusicService> s);
-    void SetPrintService(std::unique_ptr<TPrintService> s);
-    void SetHelpService(std::unique_ptr<THelpService> s);
+    // Ends the sound service (its thread lets its stream go); no sound plays after.
+    void ReleaseSoundService();
+
     // The windows the main window opens. Each is optional; a missing one is not opened.
     TBackgroundDialog FrmSobre;
     TBackgroundDialog FrmSalvar;
@@ -91,71 +75,23 @@ public:
     // when empty.
     std::function<void()> EndProgram;
 
-    // ---- Frame ------------------------------------------------------------------------------
-    TStretchedPicture* Image2 = nullptr; // the window's background
-    QLabel* Label7 = nullptr; // title shadow
-    QLabel* Label8 = nullptr; // title
-    QToolButton* SpeedButton18 = nullptr; // Help
-    QToolButton* SpeedButton6 = nullptr; // minimise
-    QToolButton* SpeedButton7 = nullptr; // close
+    // ---- The form's controls (MainWindow.ui) ------------------------------------------------
+    // Frame: Image2 the background, Label7 and Label8 the title and its shadow, SpeedButton18
+    // Help, SpeedButton6 minimise, SpeedButton7 close. Panel8 holds the rest:
+    //  - Panel1 the board panel with ChessBrd1 (both null after shut-down);
+    //  - Panel4 the side panel: SpeedButton4 Move back, SpeedButton5 Move forward, SpeedButton9
+    //    Print, SpeedButton15 Options, SpeedButton16 About, ListBox1 the move list (null after
+    //    shut-down), SpeedButton13 New game, SpeedButton14 Restart, SpeedButton10 Save game,
+    //    SpeedButton12 load a saved game, SpeedButton17 Exit;
+    //  - PanelOpc the options panel: CheckBox1 coordinates, CheckBox5 grid lines, ComboBox3 the
+    //    skin, CheckBox3 sound, CheckBox4 music, RadioGroup1 the disposition, CheckBox6 the
+    //    board hints, SpeedButton11 OK;
+    //  - Panel3 the players panel: ComboBox2 who plays Black, ComboBox1 who plays White,
+    //    ComboBox4 the difficulty, ComboBox5 the skin, SpeedButton1 Play, SpeedButton2 Cancel,
+    //    SpeedButton3 Exit;
+    //  - the status lines Label4 (clock), Label1 (status), Label3 (elapsed time), Label2
+    //    (match), and RichEdit1, hidden, which holds the lines to print.
     TWindowDragArea* ImageAreaMove = nullptr;
-
-    // ---- Content ----------------------------------------------------------------------------
-    QWidget* Panel8 = nullptr;
-    QWidget* Panel1 = nullptr; // the board panel (destroyed at shut-down)
-    TChessBrd* ChessBrd1 = nullptr; // (null after shut-down)
-    QWidget* Panel4 = nullptr; // the side panel
-    TStretchedPicture* Image3 = nullptr;
-    QToolButton* SpeedButton4 = nullptr; // Move back
-    QToolButton* SpeedButton5 = nullptr; // Move forward
-    QToolButton* SpeedButton9 = nullptr; // Print
-    QToolButton* SpeedButton15 = nullptr; // Options
-    QToolButton* SpeedButton16 = nullptr; // About
-    QListWidget* ListBox1 = nullptr; // the move list (null after shut-down)
-    QToolButton* SpeedButton13 = nullptr; // New game
-    QToolButton* SpeedButton14 = nullptr; // Restart
-    QToolButton* SpeedButton10 = nullptr; // Save game
-    QToolButton* SpeedButton12 = nullptr; // load a saved game
-    QToolButton* SpeedButton17 = nullptr; // Exit
-
-    // Options panel.
-    QWidget* PanelOpc = nullptr;
-    TStretchedPicture* Image4 = nullptr;
-    QWidget* Panel10 = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
-    QCheckBox* CheckBox1 = nullptr; // coordinates
-    QCheckBox* CheckBox5 = nullptr; // grid lines
-    QComboBox* ComboBox3 = nullptr; // skin
-    QGroupBox* GroupBox5 = nullptr;
-    QCheckBox* CheckBox3 = nullptr; // sound
-    QCheckBox* CheckBox4 = nullptr; // music
-    QGroupBox* RadioGroup1 = nullptr; // disposition
-    QToolButton* SpeedButton11 = nullptr; // OK
-    QCheckBox* CheckBox6 = nullptr; // hints on the board, beside OK
-
-    // Players panel.
-    QWidget* Panel3 = nullptr;
-    TStretchedPicture* Image1 = nullptr;
-    QWidget* Panel2 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QLabel* Label6 = nullptr;
-    QComboBox* ComboBox2 = nullptr; // who plays Black
-    QLabel* Label5 = nullptr;
-    QComboBox* ComboBox1 = nullptr; // who plays White
-    QGroupBox* GroupBox2 = nullptr;
-    QComboBox* ComboBox4 = nullptr; // difficulty
-    QGroupBox* GroupBox6 = nullptr;
-    QComboBox* ComboBox5 = nullptr; // skin
-    QGroupBox* GroupBox3 = nullptr;
-    QToolButton* SpeedButton1 = nullptr; // Play
-    QToolButton* SpeedButton2 = nullptr; // Cancel
-    QToolButton* SpeedButton3 = nullptr; // Exit
-
-    QLabel* Label4 = nullptr; // clock line
-    QLabel* Label1 = nullptr; // status line
-    QLabel* Label3 = nullptr; // elapsed-time line
-    QLabel* Label2 = nullptr; // match line
-    QPlainTextEdit* RichEdit1 = nullptr; // hidden; holds the lines to print
     QTimer* Timer1 = nullptr; // the clock
 
     // The time of day the current game started, as text; empty until the first Play or Restart.
@@ -264,12 +200,11 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void BuildFrame();
-    void BuildBoardPanel();
-    void BuildSidePanel();
-    void BuildOptionsPanel();
-    void BuildPlayersPanel();
-    void BuildStatusLines();
+    void SetUpFonts();
+    void SetUpFrame();
+    void SetUpBoard();
+    void SetUpSidePanel();
+    void SetUpOptionsPanel();
     void ConnectHandlers();
     void ConnectKeyboard();
     std::optional<QString> ReadGameText(const QString& text, PgnGame& game) const;
@@ -294,7 +229,6 @@ private:
     std::unique_ptr<TPrintService> FPrint;
     std::unique_ptr<THelpService> FHelp;
     QButtonGroup* FRadioButtons = nullptr;
-    QRadioButton* FRadioItems[2] = { nullptr, nullptr };
     QPixmap FCurrentFrame;
     QString FSettingsPath;
     // When the window was created: the start of a game played before any Play or Restart.

@@ -107,7 +107,7 @@ int RunQuorvane(int argc, char** argv)
     // of the audio library, which may abort or wait (the library's own threads, or a sound
     // server that stopped answering). The game is done: the settings are written and the windows
     // closed. The sounds go first, so that their thread has let its stream go.
-    form.SetSoundService(nullptr);
+    form.ReleaseSoundService();
     if (AudioLibraryInUse()) {
         std::fflush(nullptr);
         std::_Exit(status);

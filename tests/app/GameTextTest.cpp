@@ -72,10 +72,10 @@ protected:
         setup.ShowError = [this](const QString& m) { Errors << m; };
         setup.ProgramFolder = Program;
         setup.SettingsPath = Dir.filePath(QStringLiteral("Quorvane.ini"));
-        Form = std::make_unique<TForm1>(setup);
-        Form->SetSoundService(std::make_unique<SilentSound>(&Sounds));
-        Form->SetMusicService(std::make_unique<SilentMusic>());
-        Form->SetHelpService(std::make_unique<CountingHelp>(&HelpShown));
+        setup.Sound = std::make_unique<SilentSound>(&Sounds);
+        setup.Music = std::make_unique<SilentMusic>();
+        setup.Help = std::make_unique<CountingHelp>(&HelpShown);
+        Form = std::make_unique<TForm1>(std::move(setup));
         Form->EndProgram = [] {};
     }
 

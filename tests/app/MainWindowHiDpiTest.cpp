@@ -30,7 +30,7 @@ std::unique_ptr<TForm1> CreateWindow(const QTemporaryDir& dir, bool withTwice)
     setup.ShowError = [](const QString& m) { ADD_FAILURE() << m.toStdString(); };
     setup.ProgramFolder = program;
     setup.SettingsPath = dir.filePath(QStringLiteral("Quorvane.ini"));
-    auto form = std::make_unique<TForm1>(setup);
+    auto form = std::make_unique<TForm1>(std::move(setup));
     form->EndProgram = [] {};
     return form;
 }

@@ -113,12 +113,12 @@ namespace {
             setup.ShowError = [this](const QString& m) { Errors << m; };
             setup.ProgramFolder = Program;
             setup.SettingsPath = Settings;
-            Form = std::make_unique<TForm1>(setup);
-            Form->SetSoundService(std::make_unique<RecordingSound>(&Sounds));
-            Form->SetMusicService(std::make_unique<RecordingMusic>(&Music));
+            setup.Sound = std::make_unique<RecordingSound>(&Sounds);
+            setup.Music = std::make_unique<RecordingMusic>(&Music);
             auto printer = std::make_unique<RecordingPrinter>();
             Printer = printer.get();
-            Form->SetPrintService(std::move(printer));
+            setup.Print = std::move(printer);
+            Form = std::make_unique<TForm1>(std::move(setup));
             Form->EndProgram = [] { };
         }
 
