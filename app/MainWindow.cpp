@@ -212,24 +212,6 @@ void TForm1::ConnectHandlers()
     b->OnDraw = [this](TChessGame* s) { ChessBrd1Draw(s); };
 }
 
-// ---- Radio group ------------------------------------------------------------------------------
-
-int TForm1::RadioGroup1Index() const { return FRadioButtons->checkedId(); }
-
-void TForm1::SetRadioGroup1Index(int index)
-{
-    if (index > 1) index = 1;
-    if (index < 0) {
-        // No item chosen: an exclusive group cannot uncheck its last button by itself.
-        FRadioButtons->setExclusive(false);
-        for (QRadioButton* r : { RadioGroup1Item0, RadioGroup1Item1 })
-            r->setChecked(false);
-        FRadioButtons->setExclusive(true);
-        return;
-    }
-    (index == 0 ? RadioGroup1Item0 : RadioGroup1Item1)->setChecked(true);
-}
-
 // ---- First show, frame buttons ----------------------------------------------------------------
 
 void TForm1::showEvent(QShowEvent* e)
@@ -270,25 +252,25 @@ void TForm1::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
-    // Step 1: the settings, while the board still exists. A failed write keeps the window open.
+    // First the settings, while the board still exists. A failed write keeps the window open.
     if (auto error = WriteSettings()) {
         ShowError(*error);
         e->ignore();
         return;
     }
     FClosing = true;
-    // Step 2: the board panel with the board (its search thread ends) and the move list.
+    // Then the board panel with the board (its search thread ends) and the move list.
     ChessBrd1 = nullptr;
     delete Panel1;
     Panel1 = nullptr;
     delete ListBox1;
     ListBox1 = nullptr;
     FShutDown = true;
-    // Steps 3 and 4: hide, then the about box with the current background, modally.
+    // Hidden, then the about box with the current background, modally.
     hide();
     OpenDialog(FrmSobre);
     e->accept();
-    // Step 5: the program ends.
+    // Last, the program ends.
     if (EndProgram)
         EndProgram();
     else

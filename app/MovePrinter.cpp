@@ -154,7 +154,7 @@ void TDefaultPrinter::PrintLines(const QStringList& lines, const QString& jobTit
             replies->Receiver.get(), [done, error] { done(error); }, Qt::QueuedConnection);
     };
 
-    // Step 1, here: the document as a PDF file of its own.
+    // First, here: the document as a PDF file of its own.
     QTemporaryFile file(QDir::temp().filePath(QStringLiteral("quorvane-print-XXXXXX.pdf")));
     if (!file.open()) {
         answer(QStringLiteral("The document could not be written: %1").arg(file.errorString()));
@@ -178,7 +178,7 @@ void TDefaultPrinter::PrintLines(const QStringList& lines, const QString& jobTit
         }
     }
 
-    // Step 2, on a thread of its own: the print service may take its time or not answer at all.
+    // Then, on a thread of its own: the print service may take its time or not answer at all.
     std::thread([path, jobTitle, answer] {
         const std::optional<QString> error = SubmitPrintJob(path, jobTitle);
         QFile::remove(path);

@@ -75,14 +75,14 @@ int RunQuorvane(int argc, char** argv)
     QApplication app(argc, argv);
     qInstallMessageHandler(PreviousHandler);
 
-    // Step 1: the splash, on the screen before anything else loads.
+    // First the splash, on the screen before anything else loads.
     std::unique_ptr<TFrmSplash> splash = ShowSplash();
 
-    // Step 2: the application's name and icon.
+    // The application's name and icon.
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon32.png")));
 
-    // Step 3: the windows, in this order.
+    // The windows, in this order.
     TForm1 form;
     TFrmSobre about;
     TFrmSalvar save(form.ChessBrd1);
@@ -92,7 +92,7 @@ int RunQuorvane(int argc, char** argv)
     form.FrmAbrir = Opener(open);
     form.DestroySplash = [&splash] { splash.reset(); };
 
-    // Step 4: the message loop, until the main window has closed. A game file named on the
+    // The message loop, until the main window has closed. A game file named on the
     // command line opens once the window is up.
     form.show();
     if (!command.GameFile.isEmpty()) {

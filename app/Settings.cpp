@@ -81,8 +81,8 @@ void TForm1::FormCreate()
     Label3->clear();
 }
 
-// Steps 1 to 12 of the creation. A value that is not a whole number, or a square picture that
-// cannot be loaded, stops the creation at that step with the error shown; the rest keeps the
+// The settings applied in the creation's order. A value that is not a whole number, or a square
+// picture that cannot be loaded, stops the creation at that point with the error shown; the rest keeps the
 // window's designed values. Returns whether the sequence ran to its end.
 bool TForm1::ReadSettings()
 {
@@ -96,7 +96,7 @@ bool TForm1::ReadSettings()
     // defaults.
     if (auto problem = ini.SizeProblem()) ShowError(problem->Message);
 
-    // Step 2: players and orientation.
+    // Players and orientation.
     const Conversion black = ToInt(Read(ini, Pretas));
     if (!black.Error.isEmpty()) return stop(black.Error);
     ChooseLine(ComboBox2, black.Value);
@@ -107,11 +107,11 @@ bool TForm1::ReadSettings()
     if (!orientation.Error.isEmpty()) return stop(orientation.Error);
     SetRadioGroup1Index(orientation.Value);
 
-    // Step 3: coordinates.
+    // Coordinates.
     CheckBox1->setChecked(Read(ini, Coordenadas) != QLatin1String("0"));
     CheckBox1Click();
 
-    // Step 4: the skin, in both lists, applied.
+    // The skin, in both lists, applied.
     const QString skinText = Read(ini, Skin);
     if (skinText == QLatin1String("0")) {
         ChooseLine(ComboBox3, 3);
@@ -123,22 +123,22 @@ bool TForm1::ReadSettings()
     ComboBox5->setCurrentIndex(ComboBox3->currentIndex());
     if (auto error = AplicaSkin(ComboBox3->currentIndex())) return stop(*error);
 
-    // Steps 5 to 7: grid lines, sound, music.
+    // Grid lines, sound, music.
     CheckBox5->setChecked(Read(ini, Linhas) != QLatin1String("0"));
     CheckBox5Click();
     CheckBox3->setChecked(Read(ini, Som) == QLatin1String("1"));
     CheckBox4->setChecked(Read(ini, Musica) != QLatin1String("0"));
 
-    // Step 8: the level.
+    // The level.
     const Conversion depth = ToInt(Read(ini, Nivel));
     if (!depth.Error.isEmpty()) return stop(depth.Error);
     ChooseLine(ComboBox4, depth.Value - 1);
 
-    // Step 8b: the board hints, the one key added after the nine: off unless it is "1".
+    // The board hints, the one key added after the nine: off unless it is "1".
     CheckBox6->setChecked(Read(ini, Dicas) == QLatin1String("1"));
     CheckBox6Click();
 
-    // Steps 10 to 12: orientation and depth on the board; the player boxes' handlers.
+    // Last, orientation and depth on the board; the player boxes' handlers.
     ChessBrd1->SetWhiteOnTop(RadioGroup1Index() == 0);
     ChessBrd1->SetSearchDepth(depth.Value);
     ComboBox1Change();

@@ -8,7 +8,7 @@ namespace quorvane {
 
 namespace {
 
-bool SameColour(QRgb a, QRgb b)
+bool SameColor(QRgb a, QRgb b)
 {
     return qRed(a) == qRed(b) && qGreen(a) == qGreen(b) && qBlue(a) == qBlue(b);
 }
@@ -60,7 +60,7 @@ std::optional<QRegion> RegionFromPicture(const QImage& picture, QRgb transparent
         int x = 0;
         while (x < width) {
             const int start = x;
-            while (x < width && !SameColour(row[x], transparent))
+            while (x < width && !SameColor(row[x], transparent))
                 ++x;
             if (x > start) runs.Add(start, y, x);
             ++x; // the transparent pixel that ended the run
