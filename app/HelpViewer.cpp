@@ -16,42 +16,42 @@ constexpr int HelpMargin = 12;
 } // namespace
 
 THelpWindow::THelpWindow(QWidget* parent)
-    : Parent(parent)
+    : FParent(parent)
 {
 }
 
 THelpWindow::~THelpWindow()
 {
     // A window with a parent goes with its parent; one without is ours.
-    if (View && !View->parentWidget()) delete View;
+    if (FView && !FView->parentWidget()) delete FView;
 }
 
-QTextBrowser* THelpWindow::Browser() const { return View.data(); }
+QTextBrowser* THelpWindow::Browser() const { return FView.data(); }
 
 void THelpWindow::ShowHelp(const QString& path)
 {
     const QFileInfo file(path);
     if (!file.isFile() || !file.isReadable()) return;
 
-    if (!View) {
-        View = new QTextBrowser(Parent);
-        View->setWindowFlags(Qt::Window);
+    if (!FView) {
+        FView = new QTextBrowser(FParent);
+        FView->setWindowFlags(Qt::Window);
         // An open help window never keeps the program running once the game has closed.
-        View->setAttribute(Qt::WA_QuitOnClose, false);
-        View->setWindowTitle(QStringLiteral("Quorvane Help"));
-        View->setOpenExternalLinks(true);
-        View->document()->setDocumentMargin(HelpMargin);
-        View->resize(HelpWidth, HelpHeight);
+        FView->setAttribute(Qt::WA_QuitOnClose, false);
+        FView->setWindowTitle(QStringLiteral("Quorvane Help"));
+        FView->setOpenExternalLinks(true);
+        FView->document()->setDocumentMargin(HelpMargin);
+        FView->resize(HelpWidth, HelpHeight);
     }
     // The document's name does not tell the browser it is HTML: say so, and read it afresh.
     const QUrl source = QUrl::fromLocalFile(file.absoluteFilePath());
-    if (View->source() == source)
-        View->reload();
+    if (FView->source() == source)
+        FView->reload();
     else
-        View->setSource(source, QTextDocument::HtmlResource);
-    View->showNormal();
-    View->raise();
-    View->activateWindow();
+        FView->setSource(source, QTextDocument::HtmlResource);
+    FView->showNormal();
+    FView->raise();
+    FView->activateWindow();
 }
 
 } // namespace quorvane

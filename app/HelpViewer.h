@@ -25,8 +25,8 @@ public:
     QTextBrowser* Browser() const;
 
 private:
-    QWidget* Parent;
-    QPointer<QTextBrowser> View;
+    QWidget* FParent;
+    QPointer<QTextBrowser> FView;
 };
 
 } // namespace quorvane

@@ -134,20 +134,20 @@ struct TDefaultPrinter::TReplies {
 };
 
 TDefaultPrinter::TDefaultPrinter()
-    : Replies(std::make_shared<TReplies>())
+    : FReplies(std::make_shared<TReplies>())
 {
 }
 
 TDefaultPrinter::~TDefaultPrinter()
 {
     // Deleting the receiver also drops the answers already posted to it.
-    const std::lock_guard<std::mutex> lock(Replies->Lock);
-    Replies->Receiver.reset();
+    const std::lock_guard<std::mutex> lock(FReplies->Lock);
+    FReplies->Receiver.reset();
 }
 
 void TDefaultPrinter::PrintLines(const QStringList& lines, const QString& jobTitle, TPrintDone done)
 {
-    auto answer = [replies = Replies, done](const std::optional<QString>& error) {
+    auto answer = [replies = FReplies, done](const std::optional<QString>& error) {
         const std::lock_guard<std::mutex> lock(replies->Lock);
         if (!replies->Receiver) return;
         QMetaObject::invokeMethod(

@@ -42,7 +42,7 @@ public:
 
 private:
     struct TReplies;
-    std::shared_ptr<TReplies> Replies;
+    std::shared_ptr<TReplies> FReplies;
 };
 
 } // namespace quorvane

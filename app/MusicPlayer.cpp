@@ -133,146 +133,146 @@ TMusicEngine::TMusicEngine(const QString& soundfontPath)
 {
     SilenceSynthesizerLogs();
     if (!Fluid()) return;
-    SynthSettings = Fluid()->new_fluid_settings();
-    if (!SynthSettings) return;
-    Fluid()->fluid_settings_setnum(SynthSettings, "synth.sample-rate", SampleRate);
-    Fluid()->fluid_settings_setnum(SynthSettings, "synth.gain", Gain);
+    FSynthSettings = Fluid()->new_fluid_settings();
+    if (!FSynthSettings) return;
+    Fluid()->fluid_settings_setnum(FSynthSettings, "synth.sample-rate", SampleRate);
+    Fluid()->fluid_settings_setnum(FSynthSettings, "synth.gain", Gain);
     // Only the samples of the instruments the tune uses are loaded, not the whole soundfont.
-    Fluid()->fluid_settings_setint(SynthSettings, "synth.dynamic-sample-loading", 1);
+    Fluid()->fluid_settings_setint(FSynthSettings, "synth.dynamic-sample-loading", 1);
     // The output asks for periods of tens of milliseconds: the library's default of 64 frames
     // (1.45 ms) has the sound server wake up some 700 times a second.
-    Fluid()->fluid_settings_setint(SynthSettings, "audio.period-size", PeriodFrames);
-    Fluid()->fluid_settings_setint(SynthSettings, "audio.periods", 2);
-    Synthesizer = Fluid()->new_fluid_synth(SynthSettings);
-    if (Synthesizer && IsSoundfontFile(soundfontPath))
-        HasFont = Fluid()->fluid_synth_sfload(
-                      Synthesizer, QFile::encodeName(soundfontPath).constData(), 1)
+    Fluid()->fluid_settings_setint(FSynthSettings, "audio.period-size", PeriodFrames);
+    Fluid()->fluid_settings_setint(FSynthSettings, "audio.periods", 2);
+    FSynthesizer = Fluid()->new_fluid_synth(FSynthSettings);
+    if (FSynthesizer && IsSoundfontFile(soundfontPath))
+        FHasFont = Fluid()->fluid_synth_sfload(
+                       FSynthesizer, QFile::encodeName(soundfontPath).constData(), 1)
             != FLUID_FAILED;
 }
 
 TMusicEngine::~TMusicEngine()
 {
     if (!Fluid()) return;
-    for (auto& [path, player] : Players)
+    for (auto& [path, player] : FPlayers)
         Fluid()->delete_fluid_player(player);
-    if (Synthesizer) Fluid()->delete_fluid_synth(Synthesizer);
-    if (SynthSettings) Fluid()->delete_fluid_settings(SynthSettings);
+    if (FSynthesizer) Fluid()->delete_fluid_synth(FSynthesizer);
+    if (FSynthSettings) Fluid()->delete_fluid_settings(FSynthSettings);
 }
 
 int TMusicEngine::ForwardEvent(void* data, fluid_midi_event_t* event)
 {
     auto* engine = static_cast<TMusicEngine*>(data);
-    std::lock_guard<std::mutex> guard(engine->EventLock);
-    if (!engine->Forwarding) return FLUID_OK;
-    return Fluid()->fluid_synth_handle_midi_event(engine->Synthesizer, event);
+    std::lock_guard<std::mutex> guard(engine->FEventLock);
+    if (!engine->FForwarding) return FLUID_OK;
+    return Fluid()->fluid_synth_handle_midi_event(engine->FSynthesizer, event);
 }
 
 bool TMusicEngine::Prepare(const QString& midiPath)
 {
-    if (Players.count(midiPath)) return true;
-    if (!HasFont || !IsStandardMidiFile(midiPath)) return false;
+    if (FPlayers.count(midiPath)) return true;
+    if (!FHasFont || !IsStandardMidiFile(midiPath)) return false;
     QFile file(midiPath);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray data = file.readAll();
-    fluid_player_t* player = Fluid()->new_fluid_player(Synthesizer);
+    fluid_player_t* player = Fluid()->new_fluid_player(FSynthesizer);
     if (!player) return false;
     Fluid()->fluid_player_set_playback_callback(player, &TMusicEngine::ForwardEvent, this);
     Fluid()->fluid_player_set_loop(player, 1); // once through, no repeat
     Fluid()->fluid_player_add_mem(
         player, data.constData(), size_t(data.size())); // copied by the player
-    Players.emplace(midiPath, player);
+    FPlayers.emplace(midiPath, player);
     return true;
 }
 
-bool TMusicEngine::Knows(const QString& midiPath) const { return Players.count(midiPath) != 0; }
+bool TMusicEngine::Knows(const QString& midiPath) const { return FPlayers.count(midiPath) != 0; }
 
 void TMusicEngine::PlayFromStart(const QString& midiPath)
 {
     Stop();
     if (!Prepare(midiPath)) return;
-    fluid_player_t* player = Players.at(midiPath);
+    fluid_player_t* player = FPlayers.at(midiPath);
     // Controllers and programs as at power-on, so the tune sounds as the first time.
-    Fluid()->fluid_synth_system_reset(Synthesizer);
+    Fluid()->fluid_synth_system_reset(FSynthesizer);
     Fluid()->fluid_player_seek(player, 0);
     {
-        std::lock_guard<std::mutex> guard(EventLock);
-        Forwarding = true;
+        std::lock_guard<std::mutex> guard(FEventLock);
+        FForwarding = true;
     }
-    Current = player;
+    FCurrent = player;
     Fluid()->fluid_player_play(player);
 }
 
 void TMusicEngine::Stop()
 {
     {
-        std::lock_guard<std::mutex> guard(EventLock);
-        Forwarding = false;
+        std::lock_guard<std::mutex> guard(FEventLock);
+        FForwarding = false;
     }
     // From here no event of the player reaches the synthesizer; silence what already sounds.
-    if (Current) Fluid()->fluid_player_stop(Current);
-    if (Synthesizer) Fluid()->fluid_synth_all_sounds_off(Synthesizer, -1);
+    if (FCurrent) Fluid()->fluid_player_stop(FCurrent);
+    if (FSynthesizer) Fluid()->fluid_synth_all_sounds_off(FSynthesizer, -1);
 }
 
 bool TMusicEngine::Playing() const
 {
-    return Current && Fluid()->fluid_player_get_status(Current) == FLUID_PLAYER_PLAYING;
+    return FCurrent && Fluid()->fluid_player_get_status(FCurrent) == FLUID_PLAYER_PLAYING;
 }
 
 int TMusicEngine::CurrentTick() const
 {
-    return Current ? Fluid()->fluid_player_get_current_tick(Current) : 0;
+    return FCurrent ? Fluid()->fluid_player_get_current_tick(FCurrent) : 0;
 }
 
 std::vector<int16_t> TMusicEngine::Render(int frames)
 {
     std::vector<int16_t> samples(size_t(frames) * 2, 0);
-    if (Synthesizer && frames > 0)
+    if (FSynthesizer && frames > 0)
         Fluid()->fluid_synth_write_s16(
-            Synthesizer, frames, samples.data(), 0, 2, samples.data(), 1, 2);
+            FSynthesizer, frames, samples.data(), 0, 2, samples.data(), 1, 2);
     return samples;
 }
 
 TFluidMusicPlayer::TFluidMusicPlayer(QString soundfontPath)
-    : SoundfontPath(std::move(soundfontPath))
+    : FSoundfontPath(std::move(soundfontPath))
 {
 }
 
 TFluidMusicPlayer::~TFluidMusicPlayer()
 {
-    if (!Thread.joinable()) return;
+    if (!FThread.joinable()) return;
     {
-        std::lock_guard<std::mutex> guard(Lock);
-        Quitting = true;
+        std::lock_guard<std::mutex> guard(FLock);
+        FQuitting = true;
     }
-    Wake.notify_all();
-    Thread.join();
+    FWake.notify_all();
+    FThread.join();
 }
 
 void TFluidMusicPlayer::PlayFromStart(const QString& midiPath)
 {
     {
-        std::lock_guard<std::mutex> guard(Lock);
-        Commands.push_back({ midiPath });
+        std::lock_guard<std::mutex> guard(FLock);
+        FCommands.push_back({ midiPath });
     }
-    if (!Thread.joinable()) Thread = std::thread([this] { Run(); });
-    Wake.notify_all();
+    if (!FThread.joinable()) FThread = std::thread([this] { Run(); });
+    FWake.notify_all();
 }
 
 void TFluidMusicPlayer::Stop()
 {
     // Before the first tune there is nothing to stop, and no thread to make.
-    if (!Thread.joinable()) return;
+    if (!FThread.joinable()) return;
     {
-        std::lock_guard<std::mutex> guard(Lock);
-        Commands.push_back({ std::nullopt });
+        std::lock_guard<std::mutex> guard(FLock);
+        FCommands.push_back({ std::nullopt });
     }
-    Wake.notify_all();
+    FWake.notify_all();
 }
 
 void TFluidMusicPlayer::WaitUntilApplied()
 {
-    std::unique_lock<std::mutex> lock(Lock);
-    Wake.wait(lock, [this] { return Commands.empty() && !Applying; });
+    std::unique_lock<std::mutex> lock(FLock);
+    FWake.wait(lock, [this] { return FCommands.empty() && !FApplying; });
 }
 
 void TFluidMusicPlayer::Run()
@@ -283,30 +283,30 @@ void TFluidMusicPlayer::Run()
     // The last notes ring on and the reverberation fades before the output closes: the player
     // itself reports its end only some seconds after the last event, and one more follows.
     constexpr auto Tail = std::chrono::seconds(1);
-    std::unique_lock<std::mutex> lock(Lock);
+    std::unique_lock<std::mutex> lock(FLock);
     for (;;) {
-        const auto ready = [this] { return Quitting || !Commands.empty(); };
-        if (Driver)
-            Wake.wait_for(lock, Look, ready);
+        const auto ready = [this] { return FQuitting || !FCommands.empty(); };
+        if (FDriver)
+            FWake.wait_for(lock, Look, ready);
         else
-            Wake.wait(lock, ready);
-        if (Quitting) break;
-        if (!Commands.empty()) {
-            const TCommand command = Commands.front();
-            Commands.pop_front();
-            Applying = true;
+            FWake.wait(lock, ready);
+        if (FQuitting) break;
+        if (!FCommands.empty()) {
+            const TCommand command = FCommands.front();
+            FCommands.pop_front();
+            FApplying = true;
             lock.unlock();
             Apply(command);
             lock.lock();
-            Applying = false;
-            Wake.notify_all();
+            FApplying = false;
+            FWake.notify_all();
             continue;
         }
         // The tune has ended by itself: close the output once its sound has died away.
-        if (Driver && !Engine->Playing()) {
+        if (FDriver && !FEngine->Playing()) {
             const auto now = std::chrono::steady_clock::now();
-            if (!EndedAt) EndedAt = now;
-            if (now - *EndedAt >= Tail) {
+            if (!FEndedAt) FEndedAt = now;
+            if (now - *FEndedAt >= Tail) {
                 lock.unlock();
                 CloseOutput();
                 lock.lock();
@@ -315,35 +315,35 @@ void TFluidMusicPlayer::Run()
     }
     lock.unlock();
     CloseOutput();
-    Engine.reset();
+    FEngine.reset();
 }
 
 void TFluidMusicPlayer::Apply(const TCommand& command)
 {
     if (!command.Tune) {
-        if (Engine) Engine->Stop();
+        if (FEngine) FEngine->Stop();
         CloseOutput();
         return;
     }
     const QString& tune = *command.Tune;
-    if (!Engine) Engine = std::make_unique<TMusicEngine>(SoundfontPath);
-    if (!Engine->HasSoundfont()) return; // no soundfont (or no library): silence for good
+    if (!FEngine) FEngine = std::make_unique<TMusicEngine>(FSoundfontPath);
+    if (!FEngine->HasSoundfont()) return; // no soundfont (or no library): silence for good
     // A tune not seen before joins the synthesizer while no audio thread renders from it.
-    if (!Engine->Knows(tune) && IsStandardMidiFile(tune)) {
+    if (!FEngine->Knows(tune) && IsStandardMidiFile(tune)) {
         CloseOutput();
-        Engine->Prepare(tune);
+        FEngine->Prepare(tune);
     }
-    Engine->PlayFromStart(tune);
-    if (!Engine->Playing()) {
+    FEngine->PlayFromStart(tune);
+    if (!FEngine->Playing()) {
         // A missing or broken file stops the music.
         CloseOutput();
         return;
     }
-    EndedAt.reset();
-    if (!Driver && !OpenOutput()) {
+    FEndedAt.reset();
+    if (!FDriver && !OpenOutput()) {
         // No device: stay silent and free the synthesizer until the next tune. Its memory was
         // taken on this thread's own heap, which keeps freed pages unless asked to give them back.
-        Engine.reset();
+        FEngine.reset();
         malloc_trim(0);
     }
 }
@@ -353,19 +353,19 @@ bool TFluidMusicPlayer::OpenOutput()
     // The desktop's sound server first; plain ALSA reaches the sound card only where no server
     // holds it. Each attempt fails within milliseconds when its server or card is not there.
     for (const char* name : { "pulseaudio", "alsa" }) {
-        if (Fluid()->fluid_settings_setstr(Engine->Settings(), "audio.driver", name) != FLUID_OK)
+        if (Fluid()->fluid_settings_setstr(FEngine->Settings(), "audio.driver", name) != FLUID_OK)
             continue;
-        Driver = Fluid()->new_fluid_audio_driver(Engine->Settings(), Engine->Synth());
-        if (Driver) break;
+        FDriver = Fluid()->new_fluid_audio_driver(FEngine->Settings(), FEngine->Synth());
+        if (FDriver) break;
     }
-    return Driver != nullptr;
+    return FDriver != nullptr;
 }
 
 void TFluidMusicPlayer::CloseOutput()
 {
-    if (!Driver) return;
-    Fluid()->delete_fluid_audio_driver(Driver);
-    Driver = nullptr;
-    EndedAt.reset();
+    if (!FDriver) return;
+    Fluid()->delete_fluid_audio_driver(FDriver);
+    FDriver = nullptr;
+    FEndedAt.reset();
 }
 } // namespace quorvane

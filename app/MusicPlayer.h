@@ -62,7 +62,7 @@ public:
     TMusicEngine(const TMusicEngine&) = delete;
     TMusicEngine& operator=(const TMusicEngine&) = delete;
 
-    bool HasSoundfont() const { return HasFont; }
+    bool HasSoundfont() const { return FHasFont; }
     // Reads the file and makes its player, once per file; false when the file is missing or not
     // a standard MIDI file, or there is no soundfont. Call it while no audio driver renders from
     // the engine: a new player joins the synthesizer's timers. PlayFromStart prepares by itself.
@@ -82,23 +82,23 @@ public:
     // with the rendered samples. Used by the tests instead of an audio driver.
     std::vector<int16_t> Render(int frames);
 
-    fluid_settings_t* Settings() const { return SynthSettings; }
-    fluid_synth_t* Synth() const { return Synthesizer; }
+    fluid_settings_t* Settings() const { return FSynthSettings; }
+    fluid_synth_t* Synth() const { return FSynthesizer; }
 
 private:
     static int ForwardEvent(void* engine, fluid_midi_event_t* event);
 
-    fluid_settings_t* SynthSettings = nullptr;
-    fluid_synth_t* Synthesizer = nullptr;
-    bool HasFont = false;
+    fluid_settings_t* FSynthSettings = nullptr;
+    fluid_synth_t* FSynthesizer = nullptr;
+    bool FHasFont = false;
     // One player per file, kept until the engine ends: a player is never deleted while the
     // audio thread may be rendering it.
-    std::map<QString, fluid_player_t*> Players;
-    fluid_player_t* Current = nullptr;
-    // The player's events reach the synthesizer only while this is set (under EventLock), so a
+    std::map<QString, fluid_player_t*> FPlayers;
+    fluid_player_t* FCurrent = nullptr;
+    // The player's events reach the synthesizer only while this is set (under FEventLock), so a
     // stopped tune cannot leave a note hanging.
-    std::mutex EventLock;
-    bool Forwarding = false;
+    std::mutex FEventLock;
+    bool FForwarding = false;
 };
 
 // The real music service: the engine on the desktop's audio output, all of it on a music thread
@@ -126,17 +126,17 @@ private:
     bool OpenOutput();
     void CloseOutput();
 
-    const QString SoundfontPath;
-    std::thread Thread;
-    std::mutex Lock;
-    std::condition_variable Wake;
-    std::deque<TCommand> Commands; // under Lock
-    bool Quitting = false; // under Lock
-    bool Applying = false; // under Lock: a call is being applied
+    const QString FSoundfontPath;
+    std::thread FThread;
+    std::mutex FLock;
+    std::condition_variable FWake;
+    std::deque<TCommand> FCommands; // under FLock
+    bool FQuitting = false; // under FLock
+    bool FApplying = false; // under FLock: a call is being applied
     // The music thread's own state.
-    std::unique_ptr<TMusicEngine> Engine;
-    fluid_audio_driver_t* Driver = nullptr;
-    std::optional<std::chrono::steady_clock::time_point> EndedAt;
+    std::unique_ptr<TMusicEngine> FEngine;
+    fluid_audio_driver_t* FDriver = nullptr;
+    std::optional<std::chrono::steady_clock::time_point> FEndedAt;
 };
 
 } // namespace quorvane

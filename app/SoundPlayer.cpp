@@ -151,11 +151,11 @@ public:
         if (clip.Samples.isEmpty()) return;
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull()) return;
-        Data = new QBuffer(this);
-        Data->setData(clip.Samples);
-        Data->open(QIODevice::ReadOnly);
-        Sink = new QAudioSink(device, AudioFormatOf(clip), this);
-        Sink->start(Data);
+        FData = new QBuffer(this);
+        FData->setData(clip.Samples);
+        FData->open(QIODevice::ReadOnly);
+        FSink = new QAudioSink(device, AudioFormatOf(clip), this);
+        FSink->start(FData);
         // The stream closes once its bytes have been heard, whatever state it reports.
         End.start(clip.Length() + StreamTail);
     }
@@ -164,17 +164,17 @@ private:
     void Cut()
     {
         End.stop();
-        if (Sink) {
-            Sink->stop();
-            delete Sink;
-            Sink = nullptr;
+        if (FSink) {
+            FSink->stop();
+            delete FSink;
+            FSink = nullptr;
         }
-        delete Data;
-        Data = nullptr;
+        delete FData;
+        FData = nullptr;
     }
 
-    QAudioSink* Sink = nullptr;
-    QBuffer* Data = nullptr;
+    QAudioSink* FSink = nullptr;
+    QBuffer* FData = nullptr;
     QTimer End { this };
 };
 
@@ -206,20 +206,20 @@ TQtWaveOutput::TQtWaveOutput()
 
 TQtWaveOutput::~TQtWaveOutput()
 {
-    if (!Thread) return;
+    if (!FThread) return;
     // The stream goes while the sound thread still runs its loop, so the audio objects it hands
     // to deleteLater go too; then the loop ends.
     QMetaObject::invokeMethod(
-        Worker,
-        [worker = Worker] {
+        FWorker,
+        [worker = FWorker] {
             delete worker;
             QThread::currentThread()->quit();
         },
         Qt::QueuedConnection);
     // A sound server that does not answer may hold the sound thread inside a call: the program
     // does not wait for it beyond a moment, and the thread ends with the process.
-    if (!Thread->wait(ShutDownWaitMs)) return;
-    delete Thread;
+    if (!FThread->wait(ShutDownWaitMs)) return;
+    delete FThread;
 }
 
 bool AudioLibraryInUse() { return InUse; }
@@ -229,18 +229,18 @@ bool TQtWaveOutput::HasDevice() { return !QMediaDevices::audioOutputs().isEmpty(
 void TQtWaveOutput::StartThread()
 {
     InUse = true;
-    Thread = new QThread;
-    Thread->setObjectName(QStringLiteral("sound"));
-    Worker = new TWorker;
-    Worker->moveToThread(Thread);
-    Thread->start();
+    FThread = new QThread;
+    FThread->setObjectName(QStringLiteral("sound"));
+    FWorker = new TWorker;
+    FWorker->moveToThread(FThread);
+    FThread->start();
 }
 
 void TQtWaveOutput::Start(const TWaveClip& clip)
 {
-    if (!Thread) StartThread();
+    if (!FThread) StartThread();
     QMetaObject::invokeMethod(
-        Worker, [worker = Worker, clip] { worker->Play(clip); }, Qt::QueuedConnection);
+        FWorker, [worker = FWorker, clip] { worker->Play(clip); }, Qt::QueuedConnection);
 }
 
 void TQtWaveOutput::Beep() { QApplication::beep(); }
@@ -250,7 +250,7 @@ void TQtWaveOutput::Beep() { QApplication::beep(); }
 void TQtWaveOutput::Hold(std::chrono::milliseconds length) { std::this_thread::sleep_for(length); }
 
 TWaveSoundPlayer::TWaveSoundPlayer(std::unique_ptr<TWaveOutput> output)
-    : Output(output ? std::move(output) : std::make_unique<TQtWaveOutput>())
+    : FOutput(output ? std::move(output) : std::make_unique<TQtWaveOutput>())
 {
 }
 
@@ -261,18 +261,18 @@ void TWaveSoundPlayer::PlaySync(const QString& path)
     // The samples the file really holds give the wait; a file without them plays nothing (and
     // no beep).
     const std::optional<TWaveClip> clip = ReadWave(path);
-    if (!clip || clip->Samples.isEmpty() || !Output->HasDevice()) return;
-    Output->Start(*clip);
-    Output->Hold(clip->Length());
+    if (!clip || clip->Samples.isEmpty() || !FOutput->HasDevice()) return;
+    FOutput->Start(*clip);
+    FOutput->Hold(clip->Length());
 }
 
 void TWaveSoundPlayer::PlayAsync(const QString& path)
 {
-    if (!Output->HasDevice()) return;
+    if (!FOutput->HasDevice()) return;
     if (const std::optional<TWaveClip> clip = ReadWave(path))
-        Output->Start(*clip);
+        FOutput->Start(*clip);
     else
-        Output->Beep();
+        FOutput->Beep();
 }
 
 } // namespace quorvane

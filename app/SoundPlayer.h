@@ -83,8 +83,8 @@ public:
 private:
     class TWorker;
     void StartThread();
-    QThread* Thread = nullptr;
-    TWorker* Worker = nullptr; // lives on Thread, deleted there by the destructor
+    QThread* FThread = nullptr;
+    TWorker* FWorker = nullptr; // lives on FThread, deleted there by the destructor
 };
 
 // True once a sound has gone to the audio library (a sound thread was started): the library's
@@ -100,7 +100,7 @@ public:
     void PlayAsync(const QString& path) override;
 
 private:
-    std::unique_ptr<TWaveOutput> Output;
+    std::unique_ptr<TWaveOutput> FOutput;
 };
 
 } // namespace quorvane

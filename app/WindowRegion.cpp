@@ -17,31 +17,31 @@ bool SameColor(QRgb a, QRgb b)
 // ragged picture never holds more than one block of rectangles besides the region itself.
 class TRunGatherer {
 public:
-    TRunGatherer() { block_.reserve(RegionBlockRects); }
+    TRunGatherer() { FBlock.reserve(RegionBlockRects); }
 
     void Add(int left, int y, int right)
     {
-        block_.emplace_back(QPoint(left, y), QPoint(right - 1, y));
-        if (int(block_.size()) == RegionBlockRects) Flush();
+        FBlock.emplace_back(QPoint(left, y), QPoint(right - 1, y));
+        if (int(FBlock.size()) == RegionBlockRects) Flush();
     }
 
     QRegion Finish()
     {
         Flush();
-        return gathered_;
+        return FGathered;
     }
 
 private:
     void Flush()
     {
         QRegion block;
-        block.setRects(block_.data(), int(block_.size()));
-        gathered_ = gathered_.united(block);
-        block_.clear();
+        block.setRects(FBlock.data(), int(FBlock.size()));
+        FGathered = FGathered.united(block);
+        FBlock.clear();
     }
 
-    std::vector<QRect> block_;
-    QRegion gathered_;
+    std::vector<QRect> FBlock;
+    QRegion FGathered;
 };
 
 } // namespace
