@@ -1,7 +1,7 @@
 // The game window's construction, its frame (drag area, help, minimise, close), its first show
-// and the shut-down sequence. The controls' places, captions, colours and fonts are in the form
-// MainWindow.ui; game control, the event answers, the settings, the skins and the options panel
-// have files of their own.
+// and the shut-down sequence. The controls' places, captions, pictures and colours are in the
+// form MainWindow.ui; game control, the event answers, the settings, the skins, the options panel
+// and the tune have files of their own.
 #include "app/MainWindow.h"
 
 #include "app/HelpViewer.h"

@@ -313,8 +313,8 @@ namespace {
 
     TEST_F(Window, NotANumberStopsTheCreationThere)
     {
-        // "Skin" is read at step 4: the coordinates before it are applied, the grid lines, sound,
-        // level and placement after it are not.
+        // "Skin" is read after the coordinates: they are applied, the grid lines, sound, level
+        // and placement after it are not.
         WriteSettings({ { QStringLiteral("Coordenadas"), QStringLiteral("1") },
             { QStringLiteral("Skin"), QStringLiteral("abc") },
             { QStringLiteral("Linhas"), QStringLiteral("1") },
@@ -800,6 +800,59 @@ namespace {
             EXPECT_NEAR(InkWidth(shot, at), InkWidth(alone, alone.rect()), 1)
                 << row << " " << item->text().toStdString();
         }
+    }
+
+    // The controls of the form keep the colours of the panels they sit on (their outlines and
+    // drop-down lists are drawn from them) and their fonts in pixels: none but the move list is
+    // under a style sheet, which would cut them off from their panels' colours.
+    TEST_F(Window, FormControlsKeepTheirPanelsColoursAndPixelFonts)
+    {
+        Create();
+        Form->ensurePolished();
+        const QColor face(212, 208, 200), grey(128, 128, 128);
+        const struct {
+            QWidget* Control;
+            QColor Panel;
+            int Pixels;
+            bool Bold;
+        } controls[] = {
+            { Form->Label8, face, 13, true },
+            { Form->SpeedButton6, face, 19, true },
+            { Form->SpeedButton18, face, 11, true },
+            { Form->ComboBox3, face, 11, false },
+            { Form->CheckBox5, face, 11, false },
+            { Form->RadioGroup1Item0, face, 11, false },
+            { Form->SpeedButton11, grey, 11, true },
+            { Form->GroupBox2, face, 11, false },
+            { Form->ComboBox4, face, 11, false },
+            { Form->SpeedButton1, face, 12, true },
+            { Form->Label1, Qt::black, 11, true },
+        };
+        for (const auto& c : controls) {
+            const std::string name = c.Control->objectName().toStdString();
+            EXPECT_EQ(c.Control->palette().color(QPalette::Window).name(), c.Panel.name()) << name;
+            EXPECT_EQ(c.Control->font().pixelSize(), c.Pixels) << name;
+            EXPECT_EQ(c.Control->font().bold(), c.Bold) << name;
+            EXPECT_EQ(c.Control->font().family(), QStringLiteral("DejaVu Sans")) << name;
+        }
+        for (const QWidget* w : Form->findChildren<QWidget*>()) {
+            if (w == Form->ListBox1) continue;
+            EXPECT_TRUE(w->styleSheet().isEmpty()) << w->objectName().toStdString();
+        }
+    }
+
+    // The buttons run their handlers when clicked: Options opens its panel, OK closes it.
+    TEST_F(Window, ButtonsAreConnectedToTheirHandlers)
+    {
+        WriteSettings({ { QStringLiteral("Pretas"), QStringLiteral("0") } });
+        Create();
+        Form->SpeedButton1->click(); // Play
+        EXPECT_FALSE(Form->Panel3->isVisibleTo(Form.get()));
+        ASSERT_TRUE(Form->Panel4->isEnabled());
+        Form->SpeedButton15->click();
+        EXPECT_TRUE(Form->PanelOpc->isVisibleTo(Form.get()));
+        Form->SpeedButton11->click();
+        EXPECT_FALSE(Form->PanelOpc->isVisibleTo(Form.get()));
     }
 
     // The frame's "-", "X" and "Help" keep their white captions readable at rest, under the
