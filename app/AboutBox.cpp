@@ -1,16 +1,15 @@
 #include "app/AboutBox.h"
 
 #include "app/SplashWindow.h"
+#include "frame/FrameLook.h"
+#include "frame/FramePicture.h"
 
 #include <QDesktopServices>
 #include <QFont>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPalette>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -26,8 +25,6 @@ constexpr int BoxWidth = 257;
 constexpr int BoxHeight = 225;
 constexpr int ScrollInterval = 15; // ms
 constexpr int BaseFontPixels = 11;
-const QColor PlainBackground(212, 208, 200);
-const QColor TitleNavy(0, 0, 128);
 
 // A label that answers a click (press and release over it) with an action.
 class TLinkLabel : public QLabel {
@@ -49,23 +46,6 @@ protected:
 
 private:
     std::function<void()> onClick_;
-};
-
-// A light, half-transparent plate behind the links and the OK button: their black text stays
-// readable on the dark skins as well as on the light ones.
-class TPlate : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QColor(0, 0, 0, 90));
-        p.setBrush(QColor(255, 255, 255, 175));
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    }
 };
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y)
@@ -107,21 +87,19 @@ QString ShownAddress(const QUrl& page) { return page.host(); }
 } // namespace
 
 TFrmSobre::TFrmSobre(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : TFramedDialog(parent)
     , OpenUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
     RegisterAppResources();
     setWindowTitle(QStringLiteral("About Quorvane"));
-    setModal(true);
     setFixedSize(BoxWidth, BoxHeight);
     QFont base = font();
     base.setPixelSize(BaseFontPixels);
     setFont(base);
 
-    Image3 = new QLabel(this);
+    Image3 = new TFramePicture(this);
     Image3->setGeometry(0, 0, BoxWidth, BoxHeight);
-    Image3->setScaledContents(true);
-    SetBackground(QPixmap());
+    UseBackground(Image3);
 
     ScrollBox1 = new QWidget(this);
     ScrollBox1->setGeometry(16, 24, 225, ViewportHeight);
@@ -134,7 +112,7 @@ TFrmSobre::TFrmSobre(QWidget* parent)
     ScrollBox2->setGeometry(8, FirstCreditsTop, 201, 241);
     BuildCredits();
 
-    auto* plate = new TPlate(this);
+    auto* plate = new TCaptionPlate(this);
     plate->setGeometry(10, 164, 237, 40);
 
     Label7 = MakeLink(this, ContactAddress, 16, 168, Qt::black, [this] { MailLinkClick(); });
@@ -145,11 +123,9 @@ TFrmSobre::TFrmSobre(QWidget* parent)
 
     SpeedButton3 = new QToolButton(this);
     SpeedButton3->setGeometry(168, 173, 73, 25);
-    SpeedButton3->setAutoRaise(true);
-    SpeedButton3->setToolButtonStyle(Qt::ToolButtonTextOnly);
     SpeedButton3->setText(QStringLiteral("&OK"));
-    QFont bold = font();
-    bold.setBold(true);
+    MakeFlatButton(SpeedButton3);
+    QFont bold = SpeedButton3->font();
     bold.setPixelSize(13);
     SpeedButton3->setFont(bold);
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { close(); });
@@ -178,7 +154,7 @@ void TFrmSobre::BuildCredits()
     title.setBold(true);
     title.setPixelSize(19);
     Label3->setFont(title);
-    SetTextColour(Label3, TitleNavy);
+    SetTextColour(Label3, look::TitleNavy);
     Label3->move(16, 56);
     Label3->adjustSize();
 
@@ -195,16 +171,6 @@ void TFrmSobre::BuildCredits()
     Label13 = MakeLink(ScrollBox2, ContactAddress, 0, 200, Qt::blue, [this] { MailLinkClick(); });
     Label15 = MakeLink(
         ScrollBox2, ShownAddress(ProductPage), 0, 216, Qt::blue, [this] { WebLinkClick(); });
-}
-
-void TFrmSobre::SetBackground(const QPixmap& picture)
-{
-    Image3->setPixmap(picture);
-    Image3->setVisible(!picture.isNull());
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, PlainBackground);
-    setPalette(palette);
 }
 
 void TFrmSobre::Timer1Timer()
@@ -227,13 +193,8 @@ void TFrmSobre::WebLinkClick() { OpenUrl(ProductPage); }
 
 void TFrmSobre::showEvent(QShowEvent* event)
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect desktop = screen->availableGeometry();
-        move(desktop.left() + (desktop.width() - width()) / 2,
-            desktop.top() + (desktop.height() - height()) / 2);
-    }
     Timer1->start();
-    QDialog::showEvent(event);
+    TFramedDialog::showEvent(event);
 }
 
 void TFrmSobre::done(int result)

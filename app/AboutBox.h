@@ -2,7 +2,9 @@
 // Opened modally by the main window's about button and at the end of the program.
 #pragma once
 
-#include <QDialog>
+#include "frame/FramePicture.h"
+#include "frame/FramedDialog.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QUrl>
@@ -15,7 +17,7 @@ class QToolButton;
 
 namespace quorvane {
 
-class TFrmSobre : public QDialog {
+class TFrmSobre : public TFramedDialog {
 public:
     // The addresses shown in the box and opened by its links.
     static const QString ContactAddress;
@@ -29,9 +31,8 @@ public:
 
     explicit TFrmSobre(QWidget* parent = nullptr);
 
-    // The background picture, stretched over the box; the opener sets it (the main window's
-    // current background) before each showing. A null picture leaves a plain colour.
-    void SetBackground(const QPixmap& picture);
+    // The background picture (SetBackground) is stretched over the box; the opener sets it (the
+    // main window's current background) before each showing.
 
     // One step of the scrolling (the timer calls it every 15 ms while the box is shown): the
     // credits move up one pixel and come in again from the viewport's lower edge once they have
@@ -44,7 +45,7 @@ public:
     // Opens a link; failures are ignored. Tests put a recorder here.
     std::function<bool(const QUrl&)> OpenUrl;
 
-    QLabel* Image3 = nullptr;
+    TFramePicture* Image3 = nullptr;
     QWidget* ScrollBox1 = nullptr;
     QWidget* ScrollBox2 = nullptr;
     QLabel* Image2 = nullptr;

@@ -6,10 +6,12 @@
 // through to the dialog). It reads the file afresh every time it is shown. Window thread only.
 #pragma once
 
-#include "savedgames/DialogFrame.h"
+#include "frame/FramedDialog.h"
 #include "savedgames/SavedGames.h"
 
-#include <functional>
+#include <QPointer>
+
+#include <optional>
 
 class QListWidget;
 class QToolButton;
@@ -19,10 +21,11 @@ namespace quorvane {
 class TChessBrd;
 class TWindowDragArea;
 
-class TFrmAbrir : public TSavedGameDialog {
+class TFrmAbrir : public TFramedDialog {
 public:
     // mainBoard: the board a game is opened on; mainMoveList: the main window's move list, cleared
-    // when a game is opened (neither owned, both outlive the dialog).
+    // when a game is opened (neither owned; once the main window has deleted the board, Open only
+    // closes the dialog, and without the list nothing is cleared).
     // savedGamesPath: the file; empty for the program's own saved-games file.
     TFrmAbrir(TChessBrd* mainBoard, QListWidget* mainMoveList, QWidget* parent = nullptr,
         QString savedGamesPath = {});
@@ -43,11 +46,9 @@ public:
     // and fills the list again (nothing chosen). A write error is shown.
     void SpeedButton3Click();
 
-    // Shows an error message. Tests put a recorder here.
-    std::function<void(const QString& message)> ShowError;
-
     const TSavedGames& SavedGames() const { return FGames; }
 
+    TFramePicture* image = nullptr;
     QListWidget* ListBox1 = nullptr;
     // The preview board: never takes the mouse, has no search thread.
     TChessBrd* ChessBrd1 = nullptr;
@@ -66,8 +67,9 @@ private:
     // The chosen line's title, or nothing.
     std::optional<QString> ChosenTitle() const;
 
-    TChessBrd* FMainBoard;
-    QListWidget* FMainMoveList;
+    // The main window owns and may delete these before the dialog goes.
+    QPointer<TChessBrd> FMainBoard;
+    QPointer<QListWidget> FMainMoveList;
     TSavedGames FGames;
 };
 

@@ -5,8 +5,10 @@
 // It reads the file afresh every time it is shown. Window thread only.
 #pragma once
 
-#include "savedgames/DialogFrame.h"
+#include "frame/FramedDialog.h"
 #include "savedgames/SavedGames.h"
+
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -19,9 +21,10 @@ namespace quorvane {
 
 class TChessBrd;
 
-class TFrmSalvar : public TSavedGameDialog {
+class TFrmSalvar : public TFramedDialog {
 public:
-    // mainBoard: the board whose position is saved (not owned, outlives the dialog).
+    // mainBoard: the board whose position is saved (not owned; once the main window has deleted
+    // it, saving does nothing).
     // savedGamesPath: the file; empty for the program's own saved-games file.
     explicit TFrmSalvar(
         TChessBrd* mainBoard, QWidget* parent = nullptr, QString savedGamesPath = {});
@@ -42,11 +45,9 @@ public:
     std::function<std::optional<QString>(
         const QString& caption, const QString& prompt, const QString& initial)>
         InputQuery;
-    // Shows an error message. Tests put a recorder here.
-    std::function<void(const QString& message)> ShowError;
-
     const TSavedGames& SavedGames() const { return FGames; }
 
+    TFramePicture* image = nullptr;
     QLabel* ImageAreaMove = nullptr;
     QListWidget* ListBox1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
@@ -58,7 +59,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    TChessBrd* FMainBoard;
+    // The main window owns and may delete these before the dialog goes.
+    QPointer<TChessBrd> FMainBoard;
     TSavedGames FGames;
 };
 
