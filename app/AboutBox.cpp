@@ -2,13 +2,11 @@
 
 #include "app/SplashWindow.h"
 #include "frame/FrameLook.h"
-#include "frame/FramePicture.h"
+#include "frame/LinkLabel.h"
 
 #include <QDesktopServices>
-#include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPalette>
 #include <QTimer>
 #include <QToolButton>
@@ -21,64 +19,13 @@ const QUrl TFrmSobre::ProductPage(QStringLiteral(QUORVANE_HOMEPAGE));
 
 namespace {
 
-constexpr int BoxWidth = 257;
-constexpr int BoxHeight = 225;
 constexpr int ScrollInterval = 15; // ms
-constexpr int BaseFontPixels = 11;
-
-// A label that answers a click (press and release over it) with an action.
-class TLinkLabel : public QLabel {
-public:
-    TLinkLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
-        : QLabel(text, parent)
-        , onClick_(std::move(onClick))
-    {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            onClick_();
-        QLabel::mouseReleaseEvent(event);
-    }
-
-private:
-    std::function<void()> onClick_;
-};
-
-QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y)
-{
-    auto* label = new QLabel(text, parent);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
 
 void SetTextColour(QLabel* label, const QColor& colour)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
-}
-
-void Underline(QLabel* label)
-{
-    QFont font = label->font();
-    font.setUnderline(true);
-    label->setFont(font);
-}
-
-QLabel* MakeLink(QWidget* parent, const QString& text, int x, int y, const QColor& colour,
-    std::function<void()> onClick)
-{
-    auto* label = new TLinkLabel(text, parent, std::move(onClick));
-    label->move(x, y);
-    Underline(label);
-    SetTextColour(label, colour);
-    label->adjustSize();
-    return label;
 }
 
 // What a link shows of the product page: the host, without the scheme and the final slash.
@@ -90,44 +37,36 @@ TFrmSobre::TFrmSobre(QWidget* parent)
     : TFramedDialog(parent)
     , OpenUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
+    // The form's pictures come from the app library's resources.
     RegisterAppResources();
-    setWindowTitle(QStringLiteral("About Quorvane"));
-    setFixedSize(BoxWidth, BoxHeight);
-    QFont base = font();
-    base.setPixelSize(BaseFontPixels);
-    setFont(base);
-
-    Image3 = new TFramePicture(this);
-    Image3->setGeometry(0, 0, BoxWidth, BoxHeight);
+    setupUi(this);
     UseBackground(Image3);
 
-    ScrollBox1 = new QWidget(this);
-    ScrollBox1->setGeometry(16, 24, 225, ViewportHeight);
-    ScrollBox1->setAutoFillBackground(true);
     QPalette white = ScrollBox1->palette();
     white.setColor(QPalette::Window, Qt::white);
     ScrollBox1->setPalette(white);
+    SetTextColour(Label3, look::TitleNavy);
 
-    ScrollBox2 = new QWidget(ScrollBox1);
-    ScrollBox2->setGeometry(8, FirstCreditsTop, 201, 241);
-    BuildCredits();
+    // The addresses come from the build; mail links and page links in the credits are blue, on
+    // the plate black.
+    for (TLinkLabel* mail : { Label13, Label7 }) {
+        mail->setText(ContactAddress);
+        mail->OnClick = [this] { MailLinkClick(); };
+    }
+    for (TLinkLabel* page : { Label15, Label14 }) {
+        page->setText(ShownAddress(ProductPage));
+        page->OnClick = [this] { WebLinkClick(); };
+    }
+    for (QLabel* link : { Label13, Label15 })
+        SetTextColour(link, Qt::blue);
+    for (QLabel* link : { Label7, Label14 })
+        SetTextColour(link, Qt::black);
+    // The labels take the size of their text; the product page on the plate keeps its box.
+    for (QLabel* label :
+        std::initializer_list<QLabel*> { Label3, Label2, Label4, Label13, Label15, Label7 })
+        label->adjustSize();
 
-    auto* plate = new TCaptionPlate(this);
-    plate->setGeometry(10, 164, 237, 40);
-
-    Label7 = MakeLink(this, ContactAddress, 16, 168, Qt::black, [this] { MailLinkClick(); });
-    Label14
-        = MakeLink(this, ShownAddress(ProductPage), 16, 184, Qt::black, [this] { WebLinkClick(); });
-    Label14->setWordWrap(true);
-    Label14->resize(153, 17);
-
-    SpeedButton3 = new QToolButton(this);
-    SpeedButton3->setGeometry(168, 173, 73, 25);
-    SpeedButton3->setText(QStringLiteral("&OK"));
     MakeFlatButton(SpeedButton3);
-    QFont bold = SpeedButton3->font();
-    bold.setPixelSize(13);
-    SpeedButton3->setFont(bold);
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { close(); });
 
     Timer1 = new QTimer(this);
@@ -137,40 +76,6 @@ TFrmSobre::TFrmSobre(QWidget* parent)
     // The box sees every key before its controls do, so that Esc works wherever the focus is.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
-}
-
-void TFrmSobre::BuildCredits()
-{
-    Image2 = new QLabel(ScrollBox2);
-    Image2->setGeometry(40, 0, 150, 52);
-    Image2->setPixmap(QPixmap(QStringLiteral(":/art/logo.png")));
-
-    Image1 = new QLabel(ScrollBox2);
-    Image1->setGeometry(8, 21, 32, 32);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/art/icon32.png")));
-
-    Label3 = new QLabel(QStringLiteral("Quorvane "), ScrollBox2);
-    QFont title = font();
-    title.setBold(true);
-    title.setPixelSize(19);
-    Label3->setFont(title);
-    SetTextColour(Label3, look::TitleNavy);
-    Label3->move(16, 56);
-    Label3->adjustSize();
-
-    Label2 = MakeLabel(ScrollBox2, QStringLiteral("Product version 3.0"), 80, 80);
-    Underline(Label2);
-    Label2->adjustSize();
-
-    Label4 = MakeLabel(ScrollBox2, QStringLiteral("Contatos:"), 0, 184);
-    QFont bold = font();
-    bold.setBold(true);
-    Label4->setFont(bold);
-    Label4->adjustSize();
-
-    Label13 = MakeLink(ScrollBox2, ContactAddress, 0, 200, Qt::blue, [this] { MailLinkClick(); });
-    Label15 = MakeLink(
-        ScrollBox2, ShownAddress(ProductPage), 0, 216, Qt::blue, [this] { WebLinkClick(); });
 }
 
 void TFrmSobre::Timer1Timer()

@@ -2,8 +2,8 @@
 // Opened modally by the main window's about button and at the end of the program.
 #pragma once
 
-#include "frame/FramePicture.h"
 #include "frame/FramedDialog.h"
+#include "ui_AboutBox.h"
 
 #include <QPixmap>
 #include <QString>
@@ -11,13 +11,11 @@
 
 #include <functional>
 
-class QLabel;
 class QTimer;
-class QToolButton;
 
 namespace quorvane {
 
-class TFrmSobre : public TFramedDialog {
+class TFrmSobre : public TFramedDialog, public Ui::TFrmSobre {
 public:
     // The addresses shown in the box and opened by its links.
     static const QString ContactAddress;
@@ -45,19 +43,8 @@ public:
     // Opens a link; failures are ignored. Tests put a recorder here.
     std::function<bool(const QUrl&)> OpenUrl;
 
-    TFramePicture* Image3 = nullptr;
-    QWidget* ScrollBox1 = nullptr;
-    QWidget* ScrollBox2 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label13 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label14 = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
+    // The controls, by their form names (Image3, ScrollBox1, ScrollBox2, Label7, SpeedButton3 ...),
+    // come from the form.
     QTimer* Timer1 = nullptr;
 
 protected:
@@ -68,7 +55,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildCredits();
     void MailLinkClick();
     void WebLinkClick();
 };

@@ -2,7 +2,6 @@
 
 #include "board/ChessBoard.h"
 #include "frame/FrameLook.h"
-#include "frame/FramePicture.h"
 #include "frame/WindowDragArea.h"
 #include "savedgames/DialogLists.h"
 
@@ -20,22 +19,16 @@ TFrmAbrir::TFrmAbrir(
     , FGames(std::move(savedGamesPath))
 {
     RegisterSavedGamesResources();
-    setWindowTitle(QStringLiteral("Abrir"));
-    setFixedSize(440, 312);
-    // A pixel wider and taller than the dialog.
-    image = new TFramePicture(this);
-    image->setGeometry(0, 0, 441, 313);
+    setupUi(this);
     UseBackground(image);
 
-    ListBox1 = new QListWidget(this);
-    ListBox1->setGeometry(16, 16, 161, 249);
+    // A style sheet would draw the list's frame and scroll bar its own way: the font in pixels
+    // is set here.
     ListBox1->setFont(look::PixelFont(look::DialogSansFamilies, 11));
     QPalette palette = ListBox1->palette();
     palette.setColor(QPalette::Base, look::Silver);
     palette.setColor(QPalette::Text, Qt::black);
     ListBox1->setPalette(palette);
-    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox1->setUniformItemSizes(true);
     // A click previews, also on the line already chosen; the arrow keys choose and preview too.
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] { ListBox1Click(); });
@@ -46,19 +39,8 @@ TFrmAbrir::TFrmAbrir(
     // Nearly the whole dialog moves it; the list and the buttons take their own presses.
     ImageAreaMove = new TWindowDragArea(this, QRect(-8, 8, 441, 265));
 
-    auto* plate = new TCaptionPlate(this);
-    plate->setGeometry(172, 266, 257, 31);
-    SpeedButton3 = new QToolButton(this);
-    SpeedButton3->setGeometry(176, 269, 81, 25);
-    SpeedButton3->setText(QStringLiteral("&Delete"));
     MakeFlatButton(SpeedButton3);
-    SpeedButton2 = new QToolButton(this);
-    SpeedButton2->setGeometry(256, 269, 81, 25);
-    SpeedButton2->setText(QStringLiteral("&Cancel"));
     MakeFlatButton(SpeedButton2);
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setGeometry(344, 269, 81, 25);
-    SpeedButton1->setText(QStringLiteral("&Open"));
     MakeFlatButton(SpeedButton1, QStringLiteral(":/savedgames/Open.png"));
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });

@@ -8,20 +8,20 @@
 
 #include "frame/FramedDialog.h"
 #include "savedgames/SavedGames.h"
+#include "ui_OpenDialog.h"
 
 #include <QPointer>
 
 #include <optional>
 
 class QListWidget;
-class QToolButton;
 
 namespace quorvane {
 
 class TChessBrd;
 class TWindowDragArea;
 
-class TFrmAbrir : public TFramedDialog {
+class TFrmAbrir : public TFramedDialog, public Ui::TFrmAbrir {
 public:
     // mainBoard: the board a game is opened on; mainMoveList: the main window's move list, cleared
     // when a game is opened (neither owned; once the main window has deleted the board, Open only
@@ -48,14 +48,11 @@ public:
 
     const TSavedGames& SavedGames() const { return FGames; }
 
-    TFramePicture* image = nullptr;
-    QListWidget* ListBox1 = nullptr;
+    // The controls (image, ListBox1, SpeedButton3, SpeedButton2, SpeedButton1) come from the
+    // form; the preview board and the drag area are made in code.
     // The preview board: never takes the mouse, has no search thread.
     TChessBrd* ChessBrd1 = nullptr;
     TWindowDragArea* ImageAreaMove = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
 
     static constexpr int LineHeight = 13;
 

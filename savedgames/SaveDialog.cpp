@@ -2,7 +2,6 @@
 
 #include "board/ChessBoard.h"
 #include "frame/FrameLook.h"
-#include "frame/FramePicture.h"
 #include "savedgames/DialogLists.h"
 
 #include <QInputDialog>
@@ -18,11 +17,13 @@ TFrmSalvar::TFrmSalvar(TChessBrd* mainBoard, QWidget* parent, QString savedGames
     , FGames(std::move(savedGamesPath))
 {
     RegisterSavedGamesResources();
-    setWindowTitle(QStringLiteral("Salvar"));
-    setFixedSize(217, 297);
-    image = new TFramePicture(this);
-    image->setGeometry(0, 0, 217, 297);
+    setupUi(this);
     UseBackground(image);
+    // An empty picture only: this dialog does not move with the mouse.
+    ImageAreaMove->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A style sheet would draw the list's frame and scroll bar its own way: the font in pixels
+    // is set here.
+    ListBox1->setFont(look::PixelFont(look::SerifFamilies, 13));
     InputQuery = [this](const QString& caption, const QString& prompt,
                      const QString& initial) -> std::optional<QString> {
         bool ok = false;
@@ -32,27 +33,8 @@ TFrmSalvar::TFrmSalvar(TChessBrd* mainBoard, QWidget* parent, QString savedGames
         return text;
     };
 
-    // An empty picture only: this dialog does not move with the mouse.
-    ImageAreaMove = new QLabel(this);
-    ImageAreaMove->setGeometry(2, 0, 215, 17);
-    ImageAreaMove->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    ListBox1 = new QListWidget(this);
-    ListBox1->setGeometry(16, 16, 185, 233);
-    ListBox1->setFont(look::PixelFont(look::SerifFamilies, 13));
-    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox1->setUniformItemSizes(true);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { SpeedButton1Click(); });
-
-    auto* plate = new TCaptionPlate(this);
-    plate->setGeometry(28, 251, 177, 31);
-    SpeedButton2 = new QToolButton(this);
-    SpeedButton2->setGeometry(32, 254, 81, 25);
-    SpeedButton2->setText(QStringLiteral("&Cancel"));
     MakeFlatButton(SpeedButton2);
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setGeometry(120, 254, 81, 25);
-    SpeedButton1->setText(QStringLiteral("Save"));
     MakeFlatButton(SpeedButton1, QStringLiteral(":/savedgames/Save.png"));
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });

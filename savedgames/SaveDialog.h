@@ -7,21 +7,20 @@
 
 #include "frame/FramedDialog.h"
 #include "savedgames/SavedGames.h"
+#include "ui_SaveDialog.h"
 
 #include <QPointer>
 
 #include <functional>
 #include <optional>
 
-class QLabel;
 class QListWidget;
-class QToolButton;
 
 namespace quorvane {
 
 class TChessBrd;
 
-class TFrmSalvar : public TFramedDialog {
+class TFrmSalvar : public TFramedDialog, public Ui::TFrmSalvar {
 public:
     // mainBoard: the board whose position is saved (not owned; once the main window has deleted
     // it, saving does nothing).
@@ -45,13 +44,11 @@ public:
     std::function<std::optional<QString>(
         const QString& caption, const QString& prompt, const QString& initial)>
         InputQuery;
+
     const TSavedGames& SavedGames() const { return FGames; }
 
-    TFramePicture* image = nullptr;
-    QLabel* ImageAreaMove = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
+    // The controls (image, ImageAreaMove, ListBox1, SpeedButton2, SpeedButton1) come from the
+    // form.
 
     static constexpr int LineHeight = 15;
 
@@ -59,7 +56,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The main window owns and may delete these before the dialog goes.
+    // The main window owns it and may delete it before the dialog goes.
     QPointer<TChessBrd> FMainBoard;
     TSavedGames FGames;
 };
