@@ -1,16 +1,13 @@
 #include "app/AboutBox.h"
 
 #include "app/SplashWindow.h"
+#include "frame/FrameLook.h"
+#include "frame/LinkLabel.h"
 
 #include <QDesktopServices>
-#include <QFont>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPalette>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -22,59 +19,7 @@ const QUrl TFrmSobre::ProductPage(QStringLiteral(QUORVANE_HOMEPAGE));
 
 namespace {
 
-constexpr int BoxWidth = 257;
-constexpr int BoxHeight = 225;
 constexpr int ScrollInterval = 15; // ms
-constexpr int BaseFontPixels = 11;
-const QColor PlainBackground(212, 208, 200);
-const QColor TitleNavy(0, 0, 128);
-
-// A label that answers a click (press and release over it) with an action.
-class TLinkLabel : public QLabel {
-public:
-    TLinkLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
-        : QLabel(text, parent)
-        , onClick_(std::move(onClick))
-    {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            onClick_();
-        QLabel::mouseReleaseEvent(event);
-    }
-
-private:
-    std::function<void()> onClick_;
-};
-
-// A light, half-transparent plate behind the links and the OK button: their black text stays
-// readable on the dark skins as well as on the light ones.
-class TPlate : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QColor(0, 0, 0, 90));
-        p.setBrush(QColor(255, 255, 255, 175));
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    }
-};
-
-QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y)
-{
-    auto* label = new QLabel(text, parent);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
 
 void SetTextColour(QLabel* label, const QColor& colour)
 {
@@ -83,75 +28,45 @@ void SetTextColour(QLabel* label, const QColor& colour)
     label->setPalette(palette);
 }
 
-void Underline(QLabel* label)
-{
-    QFont font = label->font();
-    font.setUnderline(true);
-    label->setFont(font);
-}
-
-QLabel* MakeLink(QWidget* parent, const QString& text, int x, int y, const QColor& colour,
-    std::function<void()> onClick)
-{
-    auto* label = new TLinkLabel(text, parent, std::move(onClick));
-    label->move(x, y);
-    Underline(label);
-    SetTextColour(label, colour);
-    label->adjustSize();
-    return label;
-}
-
 // What a link shows of the product page: the host, without the scheme and the final slash.
 QString ShownAddress(const QUrl& page) { return page.host(); }
 
 } // namespace
 
 TFrmSobre::TFrmSobre(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : TFramedDialog(parent)
     , OpenUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
+    // The form's pictures come from the app library's resources.
     RegisterAppResources();
-    setWindowTitle(QStringLiteral("About Quorvane"));
-    setModal(true);
-    setFixedSize(BoxWidth, BoxHeight);
-    QFont base = font();
-    base.setPixelSize(BaseFontPixels);
-    setFont(base);
+    setupUi(this);
+    UseBackground(Image3);
 
-    Image3 = new QLabel(this);
-    Image3->setGeometry(0, 0, BoxWidth, BoxHeight);
-    Image3->setScaledContents(true);
-    SetBackground(QPixmap());
-
-    ScrollBox1 = new QWidget(this);
-    ScrollBox1->setGeometry(16, 24, 225, ViewportHeight);
-    ScrollBox1->setAutoFillBackground(true);
     QPalette white = ScrollBox1->palette();
     white.setColor(QPalette::Window, Qt::white);
     ScrollBox1->setPalette(white);
+    SetTextColour(Label3, look::TitleNavy);
 
-    ScrollBox2 = new QWidget(ScrollBox1);
-    ScrollBox2->setGeometry(8, FirstCreditsTop, 201, 241);
-    BuildCredits();
+    // The addresses come from the build; mail links and page links in the credits are blue, on
+    // the plate black.
+    for (TLinkLabel* mail : { Label13, Label7 }) {
+        mail->setText(ContactAddress);
+        mail->OnClick = [this] { MailLinkClick(); };
+    }
+    for (TLinkLabel* page : { Label15, Label14 }) {
+        page->setText(ShownAddress(ProductPage));
+        page->OnClick = [this] { WebLinkClick(); };
+    }
+    for (QLabel* link : { Label13, Label15 })
+        SetTextColour(link, Qt::blue);
+    for (QLabel* link : { Label7, Label14 })
+        SetTextColour(link, Qt::black);
+    // The labels take the size of their text; the product page on the plate keeps its box.
+    for (QLabel* label :
+        std::initializer_list<QLabel*> { Label3, Label2, Label4, Label13, Label15, Label7 })
+        label->adjustSize();
 
-    auto* plate = new TPlate(this);
-    plate->setGeometry(10, 164, 237, 40);
-
-    Label7 = MakeLink(this, ContactAddress, 16, 168, Qt::black, [this] { MailLinkClick(); });
-    Label14
-        = MakeLink(this, ShownAddress(ProductPage), 16, 184, Qt::black, [this] { WebLinkClick(); });
-    Label14->setWordWrap(true);
-    Label14->resize(153, 17);
-
-    SpeedButton3 = new QToolButton(this);
-    SpeedButton3->setGeometry(168, 173, 73, 25);
-    SpeedButton3->setAutoRaise(true);
-    SpeedButton3->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    SpeedButton3->setText(QStringLiteral("&OK"));
-    QFont bold = font();
-    bold.setBold(true);
-    bold.setPixelSize(13);
-    SpeedButton3->setFont(bold);
+    MakeFlatButton(SpeedButton3);
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { close(); });
 
     Timer1 = new QTimer(this);
@@ -161,50 +76,6 @@ TFrmSobre::TFrmSobre(QWidget* parent)
     // The box sees every key before its controls do, so that Esc works wherever the focus is.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
-}
-
-void TFrmSobre::BuildCredits()
-{
-    Image2 = new QLabel(ScrollBox2);
-    Image2->setGeometry(40, 0, 150, 52);
-    Image2->setPixmap(QPixmap(QStringLiteral(":/art/logo.png")));
-
-    Image1 = new QLabel(ScrollBox2);
-    Image1->setGeometry(8, 21, 32, 32);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/art/icon32.png")));
-
-    Label3 = new QLabel(QStringLiteral("Quorvane "), ScrollBox2);
-    QFont title = font();
-    title.setBold(true);
-    title.setPixelSize(19);
-    Label3->setFont(title);
-    SetTextColour(Label3, TitleNavy);
-    Label3->move(16, 56);
-    Label3->adjustSize();
-
-    Label2 = MakeLabel(ScrollBox2, QStringLiteral("Product version 3.0"), 80, 80);
-    Underline(Label2);
-    Label2->adjustSize();
-
-    Label4 = MakeLabel(ScrollBox2, QStringLiteral("Contatos:"), 0, 184);
-    QFont bold = font();
-    bold.setBold(true);
-    Label4->setFont(bold);
-    Label4->adjustSize();
-
-    Label13 = MakeLink(ScrollBox2, ContactAddress, 0, 200, Qt::blue, [this] { MailLinkClick(); });
-    Label15 = MakeLink(
-        ScrollBox2, ShownAddress(ProductPage), 0, 216, Qt::blue, [this] { WebLinkClick(); });
-}
-
-void TFrmSobre::SetBackground(const QPixmap& picture)
-{
-    Image3->setPixmap(picture);
-    Image3->setVisible(!picture.isNull());
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, PlainBackground);
-    setPalette(palette);
 }
 
 void TFrmSobre::Timer1Timer()
@@ -227,13 +98,8 @@ void TFrmSobre::WebLinkClick() { OpenUrl(ProductPage); }
 
 void TFrmSobre::showEvent(QShowEvent* event)
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect desktop = screen->availableGeometry();
-        move(desktop.left() + (desktop.width() - width()) / 2,
-            desktop.top() + (desktop.height() - height()) / 2);
-    }
     Timer1->start();
-    QDialog::showEvent(event);
+    TFramedDialog::showEvent(event);
 }
 
 void TFrmSobre::done(int result)

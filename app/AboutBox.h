@@ -2,20 +2,20 @@
 // Opened modally by the main window's about button and at the end of the program.
 #pragma once
 
-#include <QDialog>
+#include "frame/FramedDialog.h"
+#include "ui_AboutBox.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
 
-class QLabel;
 class QTimer;
-class QToolButton;
 
 namespace quorvane {
 
-class TFrmSobre : public QDialog {
+class TFrmSobre : public TFramedDialog, public Ui::TFrmSobre {
 public:
     // The addresses shown in the box and opened by its links.
     static const QString ContactAddress;
@@ -29,9 +29,8 @@ public:
 
     explicit TFrmSobre(QWidget* parent = nullptr);
 
-    // The background picture, stretched over the box; the opener sets it (the main window's
-    // current background) before each showing. A null picture leaves a plain colour.
-    void SetBackground(const QPixmap& picture);
+    // The background picture (SetBackground) is stretched over the box; the opener sets it (the
+    // main window's current background) before each showing.
 
     // One step of the scrolling (the timer calls it every 15 ms while the box is shown): the
     // credits move up one pixel and come in again from the viewport's lower edge once they have
@@ -44,19 +43,8 @@ public:
     // Opens a link; failures are ignored. Tests put a recorder here.
     std::function<bool(const QUrl&)> OpenUrl;
 
-    QLabel* Image3 = nullptr;
-    QWidget* ScrollBox1 = nullptr;
-    QWidget* ScrollBox2 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label13 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label14 = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
+    // The controls, by their form names (Image3, ScrollBox1, ScrollBox2, Label7, SpeedButton3 ...),
+    // come from the form.
     QTimer* Timer1 = nullptr;
 
 protected:
@@ -67,7 +55,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildCredits();
     void MailLinkClick();
     void WebLinkClick();
 };

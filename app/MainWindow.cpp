@@ -10,7 +10,7 @@
 #include "app/ProgramFolder.h"
 #include "app/SoundPlayer.h"
 #include "app/SplashWindow.h"
-#include "board/WindowDragArea.h"
+#include "frame/WindowDragArea.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

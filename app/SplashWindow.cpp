@@ -1,11 +1,11 @@
 #include "app/SplashWindow.h"
 
 #include "app/WindowRegion.h"
+#include "frame/FramedDialog.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void RegisterCompiledResources() { Q_INIT_RESOURCE(app_resources); }
@@ -45,11 +45,7 @@ TFrmSplash::TFrmSplash(const QImage& picture)
         ImageFundo->resize(picture.size());
     }
     setFixedSize(ImageFundo->size());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect desktop = screen->availableGeometry();
-        move(desktop.left() + (desktop.width() - width()) / 2,
-            desktop.top() + (desktop.height() - height()) / 2);
-    }
+    CentreOnScreen(this);
     FormCreate(picture);
 }
 

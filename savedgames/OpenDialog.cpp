@@ -1,45 +1,34 @@
 #include "savedgames/OpenDialog.h"
 
 #include "board/ChessBoard.h"
-#include "board/WindowDragArea.h"
+#include "frame/FrameLook.h"
+#include "frame/WindowDragArea.h"
+#include "savedgames/DialogLists.h"
 
-#include <QApplication>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPalette>
 #include <QToolButton>
 
 namespace quorvane {
 
-namespace {
-const QColor Silver(192, 192, 192);
-const QColor Grey(128, 128, 128);
-} // namespace
-
 TFrmAbrir::TFrmAbrir(
     TChessBrd* mainBoard, QListWidget* mainMoveList, QWidget* parent, QString savedGamesPath)
-    : TSavedGameDialog(parent, QSize(440, 312), QRect(0, 0, 441, 313))
+    : TFramedDialog(parent)
     , FMainBoard(mainBoard)
     , FMainMoveList(mainMoveList)
     , FGames(std::move(savedGamesPath))
 {
-    setWindowTitle(QStringLiteral("Abrir"));
-    ShowError = [this](const QString& message) {
-        QMessageBox::critical(this, QApplication::applicationDisplayName(), message);
-    };
+    RegisterSavedGamesResources();
+    setupUi(this);
+    UseBackground(image);
 
-    ListBox1 = new QListWidget(this);
-    ListBox1->setGeometry(16, 16, 161, 249);
-    ListBox1->setFont(
-        PixelFont({ QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans") },
-            11));
+    // A style sheet would draw the list's frame and scroll bar its own way: the font in pixels
+    // is set here.
+    ListBox1->setFont(look::PixelFont(look::DialogSansFamilies, 11));
     QPalette palette = ListBox1->palette();
-    palette.setColor(QPalette::Base, Silver);
+    palette.setColor(QPalette::Base, look::Silver);
     palette.setColor(QPalette::Text, Qt::black);
     ListBox1->setPalette(palette);
-    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox1->setUniformItemSizes(true);
     // A click previews, also on the line already chosen; the arrow keys choose and preview too.
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] { ListBox1Click(); });
@@ -50,11 +39,9 @@ TFrmAbrir::TFrmAbrir(
     // Nearly the whole dialog moves it; the list and the buttons take their own presses.
     ImageAreaMove = new TWindowDragArea(this, QRect(-8, 8, 441, 265));
 
-    AddPlate(QRect(172, 266, 257, 31));
-    SpeedButton3 = FlatButton(QRect(176, 269, 81, 25), QStringLiteral("&Delete"));
-    SpeedButton2 = FlatButton(QRect(256, 269, 81, 25), QStringLiteral("&Cancel"));
-    SpeedButton1
-        = FlatButton(QRect(344, 269, 81, 25), QStringLiteral("&Open"), QStringLiteral("Open"));
+    MakeFlatButton(SpeedButton3);
+    MakeFlatButton(SpeedButton2);
+    MakeFlatButton(SpeedButton1, QStringLiteral(":/savedgames/Open.png"));
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
@@ -75,13 +62,12 @@ void TFrmAbrir::SetupPreviewBoard()
     b->setGeometry(176, 16, 248, 248);
     b->SetSizeOfSquare(25);
     b->SetSizeOfBorder(24);
-    b->SetSquareColorDark(Grey);
-    b->SetSquareColorLight(Silver);
+    b->SetSquareColorDark(look::Grey);
+    b->SetSquareColorLight(look::Silver);
     b->SetBorderColor(Qt::black);
     b->SetBoardLines(false);
     b->SetDisplayCoords({});
-    b->SetCoordFont(
-        PixelFont({ QStringLiteral("Arial"), QStringLiteral("Liberation Sans") }, 9), Qt::white);
+    b->SetCoordFont(look::PixelFont(look::CoordinateFamilies, 9), Qt::white);
     b->SetResizable(false);
     b->SetResizeMinSize(100);
     b->SetResizeMaxSize(1000);
@@ -104,7 +90,7 @@ void TFrmAbrir::SetupPreviewBoard()
 void TFrmAbrir::showEvent(QShowEvent* event)
 {
     FormShow();
-    TSavedGameDialog::showEvent(event);
+    TFramedDialog::showEvent(event);
 }
 
 void TFrmAbrir::FormShow()
@@ -134,7 +120,7 @@ void TFrmAbrir::SpeedButton1Click()
 {
     const std::optional<QString> title = ChosenTitle();
     if (!title) return;
-    if (const auto position = FGames.PositionOf(*title)) {
+    if (const auto position = FGames.PositionOf(*title); position && FMainBoard) {
         // NewGame stops the computer and restarts the game; setting the position does not
         // start it again.
         FMainBoard->NewGame();

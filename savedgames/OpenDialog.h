@@ -6,23 +6,26 @@
 // through to the dialog). It reads the file afresh every time it is shown. Window thread only.
 #pragma once
 
-#include "savedgames/DialogFrame.h"
+#include "frame/FramedDialog.h"
 #include "savedgames/SavedGames.h"
+#include "ui_OpenDialog.h"
 
-#include <functional>
+#include <QPointer>
+
+#include <optional>
 
 class QListWidget;
-class QToolButton;
 
 namespace quorvane {
 
 class TChessBrd;
 class TWindowDragArea;
 
-class TFrmAbrir : public TSavedGameDialog {
+class TFrmAbrir : public TFramedDialog, public Ui::TFrmAbrir {
 public:
     // mainBoard: the board a game is opened on; mainMoveList: the main window's move list, cleared
-    // when a game is opened (neither owned, both outlive the dialog).
+    // when a game is opened (neither owned; once the main window has deleted the board, Open only
+    // closes the dialog, and without the list nothing is cleared).
     // savedGamesPath: the file; empty for the program's own saved-games file.
     TFrmAbrir(TChessBrd* mainBoard, QListWidget* mainMoveList, QWidget* parent = nullptr,
         QString savedGamesPath = {});
@@ -43,18 +46,13 @@ public:
     // and fills the list again (nothing chosen). A write error is shown.
     void SpeedButton3Click();
 
-    // Shows an error message. Tests put a recorder here.
-    std::function<void(const QString& message)> ShowError;
-
     const TSavedGames& SavedGames() const { return FGames; }
 
-    QListWidget* ListBox1 = nullptr;
+    // The controls (image, ListBox1, SpeedButton3, SpeedButton2, SpeedButton1) come from the
+    // form; the preview board and the drag area are made in code.
     // The preview board: never takes the mouse, has no search thread.
     TChessBrd* ChessBrd1 = nullptr;
     TWindowDragArea* ImageAreaMove = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
 
     static constexpr int LineHeight = 13;
 
@@ -66,8 +64,9 @@ private:
     // The chosen line's title, or nothing.
     std::optional<QString> ChosenTitle() const;
 
-    TChessBrd* FMainBoard;
-    QListWidget* FMainMoveList;
+    // The main window owns and may delete these before the dialog goes.
+    QPointer<TChessBrd> FMainBoard;
+    QPointer<QListWidget> FMainMoveList;
     TSavedGames FGames;
 };
 

@@ -5,23 +5,25 @@
 // It reads the file afresh every time it is shown. Window thread only.
 #pragma once
 
-#include "savedgames/DialogFrame.h"
+#include "frame/FramedDialog.h"
 #include "savedgames/SavedGames.h"
+#include "ui_SaveDialog.h"
+
+#include <QPointer>
 
 #include <functional>
 #include <optional>
 
-class QLabel;
 class QListWidget;
-class QToolButton;
 
 namespace quorvane {
 
 class TChessBrd;
 
-class TFrmSalvar : public TSavedGameDialog {
+class TFrmSalvar : public TFramedDialog, public Ui::TFrmSalvar {
 public:
-    // mainBoard: the board whose position is saved (not owned, outlives the dialog).
+    // mainBoard: the board whose position is saved (not owned; once the main window has deleted
+    // it, saving does nothing).
     // savedGamesPath: the file; empty for the program's own saved-games file.
     explicit TFrmSalvar(
         TChessBrd* mainBoard, QWidget* parent = nullptr, QString savedGamesPath = {});
@@ -42,15 +44,11 @@ public:
     std::function<std::optional<QString>(
         const QString& caption, const QString& prompt, const QString& initial)>
         InputQuery;
-    // Shows an error message. Tests put a recorder here.
-    std::function<void(const QString& message)> ShowError;
 
     const TSavedGames& SavedGames() const { return FGames; }
 
-    QLabel* ImageAreaMove = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
+    // The controls (image, ImageAreaMove, ListBox1, SpeedButton2, SpeedButton1) come from the
+    // form.
 
     static constexpr int LineHeight = 15;
 
@@ -58,7 +56,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    TChessBrd* FMainBoard;
+    // The main window owns it and may delete it before the dialog goes.
+    QPointer<TChessBrd> FMainBoard;
     TSavedGames FGames;
 };
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a source includes a project header from a layer above its own.
-# Layers, lowest first: chess <- engine <- board <- savedgames <- app, with profile beside
-# (profile uses nothing of the others; savedgames and app may use it).
+# Layers, lowest first: chess <- engine <- board <- savedgames <- app, with profile and frame
+# beside (each uses nothing of the others; savedgames and app may use both).
 set -u
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
@@ -11,8 +11,9 @@ declare -A allowed=(
     [engine]="chess engine"
     [board]="chess engine board"
     [profile]="profile"
-    [savedgames]="chess engine board profile savedgames"
-    [app]="chess engine board profile savedgames app"
+    [frame]="frame"
+    [savedgames]="chess engine board profile frame savedgames"
+    [app]="chess engine board profile frame savedgames app"
 )
 
 status=0

@@ -5,7 +5,7 @@
 #include "CaptionContrast.h"
 #include "app/TimeText.h"
 #include "board/BoardTestSupport.h"
-#include "board/WindowDragArea.h"
+#include "frame/WindowDragArea.h"
 #include "profile/ProfileFile.h"
 
 #include <QCheckBox>

@@ -3,10 +3,13 @@
 #include "CaptionContrast.h"
 #include "SavedGamesSupport.h"
 #include "board/BoardTestSupport.h"
-#include "board/WindowDragArea.h"
+#include "frame/FrameLook.h"
+#include "frame/FramePicture.h"
+#include "frame/WindowDragArea.h"
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -135,14 +138,13 @@ TEST_F(DialogsTest, BackgroundIsTheGivenPictureOrThePlainColour)
 {
     QPixmap frame(64, 48);
     frame.fill(QColor(150, 30, 30));
-    for (TSavedGameDialog* d : std::initializer_list<TSavedGameDialog*> { &Save, &Open }) {
+    for (TFramedDialog* d : std::initializer_list<TFramedDialog*> { &Save, &Open }) {
         d->SetBackground(frame);
         QImage shot = d->grab().toImage();
         EXPECT_EQ(QColor(shot.pixel(d->width() - 3, d->height() - 3)), QColor(150, 30, 30));
         d->SetBackground(QPixmap());
         shot = d->grab().toImage();
-        EXPECT_EQ(
-            QColor(shot.pixel(d->width() - 3, d->height() - 3)), TSavedGameDialog::PlainColour);
+        EXPECT_EQ(QColor(shot.pixel(d->width() - 3, d->height() - 3)), look::ButtonFace);
     }
 }
 
@@ -173,7 +175,7 @@ TEST_F(DialogsTest, ExecShowsModalAndCentredAndFillsTheList)
 {
     Games.Save(2, QStringLiteral("Shown"), StartText);
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
-    for (TSavedGameDialog* d : std::initializer_list<TSavedGameDialog*> { &Save, &Open }) {
+    for (TFramedDialog* d : std::initializer_list<TFramedDialog*> { &Save, &Open }) {
         QRect seen;
         QTimer::singleShot(0, d, [&] {
             seen = d->geometry();
@@ -189,6 +191,30 @@ TEST_F(DialogsTest, ExecShowsModalAndCentredAndFillsTheList)
     EXPECT_EQ(Open.exec(), QDialog::Rejected);
     QTimer::singleShot(0, &Save, [&] { Save.SpeedButton2->click(); });
     EXPECT_EQ(Save.exec(), QDialog::Rejected);
+}
+
+// The main window deletes its board and move list at shut-down, before the dialogs go: a dialog
+// used after that touches neither. Saving does nothing; Open only closes.
+TEST_F(DialogsTest, BoardAndMoveListDeletedBeforeTheDialogs)
+{
+    Games.Save(0, QStringLiteral("Kept"), StartText);
+    auto* moveList = new QListWidget;
+    moveList->addItem(QStringLiteral("1. e4"));
+    TFrmAbrir open(Board, moveList, nullptr, Path);
+    delete moveList;
+    delete Board;
+    Board = nullptr;
+    const QByteArray before = Slurp(Path);
+
+    EXPECT_FALSE(SaveLine(1, QStringLiteral("Other")));
+    EXPECT_TRUE(Proposed.empty());
+    EXPECT_EQ(Slurp(Path), before);
+
+    open.FormShow();
+    open.ListBox1->setCurrentRow(0);
+    open.SpeedButton1Click();
+    EXPECT_EQ(open.result(), QDialog::Accepted);
+    EXPECT_EQ(Slurp(Path), before);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "board/WindowDragArea.h"
+#include "frame/WindowDragArea.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -1,0 +1,89 @@
+#include "frame/FramedDialog.h"
+
+#include "frame/FrameLook.h"
+#include "frame/FramePicture.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPalette>
+#include <QScreen>
+#include <QToolButton>
+
+namespace quorvane {
+
+void CentreOnScreen(QWidget* window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect desktop = screen->availableGeometry();
+    window->move(desktop.left() + (desktop.width() - window->width()) / 2,
+        desktop.top() + (desktop.height() - window->height()) / 2);
+}
+
+TCaptionPlate::TCaptionPlate(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TCaptionPlate::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(look::PlateEdge);
+    p.setBrush(look::PlateFill);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+}
+
+void MakeFlatButton(QToolButton* button, const QString& glyph)
+{
+    button->setAutoRaise(true);
+    QFont bold = button->font();
+    bold.setBold(true);
+    button->setFont(bold);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, look::DisabledCaption);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, look::DisabledCaption);
+    button->setPalette(palette);
+    if (glyph.isEmpty()) {
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    } else {
+        button->setIcon(QIcon(glyph));
+        button->setIconSize(QSize(20, 20));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+}
+
+TFramedDialog::TFramedDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , ShowError([this](const QString& message) {
+        QMessageBox::critical(this, QApplication::applicationDisplayName(), message);
+    })
+{
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, look::ButtonFace);
+    setPalette(palette);
+}
+
+void TFramedDialog::UseBackground(TFramePicture* picture)
+{
+    FBackground = picture;
+    SetBackground(QPixmap());
+}
+
+void TFramedDialog::SetBackground(const QPixmap& picture)
+{
+    if (FBackground) FBackground->SetPicture(picture);
+}
+
+void TFramedDialog::showEvent(QShowEvent* event)
+{
+    CentreOnScreen(this);
+    QDialog::showEvent(event);
+}
+
+} // namespace quorvane
