@@ -10,6 +10,7 @@
 #include "app/ProgramFolder.h"
 #include "app/SoundPlayer.h"
 #include "app/SplashWindow.h"
+#include "frame/FrameLook.h"
 #include "frame/WindowDragArea.h"
 
 #include <QButtonGroup>
@@ -23,9 +24,6 @@
 namespace quorvane {
 
 namespace {
-
-const QColor Navy(0, 0, 128);
-const QColor Silver(192, 192, 192);
 
 // The longest line of the move list: a Black move, fourteen blanks and "E7-E5".
 constexpr int LongestMoveLine = 19;
@@ -96,8 +94,7 @@ void TForm1::SetUpFonts()
     // a control under a style sheet no longer takes its panel's colours (its outline, its
     // drop-down list). So they are set here.
     const auto set = [](int pixels, bool bold, std::initializer_list<QWidget*> widgets) {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(pixels);
+        QFont font = look::PixelFont({ QStringLiteral("DejaVu Sans") }, pixels);
         font.setBold(bold);
         for (QWidget* w : widgets)
             w->setFont(font);
@@ -132,9 +129,7 @@ void TForm1::SetUpBoard()
     b->SetCastlingAllowed(CastleSet::All());
     b->SetComputerPlaysBlack(true);
     b->SetComputerPlaysWhite(false);
-    QFont coords(QStringLiteral("Arial"));
-    coords.setPixelSize(9);
-    b->SetCoordFont(coords, Qt::white);
+    b->SetCoordFont(look::PixelFont(look::CoordinateFamilies, 9), Qt::white);
     b->SetCustomPieceSet(QImage(QStringLiteral(":/pieces/MainPieceSet.png")));
     b->SetDisplayCoords(CoordSet());
     b->SetCustomEngine(false);
@@ -144,8 +139,8 @@ void TForm1::SetUpBoard()
     b->SetSearchDepth(1);
     b->SetSizeOfBorder(24);
     b->SetSizeOfSquare(48);
-    b->SetSquareColorDark(Navy);
-    b->SetSquareColorLight(Silver);
+    b->SetSquareColorDark(look::TitleNavy);
+    b->SetSquareColorLight(look::Silver);
     b->SetWhiteOnTop(false);
     b->SetThinkingPriority(TThreadPriority::tpNormal);
     b->setGeometry(place);
