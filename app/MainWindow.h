@@ -22,9 +22,7 @@
 #include <optional>
 
 class QButtonGroup;
-class QDialog;
 class QMenu;
-class QRadioButton;
 class QTimer;
 
 namespace quorvane {
