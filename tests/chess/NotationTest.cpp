@@ -88,7 +88,7 @@ TEST_P(SanReading, TakesWhatPeopleWriteAndRefusesTheRest)
     SanMove m;
     const auto err = ReadSan(Fen(GetParam().Fen), GetParam().Text, m);
     if (std::string(GetParam().Uci).empty()) {
-        EXPECT_TRUE(err) << "taken as " << SanSquare(m.From) << SanSquare(m.To);
+        EXPECT_TRUE(err) << "taken as " << SquareText(m.From) << SquareText(m.To);
     } else {
         ASSERT_FALSE(err) << err->Message;
         EXPECT_EQ(m, Move(GetParam().Uci));

@@ -36,6 +36,22 @@ TEST(SquareArithmetic, MakeSquareFileRankAndNames)
     EXPECT_EQ(SquareName(Square::A8), "A8");
 }
 
+TEST(SquareArithmetic, CoordinatesWrittenAndReadBack)
+{
+    EXPECT_EQ(SquareText(Square::E2), "e2");
+    EXPECT_EQ(SquareText(Square::H8), "h8");
+    EXPECT_EQ(SquareText(Square::None), "-");
+    EXPECT_EQ(SquareName(Square::None), "--");
+    for (int n = 1; n <= SquareCount; ++n) {
+        const Square s = ToSquare(n);
+        EXPECT_EQ(ParseSquare(SquareText(s)), s) << SquareText(s);
+        EXPECT_EQ(ToLowerAscii(SquareName(s)[0]), SquareText(s)[0]);
+    }
+    // Only a lower-case file letter followed by a rank digit names a square.
+    for (const char* text : { "", "e", "e22", "E2", "i1", "a0", "a9", "`1", "-", "--", "2e" })
+        EXPECT_EQ(ParseSquare(text), Square::None) << '"' << text << '"';
+}
+
 TEST(SquareArithmetic, PieceColorOfLetters)
 {
     // Upper case 'B' ... 'R' is white, lower case 'b' ... 'r' black, everything else empty.

@@ -132,8 +132,10 @@ TEST_F(Uci, ARefusedMoveEndsTheList)
     EXPECT_EQ(lines[0], "info string move e1e3 refused; the rest of the list is ignored");
     EXPECT_EQ(
         ToFen(Engine.Game()), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1");
-    EXPECT_EQ(Last({ "position startpos moves e2e4 z9z9" }),
-        "info string move z9z9 refused; the rest of the list is ignored");
+    // Anything but two coordinates and an optional promotion letter is no move.
+    for (const char* move : { "z9z9", "e", "e2", "e2e", "E2E4", "e2e4k", "e2e4qq", "e2-e4" })
+        EXPECT_EQ(Last({ std::string("position startpos moves ") + move }),
+            std::string("info string move ") + move + " refused; the rest of the list is ignored");
 }
 
 TEST_F(Uci, SearchReportsIterationsAndTheBestMove)
