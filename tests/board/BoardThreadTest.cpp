@@ -1,6 +1,6 @@
 // The board's surface and its search thread: properties, the computer's moves arriving on the
 // window thread, stopping, the custom engine, idling, and destruction during a search.
-#include "BoardTestSupport.h"
+#include "support/BoardTestSupport.h"
 
 #include <sys/resource.h>
 

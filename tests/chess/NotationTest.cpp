@@ -1,7 +1,7 @@
 // SAN, PGN and FEN with counters: published games and positions, the lenient forms people type,
 // the errors, and what the board's record gives back.
-#include "TestBoards.h"
 #include "chess/Pgn.h"
+#include "support/TestBoards.h"
 
 using namespace quorvane;
 using namespace quorvane::test;

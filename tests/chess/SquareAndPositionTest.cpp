@@ -1,5 +1,6 @@
 // Square arithmetic, the position text and its parse, the position fields and the reset.
-#include "TestBoards.h"
+#include "support/SeededRandom.h"
+#include "support/TestBoards.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -232,14 +233,12 @@ TEST(Fen, ParsesAndRefusesClearly)
 
 TEST(PositionModel, AnyBytesParseToAValidBoard)
 {
-    std::uint64_t state = 99;
+    SeededRandom random { 99 };
     TChessGame g;
     for (int i = 0; i < 500; ++i) {
-        std::string text(size_t(state % 200), '\0');
-        for (char& c : text) {
-            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-            c = char(state >> 56);
-        }
+        std::string text(size_t(random.State % 200), '\0');
+        for (char& c : text)
+            c = char(random.Step() >> 56);
         g.SetPosition(text);
         ASSERT_EQ(g.Position().size(), 64u);
         EXPECT_EQ(g.BoardChars()[65], '\0');

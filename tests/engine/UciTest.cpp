@@ -1,6 +1,7 @@
 // The UCI face, driven in-process one command at a time.
 #include "EngineTestSupport.h"
 #include "engine/UciEngine.h"
+#include "support/SeededRandom.h"
 
 #include <algorithm>
 #include <set>
@@ -216,11 +217,8 @@ TEST_F(Uci, RandomInputNeverCrashesOrLeavesABrokenPosition)
     const char* words[] = { "position", "startpos", "fen", "moves", "go", "depth", "perft", "d",
         "legal", "eval", "setoption", "name", "value", "Depth", "e2e4", "e7e8q", "a1h8", "8/8/8",
         "w", "b", "KQkq", "-", "e3", "0", "1", "-5", "99999999999", "\xff\xfe", "\t", "bench" };
-    std::uint64_t state = 12345;
-    auto next = [&state](std::uint64_t n) {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return (state >> 33) % n;
-    };
+    SeededRandom random { 12345 };
+    auto next = [&random](std::uint64_t n) { return random.Next(n); };
     for (int line = 0; line < 400; ++line) {
         std::string text;
         const int count = int(next(9));
