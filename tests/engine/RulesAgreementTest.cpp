@@ -108,14 +108,15 @@ std::string OddFen(SeededRandom& random)
     const std::uint64_t epRoll = random.Next(4);
     if (epRoll == 1) {
         // Any square of rank 3 or 6.
-        ep = { char('a' + random.Next(8)), random.Next(2) ? '3' : '6' };
+        const int file = int(random.Next(8)) + 1;
+        ep = SquareText(MakeSquare(file, random.Next(2) ? 3 : 6));
     } else if (epRoll >= 2) {
         // One a double step can have made: the opponent's pawn in front, the square empty.
         const int file = int(random.Next(8));
         const int target = EngineSquare(MakeSquare(file + 1, white ? 6 : 3));
         if (board[size_t(target)] == ' ' && epRoll == 3)
             board[size_t(target + (white ? 8 : -8))] = white ? 'p' : 'P';
-        ep = { char('a' + file), white ? '6' : '3' };
+        ep = SquareText(RulesSquare(target));
     }
 
     const std::string fen = FenPlacement(board);
