@@ -7,6 +7,7 @@
 #pragma once
 
 #include "chess/ChessTypes.h"
+#include "chess/SpecialMoves.h"
 
 #include <atomic>
 #include <chrono>
@@ -75,26 +76,28 @@ struct CastlingSquares {
     int NotAttacked[2];
 };
 
+// The engine's form of a castling route, made at compile time.
+constexpr CastlingSquares EngineCastling(const CastlingRoute& route)
+{
+    CastlingSquares c {};
+    c.Side = route.White ? White : Black;
+    c.Right = std::int32_t(1) << route.Right;
+    c.KingFrom = EngineSquare(route.KingFrom);
+    c.KingTo = EngineSquare(route.KingTo);
+    c.RookFrom = EngineSquare(route.RookFrom);
+    c.RookTo = EngineSquare(route.RookTo);
+    for (Square s : route.Between)
+        if (s != Square::None) c.MustBeEmpty[c.EmptyCount++] = EngineSquare(s);
+    c.NotAttacked[0] = EngineSquare(route.RookTo);
+    c.NotAttacked[1] = EngineSquare(route.KingTo);
+    return c;
+}
+
 // In the order the generator produces them: White king side, queen side, Black king side,
 // queen side.
-inline constexpr CastlingSquares CastlingTable[4] = {
-    { White, WhiteKingSideBit, EngineSquare(Square::E1), EngineSquare(Square::G1),
-        EngineSquare(Square::H1), EngineSquare(Square::F1),
-        { EngineSquare(Square::F1), EngineSquare(Square::G1), 0 }, 2,
-        { EngineSquare(Square::F1), EngineSquare(Square::G1) } },
-    { White, WhiteQueenSideBit, EngineSquare(Square::E1), EngineSquare(Square::C1),
-        EngineSquare(Square::A1), EngineSquare(Square::D1),
-        { EngineSquare(Square::B1), EngineSquare(Square::C1), EngineSquare(Square::D1) }, 3,
-        { EngineSquare(Square::C1), EngineSquare(Square::D1) } },
-    { Black, BlackKingSideBit, EngineSquare(Square::E8), EngineSquare(Square::G8),
-        EngineSquare(Square::H8), EngineSquare(Square::F8),
-        { EngineSquare(Square::F8), EngineSquare(Square::G8), 0 }, 2,
-        { EngineSquare(Square::F8), EngineSquare(Square::G8) } },
-    { Black, BlackQueenSideBit, EngineSquare(Square::E8), EngineSquare(Square::C8),
-        EngineSquare(Square::A8), EngineSquare(Square::D8),
-        { EngineSquare(Square::B8), EngineSquare(Square::C8), EngineSquare(Square::D8) }, 3,
-        { EngineSquare(Square::C8), EngineSquare(Square::D8) } },
-};
+inline constexpr CastlingSquares CastlingTable[4]
+    = { EngineCastling(CastlingRoutes[0]), EngineCastling(CastlingRoutes[1]),
+          EngineCastling(CastlingRoutes[2]), EngineCastling(CastlingRoutes[3]) };
 
 // The castling move whose king goes to that square, or nullptr.
 constexpr const CastlingSquares* CastlingTo(int kingTo)

@@ -149,16 +149,13 @@ void TChessEngine::LoadPosition()
     }
 
     // An en passant square is kept only where the last move can have been a double step of
-    // the opponent's pawn: on the rank behind that pawn as seen by the side to move (rank 6 for
-    // White, rank 3 for Black), empty, with the opponent's pawn in front of it. Any other square
-    // would let a pawn move diagonally onto an empty square, or take its own piece.
-    EpSquare = EngineSquare(*FFields.EnPassant);
-    if (EpSquare != -1) {
-        const int pawnSquare = SideToMove == White ? EpSquare + 8 : EpSquare - 8;
-        const bool possible = RankOf(EpSquare) == (SideToMove == White ? 6 : 3)
-            && SquarePiece[EpSquare] == NoPiece && at(pawnSquare, Opponent, Pawn);
-        if (!possible) EpSquare = -1;
-    }
+    // the opponent's pawn.
+    const Square ep = *FFields.EnPassant;
+    const bool epPossible = EnPassantPossible(
+        ep, SideToMove == White,
+        [this](Square s) { return SquarePiece[EngineSquare(s)] == NoPiece; },
+        [&](Square s) { return at(EngineSquare(s), Opponent, Pawn); });
+    EpSquare = epPossible ? EngineSquare(ep) : -1;
 
     HalfMoveClock = 0;
     Ply = 0;

@@ -113,12 +113,7 @@ for move in e7e5 g1f3 b8c6; do
 done
 kill -0 "$app" 2>/dev/null || fail "the game ended during the moves"
 # The window goes on: its clock line ticks.
-clock() { import -window root -crop "153x13+$((winx + 440))+$((winy + 349))" "$work/clock-$1.png"; }
-clock a
-sleep 1.5
-clock b
-[[ $(compare -metric AE "$work/clock-a.png" "$work/clock-b.png" null: 2>&1 || true) != 0 ]] \
-    || fail "the clock line stood still while the sound server did not answer"
+clock_ticks 5 "the clock line to go on while the sound server does not answer"
 close_game 5
 kill -CONT "$pulse_pid"
 
