@@ -50,4 +50,17 @@ wait_for 10 "the sound output module" module_loaded
 kill "$app"
 wait "$app" 2>/dev/null || true
 app=
+
+# Without the module the game goes on in silence and says why once.
+rm "$prefix/lib/quorvane/quorvane_sound_output.so"
+launch_game "$prefix/bin/quorvane"
+click 304 193
+drag e2 e4
+drag e7 e5
+kill -0 "$app" 2>/dev/null || fail "the game without its sound output module ended"
+(($(grep -c "^quorvane: no sounds: .*quorvane_sound_output.so" "$work/app.log") == 1)) \
+    || { cat "$work/app.log"; fail "no single line about the missing sound output module"; }
+kill "$app"
+wait "$app" 2>/dev/null || true
+app=
 echo "install_test: passed"
