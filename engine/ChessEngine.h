@@ -312,10 +312,9 @@ private:
         PlacementScore[color] += ScoreTable[color][piece][s];
     }
 
-    // The pawn terms of the evaluation depend on the pawns alone and change in few moves: the
-    // last ones of each ply are kept with the pawn sets they were worked out for (a ply takes
-    // them over from the ply before when its pawns are the same), and forgotten with every new
-    // ScoreTable.
+    // The pawn terms of the evaluation depend on the pawns alone and recur all through a
+    // search: they are kept in a table by the two pawn sets (an entry answers only for exactly
+    // its own sets), and forgotten with every new ScoreTable.
     struct PawnStructure {
         std::uint64_t Pawns[2]; // both full: nothing kept
         std::int32_t Score[2]; // doubled, isolated and passed pawns, per colour
@@ -323,7 +322,8 @@ private:
     };
     const PawnStructure& PawnTerms();
     void ForgetPawnTerms();
-    PawnStructure FPawnsAt[MaxPly];
+    static constexpr int PawnTableBits = 11;
+    PawnStructure FPawnTable[1 << PawnTableBits];
 
     // True when a node at the current ply has no room left in the per-ply tables or the move
     // stack: the search then scores it statically instead of going deeper.

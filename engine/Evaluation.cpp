@@ -126,7 +126,7 @@ void TChessEngine::BuildScoreTables()
 
 void TChessEngine::ForgetPawnTerms()
 {
-    for (PawnStructure& p : FPawnsAt)
+    for (PawnStructure& p : FPawnTable)
         p = { { ~std::uint64_t(0), ~std::uint64_t(0) }, { 0, 0 }, { 0, 0 } };
 }
 
@@ -170,15 +170,9 @@ int CountOf(std::uint64_t bits)
 const TChessEngine::PawnStructure& TChessEngine::PawnTerms()
 {
     const std::uint64_t white = PieceBits[White][Pawn], black = PieceBits[Black][Pawn];
-    PawnStructure& p = FPawnsAt[Ply];
+    const std::uint64_t key = (white ^ (black * 0x9E3779B97F4A7C15ull)) * 0xD6E8FEB86659FD93ull;
+    PawnStructure& p = FPawnTable[key >> (64 - PawnTableBits)];
     if (p.Pawns[White] == white && p.Pawns[Black] == black) return p;
-    if (Ply > 0) {
-        const PawnStructure& parent = FPawnsAt[Ply - 1];
-        if (parent.Pawns[White] == white && parent.Pawns[Black] == black) {
-            p = parent;
-            return p;
-        }
-    }
 
     p.Pawns[White] = white;
     p.Pawns[Black] = black;
