@@ -328,7 +328,6 @@ private:
     // True when a node at the current ply has no room left in the per-ply tables or the move
     // stack: the search then scores it statically instead of going deeper.
     bool AtTableLimit() const;
-    template <bool CapturesOnly> void Generate();
     // The move loop shared by AlphaBeta (with history) and QuiescenceSearch (without).
     template <bool Quiescence>
     std::int32_t SearchMoves(

@@ -167,11 +167,94 @@ void TChessEngine::LoadPosition()
     std::memset(EvasionKnown, 0, sizeof EvasionKnown);
 }
 
-void TChessEngine::GenerateAllMoves() { Generate<false>(); }
+// The captures and promotions of the full generation, in its order and with its scores, found
+// from the bit sets: a piece with no opponent's piece on its lines, and a direction without one,
+// cost no walk.
+void TChessEngine::GenerateCaptures()
+{
+    FOrder[Ply].Base = -1;
+    EngineMove* m = MoveStack + PlyFirstMove[Ply];
+    const EngineColor side = SideToMove;
+    const int forward = side == White ? -8 : 8;
+    const int towardsA = side == White ? -9 : 7;
+    const int towardsH = side == White ? -7 : 9;
+    const std::uint64_t own = ColorBits[side], opponent = ColorBits[Opponent];
+    const std::uint64_t occupied = own | opponent;
+    auto capture = [&](int from, int to, int attacker) {
+        m->From = std::uint8_t(from);
+        m->To = std::uint8_t(to);
+        m->Promote = 0;
+        m->Flags = std::uint8_t(attacker == Pawn ? PawnCapture : PieceCapture);
+        m->Score = CaptureOrderBase + 10 * SquarePiece[to] - attacker;
+        ++m;
+    };
+    auto promotions = [&](int from, int to, int flags) {
+        for (int piece = Knight; piece <= Queen; ++piece) {
+            m->From = std::uint8_t(from);
+            m->To = std::uint8_t(to);
+            m->Promote = std::uint8_t(piece);
+            m->Flags = std::uint8_t(flags | MovePromote);
+            m->Score = CaptureOrderBase + 10 * piece;
+            ++m;
+        }
+    };
+    for (std::uint64_t pieces = own; pieces; pieces &= pieces - 1) {
+        const int s = LowestSquare(pieces);
+        const EnginePiece p = SquarePiece[s];
+        switch (p) {
+        case Pawn: {
+            const int rank = RankOf(s);
+            if (rank == LastRank(side)) break; // nowhere to go
+            const bool a = FileOf(s) != 0 && (opponent & Bit(s + towardsA));
+            const bool h = FileOf(s) != 7 && (opponent & Bit(s + towardsH));
+            if (rank == SeventhRank(side)) {
+                if (a) promotions(s, s + towardsA, PawnCapture);
+                if (h) promotions(s, s + towardsH, PawnCapture);
+                if (!(occupied & Bit(s + forward))) promotions(s, s + forward, PawnPush);
+            } else {
+                if (a) capture(s, s + towardsA, Pawn);
+                if (h) capture(s, s + towardsH, Pawn);
+            }
+            break;
+        }
+        case Knight:
+        case King:
+            for (std::uint64_t t = LeaperReach[p][s] & opponent; t; t &= t - 1)
+                capture(s, LowestSquare(t), p);
+            break;
+        default: {
+            const std::uint64_t lines = p == Bishop ? DiagonalLines[s]
+                : p == Rook                         ? StraightLines[s]
+                                                    : KingLines[s];
+            if (!(lines & opponent)) break;
+            for (int i = 0; i < DirectionCount[p]; ++i) {
+                const int d = SliderRay[p][i];
+                const std::uint64_t ray = Ray[d][s];
+                if (!(ray & opponent)) continue;
+                const std::uint64_t blockers = ray & occupied;
+                const int nearest = RayUp[d] ? LowestSquare(blockers) : HighestSquare(blockers);
+                if (opponent & Bit(nearest)) capture(s, nearest, p);
+            }
+            break;
+        }
+        }
+    }
+    PlyEndMove[Ply] = int(m - MoveStack);
 
-void TChessEngine::GenerateCaptures() { Generate<true>(); }
+    if (EpSquare != -1) {
+        // The own pawns that stand beside the pawn which has just passed the square.
+        const int e = EpSquare;
+        auto ownPawn = [this](int s) {
+            return s >= 0 && s < 64 && SquareColor[s] == SideToMove && SquarePiece[s] == Pawn;
+        };
+        if (FileOf(e) != 0 && ownPawn(e - towardsH)) AddMove(e - towardsH, e, EnPassantCapture);
+        if (FileOf(e) != 7 && ownPawn(e - towardsA)) AddMove(e - towardsA, e, EnPassantCapture);
+    }
 
-template <bool CapturesOnly> void TChessEngine::Generate()
+    PlyFirstMove[Ply + 1] = PlyEndMove[Ply];
+}
+
+void TChessEngine::GenerateAllMoves()
 {
     PlyEndMove[Ply] = PlyFirstMove[Ply];
     FOrder[Ply].Base = -1;
@@ -196,19 +279,15 @@ template <bool CapturesOnly> void TChessEngine::Generate()
             if (FileOf(s) != 7 && (opponent & Bit(s + towardsH)))
                 AddMove(s, s + towardsH, PawnCapture);
             if (occupied & Bit(s + forward)) continue;
-            if (!CapturesOnly) {
-                AddMove(s, s + forward, PawnPush);
-                // Two squares only from the pawn's own second rank: a pawn standing on its
-                // first rank (a set-up position) moves one square.
-                if (rank == SecondRank(SideToMove) && !(occupied & Bit(s + 2 * forward)))
-                    AddMove(s, s + 2 * forward, PawnDoublePush);
-            } else if (rank == SeventhRank(SideToMove)) {
-                AddMove(s, s + forward, PawnPush);
-            }
+            AddMove(s, s + forward, PawnPush);
+            // Two squares only from the pawn's own second rank: a pawn standing on its first
+            // rank (a set-up position) moves one square.
+            if (rank == SecondRank(SideToMove) && !(occupied & Bit(s + 2 * forward)))
+                AddMove(s, s + 2 * forward, PawnDoublePush);
             continue;
         }
         if (!SlidingPiece[p]) {
-            const std::uint64_t targets = LeaperReach[p][s] & (CapturesOnly ? opponent : ~own);
+            const std::uint64_t targets = LeaperReach[p][s] & ~own;
             for (std::uint64_t t = targets; t; t &= t - 1) {
                 const int to = LowestSquare(t);
                 AddMove(s, to, (opponent & Bit(to)) ? PieceCapture : QuietMove);
@@ -222,24 +301,20 @@ template <bool CapturesOnly> void TChessEngine::Generate()
             const int nearest = !blockers ? -1
                 : RayUp[d]                ? LowestSquare(blockers)
                                           : HighestSquare(blockers);
-            if (!CapturesOnly) {
-                // The empty squares up to the nearest piece, outward.
-                std::uint64_t empty = nearest < 0 ? ray : ray & ~Ray[d][nearest] & ~Bit(nearest);
-                while (empty) {
-                    const int to = RayUp[d] ? LowestSquare(empty) : HighestSquare(empty);
-                    empty &= ~Bit(to);
-                    AddMove(s, to, QuietMove);
-                }
+            // The empty squares up to the nearest piece, outward.
+            std::uint64_t empty = nearest < 0 ? ray : ray & ~Ray[d][nearest] & ~Bit(nearest);
+            while (empty) {
+                const int to = RayUp[d] ? LowestSquare(empty) : HighestSquare(empty);
+                empty &= ~Bit(to);
+                AddMove(s, to, QuietMove);
             }
             if (nearest >= 0 && (opponent & Bit(nearest))) AddMove(s, nearest, PieceCapture);
         }
     }
 
-    if (!CapturesOnly) {
-        for (const CastlingSquares& c : CastlingTable)
-            if (c.Side == SideToMove && (CastleRights & c.Right))
-                AddMove(c.KingFrom, c.KingTo, CastlingMove);
-    }
+    for (const CastlingSquares& c : CastlingTable)
+        if (c.Side == SideToMove && (CastleRights & c.Right))
+            AddMove(c.KingFrom, c.KingTo, CastlingMove);
 
     if (EpSquare != -1) {
         // The own pawns that stand beside the pawn which has just passed the square.
