@@ -266,26 +266,45 @@ void TChessEngine::PickBestMove(int i)
     }
 }
 
+// A node holds few distinct scores (one or two history counts and a few capture scores): the
+// groups are found by their scores, then put in order.
 void TChessEngine::SortIntoGroups(int first, int n)
 {
     MoveOrder& order = FOrder[Ply];
-    std::int64_t keys[64];
-    for (int r = 0; r < n; ++r)
-        keys[r] = std::int64_t(MoveStack[first + r].Score) * 64 + r;
-    std::sort(keys, keys + n, [](std::int64_t a, std::int64_t b) { return a > b; });
+    std::int32_t values[64];
+    std::uint64_t members[64];
+    int count = 0, last = 0;
+    for (int r = 0; r < n; ++r) {
+        const std::int32_t s = MoveStack[first + r].Score;
+        if (count == 0 || values[last] != s) {
+            last = 0;
+            while (last < count && values[last] != s)
+                ++last;
+            if (last == count) {
+                values[count] = s;
+                members[count++] = 0;
+            }
+        }
+        members[last] |= Bit(r);
+    }
+    // Highest score first (the scores differ).
+    for (int g = 1; g < count; ++g) {
+        const std::int32_t v = values[g];
+        const std::uint64_t m = members[g];
+        int k = g;
+        for (; k > 0 && values[k - 1] < v; --k) {
+            values[k] = values[k - 1];
+            members[k] = members[k - 1];
+        }
+        values[k] = v;
+        members[k] = m;
+    }
     order.Base = first;
     order.Current = 0;
-    int group = -1;
-    std::int32_t score = 0;
-    for (int k = 0; k < n; ++k) {
-        const int r = int(keys[k] & 63);
-        const std::int32_t s = MoveStack[first + r].Score;
-        if (group < 0 || s != score) {
-            order.Members[++group] = 0;
-            score = s;
-        }
-        order.Members[group] |= Bit(r);
-        order.GroupOf[r] = std::int8_t(group);
+    for (int g = 0; g < count; ++g) {
+        order.Members[g] = members[g];
+        for (std::uint64_t bits = members[g]; bits; bits &= bits - 1)
+            order.GroupOf[LowestSquare(bits)] = std::int8_t(g);
     }
 }
 
