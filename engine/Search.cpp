@@ -162,10 +162,18 @@ template <bool Quiescence>
 std::int32_t TChessEngine::SearchMoves(
     std::int32_t alpha, std::int32_t beta, std::int32_t depth, bool& legal, bool& cutoff)
 {
+    // In check, most moves neither move the king nor end the check: DoMove would refuse them,
+    // they are passed over here (they still take their turn in the order).
+    const std::uint64_t kings = PieceBits[SideToMove][King];
+    const bool evading = CheckAtPly[Ply] == 1 && kings && !(kings & (kings - 1));
+    const int king = kings ? LowestSquare(kings) : -1;
+    const std::uint64_t evasions = evading ? EvasionSquares(king) : ~std::uint64_t(0);
     for (int i = PlyFirstMove[Ply]; i < PlyEndMove[Ply]; ++i) {
         if (!Quiescence && StopRequested.load(std::memory_order_relaxed)) break;
         PickBestMove(i);
-        const std::uint32_t move = MoveStack[i].Code();
+        const EngineMove& m = MoveStack[i];
+        if (!(evasions & Bit(m.To)) && m.From != king && !(m.Flags & MoveEnPassant)) continue;
+        const std::uint32_t move = m.Code();
         if (!DoMove(move)) continue;
         legal = true;
         const std::int32_t x
