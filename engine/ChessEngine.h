@@ -268,6 +268,8 @@ public:
     std::uint64_t DiagonalLines[64];
     std::uint64_t StraightLines[64];
     std::uint64_t Between[64][64];
+    // The ray (0 ... 7, in the queen's order of directions) on which t lies from s, or -1.
+    std::int8_t RayFrom[64][64];
     bool RayDiagonal[8];
     bool RayUp[8];
     // The ray of each direction of a piece (for the sliders: Ray's index of Directions[p][i]).

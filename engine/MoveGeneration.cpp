@@ -168,8 +168,9 @@ void TChessEngine::LoadPosition()
 }
 
 // The captures and promotions of the full generation, in its order and with its scores, found
-// from the bit sets: a piece with no opponent's piece on its lines, and a direction without one,
-// cost no walk.
+// from the bit sets: only pawns that can take or promote are looked at, and a slider's captures
+// are the opponent's pieces on its lines with nothing between, in the order of its directions
+// (every slider's directions come in the queen's order of rays).
 void TChessEngine::GenerateCaptures()
 {
     FOrder[Ply].Base = -1;
@@ -198,16 +199,24 @@ void TChessEngine::GenerateCaptures()
             ++m;
         }
     };
-    for (std::uint64_t pieces = own; pieces; pieces &= pieces - 1) {
+
+    // The pawns with a capture towards the a-file or the h-file, and those about to promote (a
+    // pawn on its last rank goes nowhere).
+    constexpr std::uint64_t FileA = 0x0101010101010101ull, FileH = FileA << 7;
+    constexpr std::uint64_t Rank8 = 0xFFull, Rank1 = Rank8 << 56;
+    const std::uint64_t pawns = PieceBits[side][Pawn] & ~(side == White ? Rank8 : Rank1);
+    const std::uint64_t takeA = side == White ? (opponent << 9) & ~FileA : (opponent >> 7) & ~FileA;
+    const std::uint64_t takeH = side == White ? (opponent << 7) & ~FileH : (opponent >> 9) & ~FileH;
+    const std::uint64_t seventh = side == White ? Rank8 << 8 : Rank1 >> 8;
+    const std::uint64_t activePawns = pawns & (takeA | takeH | seventh);
+
+    for (std::uint64_t pieces = (own & ~PieceBits[side][Pawn]) | activePawns; pieces;
+         pieces &= pieces - 1) {
         const int s = LowestSquare(pieces);
         const EnginePiece p = SquarePiece[s];
-        switch (p) {
-        case Pawn: {
-            const int rank = RankOf(s);
-            if (rank == LastRank(side)) break; // nowhere to go
-            const bool a = FileOf(s) != 0 && (opponent & Bit(s + towardsA));
-            const bool h = FileOf(s) != 7 && (opponent & Bit(s + towardsH));
-            if (rank == SeventhRank(side)) {
+        if (p == Pawn) {
+            const bool a = takeA & Bit(s), h = takeH & Bit(s);
+            if (seventh & Bit(s)) {
                 if (a) promotions(s, s + towardsA, PawnCapture);
                 if (h) promotions(s, s + towardsH, PawnCapture);
                 if (!(occupied & Bit(s + forward))) promotions(s, s + forward, PawnPush);
@@ -215,28 +224,27 @@ void TChessEngine::GenerateCaptures()
                 if (a) capture(s, s + towardsA, Pawn);
                 if (h) capture(s, s + towardsH, Pawn);
             }
-            break;
-        }
-        case Knight:
-        case King:
+        } else if (p == Knight || p == King) {
             for (std::uint64_t t = LeaperReach[p][s] & opponent; t; t &= t - 1)
                 capture(s, LowestSquare(t), p);
-            break;
-        default: {
+        } else {
             const std::uint64_t lines = p == Bishop ? DiagonalLines[s]
                 : p == Rook                         ? StraightLines[s]
                                                     : KingLines[s];
-            if (!(lines & opponent)) break;
-            for (int i = 0; i < DirectionCount[p]; ++i) {
-                const int d = SliderRay[p][i];
-                const std::uint64_t ray = Ray[d][s];
-                if (!(ray & opponent)) continue;
-                const std::uint64_t blockers = ray & occupied;
-                const int nearest = RayUp[d] ? LowestSquare(blockers) : HighestSquare(blockers);
-                if (opponent & Bit(nearest)) capture(s, nearest, p);
+            std::uint64_t targets = lines & opponent;
+            if (!targets) continue;
+            // The nearest piece of each ray is the one with nothing between; one per ray.
+            int onRay[8];
+            unsigned rays = 0;
+            for (; targets; targets &= targets - 1) {
+                const int t = LowestSquare(targets);
+                if (Between[s][t] & occupied) continue;
+                const int d = RayFrom[s][t];
+                onRay[d] = t;
+                rays |= 1u << d;
             }
-            break;
-        }
+            for (; rays; rays &= rays - 1)
+                capture(s, onRay[__builtin_ctz(rays)], p);
         }
     }
     PlyEndMove[Ply] = int(m - MoveStack);
@@ -632,11 +640,13 @@ void TChessEngine::BuildAttackMasks()
     }
     // The squares between two squares on one line.
     std::memset(Between, 0, sizeof Between);
+    std::memset(RayFrom, -1, sizeof RayFrom);
     for (int s = 0; s < 64; ++s)
         for (int d = 0; d < 8; ++d)
             for (std::uint64_t bits = Ray[d][s]; bits; bits &= bits - 1) {
                 const int t = LowestSquare(bits);
                 Between[s][t] = Ray[d][s] & ~Ray[d][t] & ~Bit(t);
+                RayFrom[s][t] = std::int8_t(d);
             }
     // A slider's directions as rays, in its own order of directions.
     std::memset(SliderRay, 0, sizeof SliderRay);
