@@ -264,15 +264,39 @@ void TChessEngine::GenerateCaptures()
 
 void TChessEngine::GenerateAllMoves()
 {
-    PlyEndMove[Ply] = PlyFirstMove[Ply];
     FOrder[Ply].Base = -1;
+    EngineMove* m = MoveStack + PlyFirstMove[Ply];
+    const EngineColor side = SideToMove;
     // Forward is towards lower square numbers for White, higher for Black; the capture
     // towards the a-file is one step less (White) or more (Black) than straight on.
-    const int forward = SideToMove == White ? -8 : 8;
-    const int towardsA = SideToMove == White ? -9 : 7;
-    const int towardsH = SideToMove == White ? -7 : 9;
-    const std::uint64_t own = ColorBits[SideToMove], opponent = ColorBits[Opponent];
+    const int forward = side == White ? -8 : 8;
+    const int towardsA = side == White ? -9 : 7;
+    const int towardsH = side == White ? -7 : 9;
+    const std::uint64_t own = ColorBits[side], opponent = ColorBits[Opponent];
     const std::uint64_t occupied = own | opponent;
+    auto add = [&](int from, int to, int flags, std::int32_t score) {
+        m->From = std::uint8_t(from);
+        m->To = std::uint8_t(to);
+        m->Promote = 0;
+        m->Flags = std::uint8_t(flags);
+        m->Score = score;
+        ++m;
+    };
+    auto capture = [&](int from, int to, int attacker) {
+        add(from, to, attacker == Pawn ? PawnCapture : PieceCapture,
+            CaptureOrderBase + 10 * SquarePiece[to] - attacker);
+    };
+    auto quiet = [&](int from, int to, int flags) { add(from, to, flags, History[from][to]); };
+    auto promotions = [&](int from, int to, int flags) {
+        for (int piece = Knight; piece <= Queen; ++piece) {
+            m->From = std::uint8_t(from);
+            m->To = std::uint8_t(to);
+            m->Promote = std::uint8_t(piece);
+            m->Flags = std::uint8_t(flags | MovePromote);
+            m->Score = CaptureOrderBase + 10 * piece;
+            ++m;
+        }
+    };
     // The side's pieces in square order, 0 ... 63; each piece's moves in the order of its
     // directions, outward along each (a knight's and a king's directions reach their squares
     // in square order).
@@ -281,24 +305,33 @@ void TChessEngine::GenerateAllMoves()
         const EnginePiece p = SquarePiece[s];
         if (p == Pawn) {
             const int rank = RankOf(s);
-            if (rank == LastRank(SideToMove)) continue; // nowhere to go
-            if (FileOf(s) != 0 && (opponent & Bit(s + towardsA)))
-                AddMove(s, s + towardsA, PawnCapture);
-            if (FileOf(s) != 7 && (opponent & Bit(s + towardsH)))
-                AddMove(s, s + towardsH, PawnCapture);
-            if (occupied & Bit(s + forward)) continue;
-            AddMove(s, s + forward, PawnPush);
+            if (rank == LastRank(side)) continue; // nowhere to go
+            const bool a = FileOf(s) != 0 && (opponent & Bit(s + towardsA));
+            const bool h = FileOf(s) != 7 && (opponent & Bit(s + towardsH));
+            const bool push = !(occupied & Bit(s + forward));
+            if (rank == SeventhRank(side)) {
+                if (a) promotions(s, s + towardsA, PawnCapture);
+                if (h) promotions(s, s + towardsH, PawnCapture);
+                if (push) promotions(s, s + forward, PawnPush);
+                continue;
+            }
+            if (a) capture(s, s + towardsA, Pawn);
+            if (h) capture(s, s + towardsH, Pawn);
+            if (!push) continue;
+            quiet(s, s + forward, PawnPush);
             // Two squares only from the pawn's own second rank: a pawn standing on its first
             // rank (a set-up position) moves one square.
-            if (rank == SecondRank(SideToMove) && !(occupied & Bit(s + 2 * forward)))
-                AddMove(s, s + 2 * forward, PawnDoublePush);
+            if (rank == SecondRank(side) && !(occupied & Bit(s + 2 * forward)))
+                quiet(s, s + 2 * forward, PawnDoublePush);
             continue;
         }
-        if (!SlidingPiece[p]) {
-            const std::uint64_t targets = LeaperReach[p][s] & ~own;
-            for (std::uint64_t t = targets; t; t &= t - 1) {
+        if (p == Knight || p == King) {
+            for (std::uint64_t t = LeaperReach[p][s] & ~own; t; t &= t - 1) {
                 const int to = LowestSquare(t);
-                AddMove(s, to, (opponent & Bit(to)) ? PieceCapture : QuietMove);
+                if (opponent & Bit(to))
+                    capture(s, to, p);
+                else
+                    quiet(s, to, QuietMove);
             }
             continue;
         }
@@ -306,23 +339,29 @@ void TChessEngine::GenerateAllMoves()
             const int d = SliderRay[p][i];
             const std::uint64_t ray = Ray[d][s];
             const std::uint64_t blockers = ray & occupied;
-            const int nearest = !blockers ? -1
-                : RayUp[d]                ? LowestSquare(blockers)
-                                          : HighestSquare(blockers);
-            // The empty squares up to the nearest piece, outward.
-            std::uint64_t empty = nearest < 0 ? ray : ray & ~Ray[d][nearest] & ~Bit(nearest);
-            while (empty) {
-                const int to = RayUp[d] ? LowestSquare(empty) : HighestSquare(empty);
-                empty &= ~Bit(to);
-                AddMove(s, to, QuietMove);
+            if (RayUp[d]) {
+                // The empty squares up to the nearest piece, outward.
+                const int nearest = blockers ? LowestSquare(blockers) : -1;
+                std::uint64_t empty = nearest < 0 ? ray : ray & (Bit(nearest) - 1);
+                for (; empty; empty &= empty - 1)
+                    quiet(s, LowestSquare(empty), QuietMove);
+                if (nearest >= 0 && (opponent & Bit(nearest))) capture(s, nearest, p);
+            } else {
+                const int nearest = blockers ? HighestSquare(blockers) : -1;
+                std::uint64_t empty = nearest < 0 ? ray : ray & ~(Bit(nearest + 1) - 1);
+                while (empty) {
+                    const int to = HighestSquare(empty);
+                    empty &= ~Bit(to);
+                    quiet(s, to, QuietMove);
+                }
+                if (nearest >= 0 && (opponent & Bit(nearest))) capture(s, nearest, p);
             }
-            if (nearest >= 0 && (opponent & Bit(nearest))) AddMove(s, nearest, PieceCapture);
         }
     }
+    PlyEndMove[Ply] = int(m - MoveStack);
 
     for (const CastlingSquares& c : CastlingTable)
-        if (c.Side == SideToMove && (CastleRights & c.Right))
-            AddMove(c.KingFrom, c.KingTo, CastlingMove);
+        if (c.Side == side && (CastleRights & c.Right)) AddMove(c.KingFrom, c.KingTo, CastlingMove);
 
     if (EpSquare != -1) {
         // The own pawns that stand beside the pawn which has just passed the square.
