@@ -322,7 +322,16 @@ private:
         std::int32_t Score[2]; // doubled, isolated and passed pawns, per colour
         std::uint8_t Files[2]; // bit f: the colour has a pawn on file f
     };
-    const PawnStructure& PawnTerms();
+    const PawnStructure& PawnTerms()
+    {
+        const std::uint64_t white = PieceBits[White][Pawn], black = PieceBits[Black][Pawn];
+        const std::uint64_t key = (white ^ (black * 0x9E3779B97F4A7C15ull)) * 0xD6E8FEB86659FD93ull;
+        PawnStructure& p = FPawnTable[key >> (64 - PawnTableBits)];
+        if (p.Pawns[White] != white || p.Pawns[Black] != black) WorkOutPawnTerms(p);
+        return p;
+    }
+    // Fills the entry for the board's pawn sets.
+    void WorkOutPawnTerms(PawnStructure& p);
     void ForgetPawnTerms();
     static constexpr int PawnTableBits = 11;
     PawnStructure FPawnTable[1 << PawnTableBits];
