@@ -279,12 +279,21 @@ public:
     static int LowestSquare(std::uint64_t bits) { return __builtin_ctzll(bits); }
     static int HighestSquare(std::uint64_t bits) { return 63 - __builtin_clzll(bits); }
 
+    // The side to move is in check and has exactly one king (on that square). The squares where
+    // a piece other than the king may end the check: the only checking piece's and those between
+    // it and the king; none in a double check. Worked out once per ply.
+    std::uint64_t EvasionSquares(int king);
+    // The order in which the picks of the current ply from first on (PickBestMove, nothing
+    // picked yet from first on) would reach the moves that may end the check (a king move, en
+    // passant, or a move to one of the evasion squares), where it can be told without picking:
+    // writes their move stack indices to order and returns their count, or -1.
+    int EvasionOrder(int first, std::uint64_t evasions, int king, int* order) const;
+
 private:
     void BuildAttackMasks();
     void RebuildBitboards();
     void MakeMove(std::uint32_t move);
     bool LeavesKingAttacked(int from, int to, int flags) const;
-    std::uint64_t EvasionSquares(int king);
     // SquareAttacked by the pieces of that colour on the kept squares, over the given occupied
     // squares.
     bool AttackedThrough(

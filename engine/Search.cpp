@@ -168,13 +168,9 @@ std::int32_t TChessEngine::SearchMoves(
     const bool evading = CheckAtPly[Ply] == 1 && kings && !(kings & (kings - 1));
     const int king = kings ? LowestSquare(kings) : -1;
     const std::uint64_t evasions = evading ? EvasionSquares(king) : ~std::uint64_t(0);
-    for (int i = PlyFirstMove[Ply]; i < PlyEndMove[Ply]; ++i) {
-        if (!Quiescence && StopRequested.load(std::memory_order_relaxed)) break;
-        PickBestMove(i);
-        const EngineMove& m = MoveStack[i];
-        if (!(evasions & Bit(m.To)) && m.From != king && !(m.Flags & MoveEnPassant)) continue;
-        const std::uint32_t move = m.Code();
-        if (!DoMove(move)) continue;
+    // Tries a move; true on a cut-off.
+    auto tryMove = [&](std::uint32_t move) {
+        if (!DoMove(move)) return false;
         legal = true;
         const std::int32_t x
             = Quiescence ? -QuiescenceSearch(-beta, -alpha) : -AlphaBeta(-beta, -alpha, depth - 1);
@@ -183,13 +179,77 @@ std::int32_t TChessEngine::SearchMoves(
             if (!Quiescence) History[MoveFrom(move)][MoveTo(move)] += depth;
             if (x >= beta) {
                 cutoff = true;
-                return beta;
+                alpha = beta;
+                return true;
             }
             alpha = x;
             StoreBestLine(move);
         }
+        return false;
+    };
+    const int first = PlyFirstMove[Ply];
+    for (int i = first; i < PlyEndMove[Ply]; ++i) {
+        if (!Quiescence && StopRequested.load(std::memory_order_relaxed)) break;
+        if (Quiescence && evading && i == first + 1) {
+            // Past the first pick, the rest of the order of the moves that may end the check
+            // is mostly told without picking the others.
+            int order[MaxMovesInPosition];
+            const int count = EvasionOrder(i, evasions, king, order);
+            if (count >= 0) {
+                for (int k = 0; k < count; ++k)
+                    if (tryMove(MoveStack[order[k]].Code())) return beta;
+                return alpha;
+            }
+        }
+        PickBestMove(i);
+        const EngineMove& m = MoveStack[i];
+        if (!(evasions & Bit(m.To)) && m.From != king && !(m.Flags & MoveEnPassant)) continue;
+        if (tryMove(m.Code())) return beta;
     }
     return alpha;
+}
+
+// The best-first order of the picks (PickBestMove) from first on, restricted to the moves that
+// may end the check, without picking the others, where it can be told from the scores and
+// generation order alone: the picks take the moves by score, highest first, and moves of equal
+// score by where they stand when their turn comes; a move only changes place when a pick of a
+// higher score takes its place, which cannot happen to one standing at or after the number of moves
+// scored higher. So when every such move that shares its score with another stands there, the order
+// is by score, then by generation. Returns the count written to order (indices into the move
+// stack), or -1 when the picks have to be followed one by one.
+int TChessEngine::EvasionOrder(int first, std::uint64_t evasions, int king, int* order) const
+{
+    const int n = PlyEndMove[Ply] - first;
+    const EngineMove* moves = MoveStack + first;
+    int count = 0;
+    for (int r = 0; r < n; ++r) {
+        const EngineMove& m = moves[r];
+        order[count] = r;
+        count += (evasions >> m.To & 1) | (m.From == king) | ((m.Flags & MoveEnPassant) != 0);
+    }
+    // By score, highest first, equal scores in generation order.
+    for (int k = 1; k < count; ++k) {
+        const int r = order[k];
+        const std::int32_t score = moves[r].Score;
+        int j = k;
+        for (; j > 0 && moves[order[j - 1]].Score < score; --j)
+            order[j] = order[j - 1];
+        order[j] = r;
+    }
+    // Each run of equal scores: its first move stands first in generation order.
+    for (int k = 0; k + 1 < count; ++k) {
+        const std::int32_t score = moves[order[k]].Score;
+        if (moves[order[k + 1]].Score != score) continue;
+        int higher = 0;
+        for (int r = 0; r < n; ++r)
+            higher += moves[r].Score > score;
+        if (order[k] < higher) return -1;
+        while (k + 1 < count && moves[order[k + 1]].Score == score)
+            ++k;
+    }
+    for (int k = 0; k < count; ++k)
+        order[k] += first;
+    return count;
 }
 
 void TChessEngine::StoreBestLine(std::uint32_t move)
