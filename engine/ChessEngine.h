@@ -292,7 +292,8 @@ public:
 private:
     void BuildAttackMasks();
     void RebuildBitboards();
-    void MakeMove(std::uint32_t move);
+    // Inlined into DoMove, its only caller on the search's path.
+    __attribute__((always_inline)) inline void MakeMove(std::uint32_t move);
     bool LeavesKingAttacked(int from, int to, int flags) const;
     // SquareAttacked by the pieces of that colour on the kept squares, over the given occupied
     // squares.
