@@ -13,6 +13,7 @@
 #include <QTemporaryFile>
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <mutex>
 #include <thread>
@@ -92,37 +93,87 @@ QString NoAnswer() { return QStringLiteral("The print service does not answer.")
 
 } // namespace
 
+namespace {
+
+// The CUPS calls a job makes, looked up on the job's thread when the first job is handed over:
+// the library brings the network security and Kerberos libraries with it, some twenty, which a
+// start-up with CUPS linked would load and relocate before the window could show.
+struct TCupsApi {
+#define QUORVANE_CUPS_CALLS(X)                                                                     \
+    X(cupsServer)                                                                                  \
+    X(ippPort)                                                                                     \
+    X(cupsEncryption)                                                                              \
+    X(httpConnect2)                                                                                \
+    X(httpSetTimeout)                                                                              \
+    X(httpClose)                                                                                   \
+    X(cupsGetDests2)                                                                               \
+    X(cupsGetDest)                                                                                 \
+    X(cupsFreeDests)                                                                               \
+    X(cupsPrintFile2)                                                                              \
+    X(cupsLastErrorString)
+#define QUORVANE_CUPS_MEMBER(name) decltype(&::name) name = nullptr;
+    QUORVANE_CUPS_CALLS(QUORVANE_CUPS_MEMBER)
+#undef QUORVANE_CUPS_MEMBER
+};
+
+const TCupsApi* LoadCups()
+{
+    // Kept loaded for good: the library keeps per-thread state and registers with others.
+    void* library = dlopen(QUORVANE_CUPS_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!library) return nullptr;
+    static TCupsApi api;
+#define QUORVANE_CUPS_LOOKUP(name)                                                                 \
+    api.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name));                         \
+    if (!api.name) return nullptr;
+    QUORVANE_CUPS_CALLS(QUORVANE_CUPS_LOOKUP)
+#undef QUORVANE_CUPS_LOOKUP
+    return &api;
+}
+
+// The loaded calls, or null when the library is not there. Loads once, whichever thread comes
+// first.
+const TCupsApi* Cups()
+{
+    static const TCupsApi* const api = LoadCups();
+    return api;
+}
+
+} // namespace
+
 std::optional<QString> SubmitPrintJob(const QString& pdfPath, const QString& jobTitle)
 {
+    // Without the CUPS library there is no printing system at all.
+    const TCupsApi* cups = Cups();
+    if (!cups) return NoPrinter();
     TDeadline deadline { std::chrono::steady_clock::now() + PrintServiceTimeout };
     // The server the user's set-up names; "localhost" is CUPS's own guess when nothing names one
     // and no local print service is there: no printing system at all.
-    const QByteArray server = cupsServer();
-    http_t* http = httpConnect2(server.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
-        1, ConnectTimeoutMs, nullptr);
+    const QByteArray server = cups->cupsServer();
+    http_t* http = cups->httpConnect2(server.constData(), cups->ippPort(), nullptr, AF_UNSPEC,
+        cups->cupsEncryption(), 1, ConnectTimeoutMs, nullptr);
     if (!http) {
         const bool guessed = server == "localhost" && qEnvironmentVariableIsEmpty("CUPS_SERVER");
         return guessed ? NoPrinter() : NoService();
     }
-    httpSetTimeout(http, AnswerPollSeconds, KeepWaiting, &deadline);
+    cups->httpSetTimeout(http, AnswerPollSeconds, KeepWaiting, &deadline);
 
     std::optional<QString> error;
     cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(http, &dests);
+    const int count = cups->cupsGetDests2(http, &dests);
     if (deadline.Passed) {
         error = NoAnswer();
     } else if (count == 0) {
         error = NoPrinter();
     } else {
-        const cups_dest_t* dest = cupsGetDest(nullptr, nullptr, count, dests);
+        const cups_dest_t* dest = cups->cupsGetDest(nullptr, nullptr, count, dests);
         if (!dest) dest = &dests[0];
-        const int job = cupsPrintFile2(http, dest->name, QFile::encodeName(pdfPath).constData(),
-            jobTitle.toUtf8().constData(), 0, nullptr);
+        const int job = cups->cupsPrintFile2(http, dest->name,
+            QFile::encodeName(pdfPath).constData(), jobTitle.toUtf8().constData(), 0, nullptr);
         if (job == 0)
-            error = deadline.Passed ? NoAnswer() : QString::fromUtf8(cupsLastErrorString());
+            error = deadline.Passed ? NoAnswer() : QString::fromUtf8(cups->cupsLastErrorString());
     }
-    cupsFreeDests(count, dests);
-    httpClose(http);
+    cups->cupsFreeDests(count, dests);
+    cups->httpClose(http);
     return error;
 }
 

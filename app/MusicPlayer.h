@@ -21,11 +21,8 @@
 #include <thread>
 #include <vector>
 
-typedef struct _fluid_hashtable_t fluid_settings_t;
-typedef struct _fluid_synth_t fluid_synth_t;
-typedef struct _fluid_player_t fluid_player_t;
-typedef struct _fluid_audio_driver_t fluid_audio_driver_t;
-typedef struct _fluid_midi_event_t fluid_midi_event_t;
+// FluidSynth's type names only: the header declares no call, so nothing here links the library.
+#include <fluidsynth/types.h>
 
 namespace quorvane {
 

@@ -1,19 +1,17 @@
 #include "app/SoundPlayer.h"
 
+#include "app/ProgramFolder.h"
+#include "app/SoundOutput.h"
+
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QFile>
-#include <QMediaDevices>
 #include <QThread>
-#include <QTimer>
 #include <QtEndian>
 
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
 #include <mutex>
 #include <thread>
 
@@ -51,13 +49,6 @@ bool ReadFormat(const QByteArray& fmt, TWaveClip& clip)
 }
 
 } // namespace
-
-std::chrono::milliseconds TWaveClip::Length() const
-{
-    const qint64 bytesPerSecond = qint64(SampleRate) * BytesPerFrame();
-    if (bytesPerSecond <= 0) return std::chrono::milliseconds(0);
-    return std::chrono::milliseconds(Samples.size() * 1000 / bytesPerSecond);
-}
 
 std::optional<TWaveClip> ReadWave(const QString& path)
 {
@@ -106,76 +97,48 @@ std::optional<std::chrono::milliseconds> WaveLength(const QString& path)
 
 namespace {
 
-// How long a stream stays open after its clip's length: the sound server plays the last
-// bytes it was given a little later than they were handed over.
-constexpr std::chrono::milliseconds StreamTail { 500 };
 // How long shutting down waits for the sound thread to let its stream go.
 constexpr unsigned long ShutDownWaitMs = 1000;
 
 // Set when the first sound thread starts.
 std::atomic<bool> InUse { false };
 
-QAudioFormat AudioFormatOf(const TWaveClip& clip)
+// Opens the sound output module from the program's folder. Kept loaded for good: Qt Multimedia
+// starts threads of its own and registers with the sound server. Without it, one line tells why.
+const TSoundOutputModule* LoadSoundOutput()
 {
-    QAudioFormat format;
-    format.setSampleRate(clip.SampleRate);
-    format.setChannelCount(clip.Channels);
-    if (clip.Float)
-        format.setSampleFormat(QAudioFormat::Float);
-    else if (clip.BitsPerSample == 8)
-        format.setSampleFormat(QAudioFormat::UInt8);
-    else if (clip.BitsPerSample == 16)
-        format.setSampleFormat(QAudioFormat::Int16);
-    else
-        format.setSampleFormat(QAudioFormat::Int32);
-    return format;
+    const QByteArray path = QFile::encodeName(Caminho() + QLatin1String(SoundOutputModuleName));
+    void* library = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    const auto entry
+        = library ? reinterpret_cast<TSoundOutputEntry>(dlsym(library, SoundOutputEntry)) : nullptr;
+    if (!entry) {
+        std::fprintf(stderr, "quorvane: no sounds: %s\n", dlerror());
+        return nullptr;
+    }
+    return entry();
 }
 
 } // namespace
 
-// The stream of the sound that plays, on the sound thread. Each sound gets a stream of its own,
-// so nothing of one sound's stream (its position, its state, a stall) carries over to the next.
+// The sound thread's side: the module and the stream of the sound that plays.
 class TQtWaveOutput::TWorker : public QObject {
 public:
-    TWorker()
+    const TSoundOutputModule* Load()
     {
-        End.setSingleShot(true);
-        connect(&End, &QTimer::timeout, this, [this] { Cut(); });
+        FModule = LoadSoundOutput();
+        return FModule;
     }
-    ~TWorker() override { Cut(); }
 
     void Play(const TWaveClip& clip)
     {
-        // Cut off the sound still playing, also when it is this one.
-        Cut();
-        if (clip.Samples.isEmpty()) return;
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) return;
-        FData = new QBuffer(this);
-        FData->setData(clip.Samples);
-        FData->open(QIODevice::ReadOnly);
-        FSink = new QAudioSink(device, AudioFormatOf(clip), this);
-        FSink->start(FData);
-        // The stream closes once its bytes have been heard, whatever state it reports.
-        End.start(clip.Length() + StreamTail);
+        if (!FModule) return;
+        if (!FStream) FStream.reset(FModule->NewStream());
+        FStream->Play(clip);
     }
 
 private:
-    void Cut()
-    {
-        End.stop();
-        if (FSink) {
-            FSink->stop();
-            delete FSink;
-            FSink = nullptr;
-        }
-        delete FData;
-        FData = nullptr;
-    }
-
-    QAudioSink* FSink = nullptr;
-    QBuffer* FData = nullptr;
-    QTimer End { this };
+    const TSoundOutputModule* FModule = nullptr;
+    std::unique_ptr<TSoundStream> FStream;
 };
 
 bool IsNoSoundServerMessage(const QString& message)
@@ -224,7 +187,17 @@ TQtWaveOutput::~TQtWaveOutput()
 
 bool AudioLibraryInUse() { return InUse; }
 
-bool TQtWaveOutput::HasDevice() { return !QMediaDevices::audioOutputs().isEmpty(); }
+const TSoundOutputModule* TQtWaveOutput::Module()
+{
+    if (!FThread) StartThread();
+    return FLoaded.get();
+}
+
+bool TQtWaveOutput::HasDevice()
+{
+    const TSoundOutputModule* module = Module();
+    return module && module->HasDevice();
+}
 
 void TQtWaveOutput::StartThread()
 {
@@ -233,6 +206,12 @@ void TQtWaveOutput::StartThread()
     FThread->setObjectName(QStringLiteral("sound"));
     FWorker = new TWorker;
     FWorker->moveToThread(FThread);
+    // The module is the sound thread's first work.
+    auto loading = std::make_shared<std::promise<const TSoundOutputModule*>>();
+    FLoaded = loading->get_future().share();
+    QMetaObject::invokeMethod(
+        FWorker, [worker = FWorker, loading] { loading->set_value(worker->Load()); },
+        Qt::QueuedConnection);
     FThread->start();
 }
 

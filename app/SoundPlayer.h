@@ -6,11 +6,12 @@
 #pragma once
 
 #include "app/Services.h"
+#include "app/WaveClip.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <chrono>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -18,21 +19,7 @@ class QThread;
 
 namespace quorvane {
 
-// The sound of a PCM WAV file as the file really holds it: its format and the sample bytes that
-// are present (whole frames only). A data chunk that claims more bytes than the file holds gives
-// only the bytes present; a header without samples gives an empty clip.
-struct TWaveClip {
-    QString Path;
-    int SampleRate = 0;
-    int Channels = 0;
-    int BitsPerSample = 0; // 8 (unsigned), 16 or 32 (signed), or 32 with Float
-    bool Float = false;
-    QByteArray Samples;
-
-    int BytesPerFrame() const { return Channels * BitsPerSample / 8; }
-    // The playing length of the samples present.
-    std::chrono::milliseconds Length() const;
-};
+struct TSoundOutputModule;
 
 // The longest sound read from a file; what lies beyond is not played. The event sounds last
 // well under a second.
@@ -65,12 +52,15 @@ public:
 };
 
 // The real output: every sound is an audio stream of its own, fed from the clip's bytes in
-// memory by a sound thread, made on the first sound (so start-up never loads Qt Multimedia's
-// backend). The stream ends when its bytes have been played or the next sound cuts it off; a
-// short or damaged file plays what it holds. Because the stream is fed by that thread's event
-// loop, the window thread can block in Hold without starving the audio and without running any
-// of its own events. Shutting down waits for the sound thread a bounded time only. The first one
-// made keeps Qt Multimedia's complaint about a missing sound server off the console.
+// memory by a sound thread, made on the first sound. That thread opens the sound output module
+// (Qt Multimedia, in the program's folder) before anything else, so start-up loads none of the
+// audio libraries; the first sound waits for that once. Without the module the game is silent
+// and says why once on the console. The stream ends when its bytes have been played or the next
+// sound cuts it off; a short or damaged file plays what it holds. Because the stream is fed by
+// that thread's event loop, the window thread can block in Hold without starving the audio and
+// without running any of its own events. Shutting down waits for the sound thread a bounded time
+// only. The first one made keeps Qt Multimedia's complaint about a missing sound server off the
+// console.
 class TQtWaveOutput : public TWaveOutput {
 public:
     TQtWaveOutput();
@@ -82,9 +72,12 @@ public:
 
 private:
     class TWorker;
+    // The module as the sound thread loaded it (null without one), waiting for that at first.
+    const TSoundOutputModule* Module();
     void StartThread();
     QThread* FThread = nullptr;
     TWorker* FWorker = nullptr; // lives on FThread, deleted there by the destructor
+    std::shared_future<const TSoundOutputModule*> FLoaded;
 };
 
 // True once a sound has gone to the audio library (a sound thread was started): the library's

@@ -6,13 +6,18 @@
 #   - CPU the idle game uses over 10 s with the players panel up (the tune playing), and with a
 #     game waiting for the person's move (the tune stopped): first without a sound server, then
 #     under a private PulseAudio server, whose own CPU is given beside the game's.
-#   bench/startup_bench.sh [BIN_DIR] [RUNS]     (BIN_DIR defaults to build/bin, RUNS to 7)
+#   bench/startup_bench.sh [BIN_DIR] [RUNS] [BEFORE_BIN_DIR]
+# BIN_DIR defaults to build/bin, RUNS to 11. Given BEFORE_BIN_DIR (the bin folder of an earlier
+# build), its game is launched too, the bare window, the earlier game and this one taking turns
+# launch by launch, so that the load of a shared machine falls on all three alike.
+# STARTUP_BENCH_LAUNCH_ONLY=1 leaves out the idle figures.
 # Goals: the game's window within 1.5x of the bare window's time, under 45 MiB resident, and
 # 0.0 % CPU while idle, also under a sound server. It prints the figures; it is not a test.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin=${1:-$here/../build/bin}
-runs=${2:-7}
+runs=${2:-11}
+before_bin=${3:-}
 source "$here/../tests/e2e/xvfb_session.sh"
 source "$here/../tests/e2e/pulse_server.sh"
 trap 'pulse_stop; xvfb_session_cleanup' EXIT
@@ -45,26 +50,35 @@ stop() {
     pid=
 }
 
-measure() { # program window-name -> sets median_ms and median_rss
-    local times=() rss=()
-    for _ in $(seq "$runs"); do
-        launch "$1" "$2"
+median_of() { printf '%s\n' "$@" | median; }
+bare_times=() bare_rss=() game_times=() game_rss=() before_times=() before_rss=()
+for _ in $(seq "$runs"); do
+    launch "$bin/bare_window" '^Bare window'
+    stop
+    bare_times+=("$launch_ms") bare_rss+=("$launch_rss")
+    if [[ -n $before_bin ]]; then
+        launch "$before_bin/quorvane" '^Chess'
         stop
-        times+=("$launch_ms")
-        rss+=("$launch_rss")
-    done
-    median_ms=$(printf '%s\n' "${times[@]}" | median)
-    median_rss=$(printf '%s\n' "${rss[@]}" | median)
-}
-
-measure "$bin/bare_window" '^Bare window'
-bare_ms=$median_ms bare_rss=$median_rss
-measure "$bin/quorvane" '^Chess'
-game_ms=$median_ms game_rss=$median_rss
+        before_times+=("$launch_ms") before_rss+=("$launch_rss")
+    fi
+    launch "$bin/quorvane" '^Chess'
+    stop
+    game_times+=("$launch_ms") game_rss+=("$launch_rss")
+done
+bare_ms=$(median_of "${bare_times[@]}") bare_kib=$(median_of "${bare_rss[@]}")
+game_ms=$(median_of "${game_times[@]}") game_kib=$(median_of "${game_rss[@]}")
+mib() { echo "$1 / 1024" | bc -l; }
+ratio() { echo "$1 / $bare_ms" | bc -l; }
 printf 'launch to window mapped (median of %d): bare window %d ms, game %d ms (%.2fx, goal 1.5x)\n' \
-    "$runs" "$bare_ms" "$game_ms" "$(echo "$game_ms / $bare_ms" | bc -l)"
+    "$runs" "$bare_ms" "$game_ms" "$(ratio "$game_ms")"
 printf 'resident memory after start-up (median): bare window %.1f MiB, game %.1f MiB (goal 45 MiB)\n' \
-    "$(echo "$bare_rss / 1024" | bc -l)" "$(echo "$game_rss / 1024" | bc -l)"
+    "$(mib "$bare_kib")" "$(mib "$game_kib")"
+if [[ -n $before_bin ]]; then
+    before_ms=$(median_of "${before_times[@]}") before_kib=$(median_of "${before_rss[@]}")
+    printf 'the earlier game, launched in turn: %d ms (%.2fx), %.1f MiB\n' \
+        "$before_ms" "$(ratio "$before_ms")" "$(mib "$before_kib")"
+fi
+[[ ${STARTUP_BENCH_LAUNCH_ONLY:-0} == 1 ]] && exit 0
 
 # Idle CPU over 10 s: first with the players panel up, then in a game waiting for the person.
 percent() { echo "$1 * 100 / ($(getconf CLK_TCK) * 10)" | bc -l; }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quorvane {
 
@@ -51,6 +52,23 @@ constexpr Square MakeSquare(int f, int r)
 
 // "E2" style name: the file as an upper-case letter and the rank digit. None gives "--".
 std::string SquareName(Square s);
+
+// "e2" style coordinate, as FEN, SAN and UCI write a square. None gives "-".
+std::string SquareText(Square s);
+
+// File 1 ... 8 of a file letter 'a' ... 'h'; 0 for any other character.
+constexpr int FileOfLetter(char c) { return (c >= 'a' && c <= 'h') ? c - 'a' + 1 : 0; }
+
+// Rank 1 ... 8 of a digit '1' ... '8'; 0 for any other character.
+constexpr int RankOfDigit(char c) { return (c >= '1' && c <= '8') ? c - '0' : 0; }
+
+// The square a coordinate names ("e2" -> E2); None for anything but a file letter followed by a
+// rank digit.
+constexpr Square ParseSquare(std::string_view text)
+{
+    return text.size() == 2 ? MakeSquare(FileOfLetter(text[0]), RankOfDigit(text[1]))
+                            : Square::None;
+}
 
 // Colour of a piece letter: 1 for an upper-case letter from 'B' to 'R' (white), 0 for a
 // lower-case letter from 'b' to 'r' (black), -1 for anything else (blank, '_', NUL ...).

@@ -1,6 +1,7 @@
 #include "chess/Fen.h"
 
 #include "chess/ChessGame.h"
+#include "chess/SpecialMoves.h"
 
 #include <algorithm>
 #include <cstring>
@@ -43,25 +44,15 @@ std::optional<FenError> ParsePlacement(const std::string& placement, std::string
 
 char At(const FenPosition& fen, Square s) { return fen.PositionText[size_t(Num(s) - 1)]; }
 
-// Whether the opponent's last move can have been a double step over the square: it lies on the
-// rank the side to move takes on (6 for White, 3 for Black), it is empty, and the opponent's pawn
-// stands in front of it. Any other square would let a pawn move diagonally onto an empty square
-// or onto its own piece.
 bool EnPassantPossible(const FenPosition& fen, Square s)
 {
-    const int file = SquareFile(s), rank = SquareRank(s);
-    if (fen.WhiteToMove)
-        return rank == 6 && At(fen, s) == ' ' && At(fen, MakeSquare(file, 5)) == 'p';
-    return rank == 3 && At(fen, s) == ' ' && At(fen, MakeSquare(file, 4)) == 'P';
+    const char opponentPawn = fen.WhiteToMove ? 'p' : 'P';
+    return EnPassantPossible(
+        s, fen.WhiteToMove, [&](Square q) { return At(fen, q) == ' '; },
+        [&](Square q) { return At(fen, q) == opponentPawn; });
 }
 
 constexpr size_t MaxCounterDigits = 6;
-
-std::string SquareText(Square s)
-{
-    if (s == Square::None) return "-";
-    return { char('a' + SquareFile(s) - 1), char('0' + SquareRank(s)) };
-}
 
 bool IsPawn(char c) { return c == 'P' || c == 'p'; }
 
@@ -117,10 +108,10 @@ std::optional<FenError> ParseFen(const std::string& text, FenPosition& out)
     }
     if (fields.size() > 3 && fields[3] != "-") {
         const std::string& ep = fields[3];
-        const bool ok
-            = ep.size() == 2 && ep[0] >= 'a' && ep[0] <= 'h' && (ep[1] == '3' || ep[1] == '6');
-        if (!ok) return FenError { "bad en passant square '" + ep + "'" };
-        const Square square = MakeSquare(ep[0] - 'a' + 1, ep[1] - '0');
+        const Square square = ParseSquare(ep);
+        const int rank = SquareRank(square);
+        if (square == Square::None || (rank != 3 && rank != 6))
+            return FenError { "bad en passant square '" + ep + "'" };
         if (EnPassantPossible(result, square)) result.EnPassant = square;
     }
     for (size_t i = 4; i < fields.size(); ++i) {

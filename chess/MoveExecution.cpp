@@ -1,5 +1,6 @@
 // ExecuteMove: the one path by which a move changes the game, with its events in a fixed order.
 #include "chess/ChessGame.h"
+#include "chess/SpecialMoves.h"
 
 namespace quorvane {
 
@@ -80,10 +81,9 @@ bool TChessGame::ExecuteMove(Square oldSq, Square newSq)
 
     // Step 10: en passant capture.
     if (newSq == previousEnPassant) {
-        Square victim = Square::None;
-        if (newRank == 6 && FBoardChars[n] == 'P') victim = MakeSquare(SquareFile(newSq), 5);
-        if (newRank == 3 && FBoardChars[n] == 'p') victim = MakeSquare(SquareFile(newSq), 4);
-        if (victim != Square::None) {
+        const bool whitePawn = FBoardChars[n] == 'P';
+        if ((whitePawn || FBoardChars[n] == 'p') && newRank == EnPassantRank(whitePawn)) {
+            const Square victim = EnPassantVictim(newSq, whitePawn);
             if (OnCapture) OnCapture(this, oldSq, newSq, FBoardChars[Num(victim)]);
             FBoardChars[Num(victim)] = ' ';
             RedrawSquare(victim);
@@ -171,19 +171,10 @@ void TChessGame::PromotePawn(Square square)
 
 void TChessGame::MoveRookForCastling(Square oldSq, Square newSq)
 {
-    const char king = FBoardChars[Num(newSq)];
-    Square rookFrom = Square::None, rookTo = Square::None;
-    char rook = ' ';
-    if (king == 'K' && oldSq == Square::E1) {
-        rook = 'R';
-        if (newSq == Square::G1) rookFrom = Square::H1, rookTo = Square::F1;
-        if (newSq == Square::C1) rookFrom = Square::A1, rookTo = Square::D1;
-    } else if (king == 'k' && oldSq == Square::E8) {
-        rook = 'r';
-        if (newSq == Square::G8) rookFrom = Square::H8, rookTo = Square::F8;
-        if (newSq == Square::C8) rookFrom = Square::A8, rookTo = Square::D8;
-    }
-    if (rookFrom == Square::None) return;
+    const CastlingRoute* route = CastlingByKingStep(oldSq, newSq);
+    if (!route || FBoardChars[Num(newSq)] != (route->White ? 'K' : 'k')) return;
+    const char rook = route->White ? 'R' : 'r';
+    const Square rookFrom = route->RookFrom, rookTo = route->RookTo;
     FBoardChars[Num(rookTo)] = rook;
     FBoardChars[Num(rookFrom)] = ' ';
     RedrawSquare(rookFrom);
@@ -194,30 +185,9 @@ void TChessGame::MoveRookForCastling(Square oldSq, Square newSq)
 
 void TChessGame::DropCastlingRights(Square sq)
 {
-    switch (sq) {
-    case Square::A8:
-        FCastlingAllowed.Exclude(BlackQueenSide);
-        break;
-    case Square::E8:
-        FCastlingAllowed.Exclude(BlackQueenSide);
-        FCastlingAllowed.Exclude(BlackKingSide);
-        break;
-    case Square::H8:
-        FCastlingAllowed.Exclude(BlackKingSide);
-        break;
-    case Square::A1:
-        FCastlingAllowed.Exclude(WhiteQueenSide);
-        break;
-    case Square::E1:
-        FCastlingAllowed.Exclude(WhiteQueenSide);
-        FCastlingAllowed.Exclude(WhiteKingSide);
-        break;
-    case Square::H1:
-        FCastlingAllowed.Exclude(WhiteKingSide);
-        break;
-    default:
-        break;
-    }
+    // A move from or to a king's or rook's home square: the rights that need the piece there go.
+    for (const CastlingRoute& route : CastlingRoutes)
+        if (sq == route.KingFrom || sq == route.RookFrom) FCastlingAllowed.Exclude(route.Right);
 }
 
 bool TChessGame::BothSidesLackMatingMaterial() const

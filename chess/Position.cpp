@@ -6,12 +6,6 @@
 
 namespace quorvane {
 
-std::string SquareName(Square s)
-{
-    if (s == Square::None) return "--";
-    return { char('A' + SquareFile(s) - 1), char('0' + SquareRank(s)) };
-}
-
 TChessGame::TChessGame()
 {
     FHistory.resize(1);

@@ -1,5 +1,6 @@
 // Move legality: the piece rules, castling, king attacks and the search for any legal move.
 #include "chess/ChessGame.h"
+#include "chess/SpecialMoves.h"
 
 #include <cstdlib>
 
@@ -139,46 +140,18 @@ bool TChessGame::KingMoveOk(Square oldSq, Square newSq) const
     return CastlingOk(oldSq, newSq);
 }
 
-namespace {
-
-struct CastlingCase {
-    bool White;
-    Square KingFrom, KingTo;
-    CanStillCastle Right;
-    Square RookSquare;
-    char RookLetter;
-    Square MustBeBlank[3];
-    Square NotAttacked[3];
-};
-
-constexpr Square X = Square::None;
-constexpr CastlingCase CastlingCases[4] = {
-    { true, Square::E1, Square::G1, WhiteKingSide, Square::H1, 'R', { Square::F1, Square::G1, X },
-        { Square::E1, Square::F1, Square::G1 } },
-    { true, Square::E1, Square::C1, WhiteQueenSide, Square::A1, 'R',
-        { Square::B1, Square::C1, Square::D1 }, { Square::E1, Square::D1, Square::C1 } },
-    { false, Square::E8, Square::G8, BlackKingSide, Square::H8, 'r', { Square::F8, Square::G8, X },
-        { Square::E8, Square::F8, Square::G8 } },
-    { false, Square::E8, Square::C8, BlackQueenSide, Square::A8, 'r',
-        { Square::B8, Square::C8, Square::D8 }, { Square::E8, Square::D8, Square::C8 } },
-};
-
-} // namespace
-
 bool TChessGame::CastlingOk(Square oldSq, Square newSq) const
 {
     const bool white = PieceColor(oldSq) == 1;
-    for (const CastlingCase& c : CastlingCases) {
-        if (c.White != white || c.KingFrom != oldSq || c.KingTo != newSq) continue;
-        if (!FCastlingAllowed.Has(c.Right)) return false;
-        if (FBoardChars[Num(c.RookSquare)] != c.RookLetter) return false;
-        for (Square s : c.MustBeBlank)
-            if (s != X && FBoardChars[Num(s)] != ' ') return false;
-        for (Square s : c.NotAttacked)
-            if (KingAttacked(white, c.KingFrom, s)) return false;
-        return true;
-    }
-    return false;
+    const CastlingRoute* route = CastlingByKingStep(oldSq, newSq);
+    if (!route || route->White != white) return false;
+    if (!FCastlingAllowed.Has(route->Right)) return false;
+    if (FBoardChars[Num(route->RookFrom)] != (white ? 'R' : 'r')) return false;
+    for (Square s : route->Between)
+        if (s != Square::None && FBoardChars[Num(s)] != ' ') return false;
+    for (Square s : KingPath(*route))
+        if (KingAttacked(white, route->KingFrom, s)) return false;
+    return true;
 }
 
 bool TChessGame::WhiteKingAttacked(Square oldSq, Square newSq) const
@@ -202,12 +175,10 @@ bool TChessGame::KingAttacked(bool white, Square oldSq, Square newSq) const
         const char moving = b[Num(oldSq)];
         b[Num(oldSq)] = ' ';
         b[Num(newSq)] = moving;
-        if (oldSq != newSq && newSq == FEnPassant) {
-            if (moving == 'P' && SquareRank(newSq) == 6)
-                b[Num(MakeSquare(SquareFile(newSq), 5))] = ' ';
-            else if (moving == 'p' && SquareRank(newSq) == 3)
-                b[Num(MakeSquare(SquareFile(newSq), 4))] = ' ';
-        }
+        const bool whitePawn = moving == 'P';
+        if (oldSq != newSq && newSq == FEnPassant && (whitePawn || moving == 'p')
+            && SquareRank(newSq) == EnPassantRank(whitePawn))
+            b[Num(EnPassantVictim(newSq, whitePawn))] = ' ';
     }
     auto at = [&b](int f, int r) { return b[Num(MakeSquare(f, r))]; };
 

@@ -14,8 +14,8 @@ constexpr char PromotionPieces[] = "qrbn";
 
 bool IsPawn(char c) { return c == 'P' || c == 'p'; }
 bool IsKing(char c) { return c == 'K' || c == 'k'; }
-bool IsFile(char c) { return c >= 'a' && c <= 'h'; }
-bool IsRank(char c) { return c >= '1' && c <= '8'; }
+bool IsFile(char c) { return FileOfLetter(c) != 0; }
+bool IsRank(char c) { return RankOfDigit(c) != 0; }
 
 char PieceAt(const FenPosition& p, Square s) { return p.PositionText[size_t(Num(s) - 1)]; }
 
@@ -47,12 +47,6 @@ int CheckKind(const FenPosition& p, const SanMove& m)
 }
 
 } // namespace
-
-std::string SanSquare(Square s)
-{
-    if (s == Square::None) return "-";
-    return { char('a' + SquareFile(s) - 1), char('0' + SquareRank(s)) };
-}
 
 std::vector<SanMove> LegalMoves(const FenPosition& position)
 {
@@ -101,10 +95,10 @@ std::string WriteSan(const FenPosition& position, const SanMove& move)
         san = SquareFile(move.To) == 7 ? "O-O" : "O-O-O";
     } else if (piece == 'P') {
         if (IsCapture(position, move)) {
-            san += SanSquare(move.From)[0];
+            san += SquareText(move.From)[0];
             san += 'x';
         }
-        san += SanSquare(move.To);
+        san += SquareText(move.To);
         if (move.Promotion) {
             san += '=';
             san += ToUpperAscii(move.Promotion);
@@ -120,11 +114,11 @@ std::string WriteSan(const FenPosition& position, const SanMove& move)
             sameFile = sameFile || SquareFile(m.From) == SquareFile(move.From);
             sameRank = sameRank || SquareRank(m.From) == SquareRank(move.From);
         }
-        const std::string from = SanSquare(move.From);
+        const std::string from = SquareText(move.From);
         if (rivals && (!sameFile || sameRank)) san += from[0];
         if (rivals && sameFile) san += from[1];
         if (IsCapture(position, move)) san += 'x';
-        san += SanSquare(move.To);
+        san += SquareText(move.To);
     }
     const int kind = CheckKind(position, move);
     if (kind == 2) san += '#';
@@ -177,15 +171,15 @@ std::optional<NotationError> ReadSan(
 
     if (s.size() < at + 2 || !IsFile(s[s.size() - 2]) || !IsRank(s.back()))
         return refuse("not a move");
-    const Square to = MakeSquare(s[s.size() - 2] - 'a' + 1, s.back() - '0');
+    const Square to = ParseSquare(std::string_view(s).substr(s.size() - 2));
     std::string middle = s.substr(at, s.size() - 2 - at);
     if (!middle.empty() && (middle.back() == 'x' || middle.back() == ':')) middle.pop_back();
     int fromFile = 0, fromRank = 0;
     for (char c : middle) {
         if (IsFile(c) && !fromFile && !fromRank)
-            fromFile = c - 'a' + 1;
+            fromFile = FileOfLetter(c);
         else if (IsRank(c) && !fromRank)
-            fromRank = c - '0';
+            fromRank = RankOfDigit(c);
         else
             return refuse("not a move");
     }

@@ -46,7 +46,4 @@ std::string WriteSan(const FenPosition& position, const SanMove& move);
 std::optional<NotationError> ReadSan(
     const FenPosition& position, const std::string& text, SanMove& out);
 
-// "e4" style name of a square, lower case; "-" for None.
-std::string SanSquare(Square s);
-
 } // namespace quorvane

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "chess/ChessTypes.h"
+#include "chess/SpecialMoves.h"
 
 #include <atomic>
 #include <chrono>
@@ -75,26 +76,28 @@ struct CastlingSquares {
     int NotAttacked[2];
 };
 
+// The engine's form of a castling route, made at compile time.
+constexpr CastlingSquares EngineCastling(const CastlingRoute& route)
+{
+    CastlingSquares c {};
+    c.Side = route.White ? White : Black;
+    c.Right = std::int32_t(1) << route.Right;
+    c.KingFrom = EngineSquare(route.KingFrom);
+    c.KingTo = EngineSquare(route.KingTo);
+    c.RookFrom = EngineSquare(route.RookFrom);
+    c.RookTo = EngineSquare(route.RookTo);
+    for (Square s : route.Between)
+        if (s != Square::None) c.MustBeEmpty[c.EmptyCount++] = EngineSquare(s);
+    c.NotAttacked[0] = EngineSquare(route.RookTo);
+    c.NotAttacked[1] = EngineSquare(route.KingTo);
+    return c;
+}
+
 // In the order the generator produces them: White king side, queen side, Black king side,
 // queen side.
-inline constexpr CastlingSquares CastlingTable[4] = {
-    { White, WhiteKingSideBit, EngineSquare(Square::E1), EngineSquare(Square::G1),
-        EngineSquare(Square::H1), EngineSquare(Square::F1),
-        { EngineSquare(Square::F1), EngineSquare(Square::G1), 0 }, 2,
-        { EngineSquare(Square::F1), EngineSquare(Square::G1) } },
-    { White, WhiteQueenSideBit, EngineSquare(Square::E1), EngineSquare(Square::C1),
-        EngineSquare(Square::A1), EngineSquare(Square::D1),
-        { EngineSquare(Square::B1), EngineSquare(Square::C1), EngineSquare(Square::D1) }, 3,
-        { EngineSquare(Square::C1), EngineSquare(Square::D1) } },
-    { Black, BlackKingSideBit, EngineSquare(Square::E8), EngineSquare(Square::G8),
-        EngineSquare(Square::H8), EngineSquare(Square::F8),
-        { EngineSquare(Square::F8), EngineSquare(Square::G8), 0 }, 2,
-        { EngineSquare(Square::F8), EngineSquare(Square::G8) } },
-    { Black, BlackQueenSideBit, EngineSquare(Square::E8), EngineSquare(Square::C8),
-        EngineSquare(Square::A8), EngineSquare(Square::D8),
-        { EngineSquare(Square::B8), EngineSquare(Square::C8), EngineSquare(Square::D8) }, 3,
-        { EngineSquare(Square::C8), EngineSquare(Square::D8) } },
-};
+inline constexpr CastlingSquares CastlingTable[4]
+    = { EngineCastling(CastlingRoutes[0]), EngineCastling(CastlingRoutes[1]),
+          EngineCastling(CastlingRoutes[2]), EngineCastling(CastlingRoutes[3]) };
 
 // The castling move whose king goes to that square, or nullptr.
 constexpr const CastlingSquares* CastlingTo(int kingTo)
@@ -268,6 +271,8 @@ public:
     std::uint64_t DiagonalLines[64];
     std::uint64_t StraightLines[64];
     std::uint64_t Between[64][64];
+    // The ray (0 ... 7, in the queen's order of directions) on which t lies from s, or -1.
+    std::int8_t RayFrom[64][64];
     bool RayDiagonal[8];
     bool RayUp[8];
     // The ray of each direction of a piece (for the sliders: Ray's index of Directions[p][i]).
@@ -277,12 +282,22 @@ public:
     static int LowestSquare(std::uint64_t bits) { return __builtin_ctzll(bits); }
     static int HighestSquare(std::uint64_t bits) { return 63 - __builtin_clzll(bits); }
 
+    // The side to move is in check and has exactly one king (on that square). The squares where
+    // a piece other than the king may end the check: the only checking piece's and those between
+    // it and the king; none in a double check. Worked out once per ply.
+    std::uint64_t EvasionSquares(int king);
+    // The order in which the picks of the current ply from first on (PickBestMove, nothing
+    // picked yet from first on) would reach the moves that may end the check (a king move, en
+    // passant, or a move to one of the evasion squares), where it can be told without picking:
+    // writes their move stack indices to order and returns their count, or -1.
+    int EvasionOrder(int first, std::uint64_t evasions, int king, int* order) const;
+
 private:
     void BuildAttackMasks();
     void RebuildBitboards();
-    void MakeMove(std::uint32_t move);
+    // Inlined into DoMove, its only caller on the search's path.
+    __attribute__((always_inline)) inline void MakeMove(std::uint32_t move);
     bool LeavesKingAttacked(int from, int to, int flags) const;
-    std::uint64_t EvasionSquares(int king);
     // SquareAttacked by the pieces of that colour on the kept squares, over the given occupied
     // squares.
     bool AttackedThrough(
@@ -312,23 +327,31 @@ private:
         PlacementScore[color] += ScoreTable[color][piece][s];
     }
 
-    // The pawn terms of the evaluation depend on the pawns alone and change in few moves: the
-    // last ones of each ply are kept with the pawn sets they were worked out for (a ply takes
-    // them over from the ply before when its pawns are the same), and forgotten with every new
-    // ScoreTable.
+    // The pawn terms of the evaluation depend on the pawns alone and recur all through a
+    // search: they are kept in a table by the two pawn sets (an entry answers only for exactly
+    // its own sets), and forgotten with every new ScoreTable.
     struct PawnStructure {
         std::uint64_t Pawns[2]; // both full: nothing kept
         std::int32_t Score[2]; // doubled, isolated and passed pawns, per colour
         std::uint8_t Files[2]; // bit f: the colour has a pawn on file f
     };
-    const PawnStructure& PawnTerms();
+    const PawnStructure& PawnTerms()
+    {
+        const std::uint64_t white = PieceBits[White][Pawn], black = PieceBits[Black][Pawn];
+        const std::uint64_t key = (white ^ (black * 0x9E3779B97F4A7C15ull)) * 0xD6E8FEB86659FD93ull;
+        PawnStructure& p = FPawnTable[key >> (64 - PawnTableBits)];
+        if (p.Pawns[White] != white || p.Pawns[Black] != black) WorkOutPawnTerms(p);
+        return p;
+    }
+    // Fills the entry for the board's pawn sets.
+    void WorkOutPawnTerms(PawnStructure& p);
     void ForgetPawnTerms();
-    PawnStructure FPawnsAt[MaxPly];
+    static constexpr int PawnTableBits = 11;
+    PawnStructure FPawnTable[1 << PawnTableBits];
 
     // True when a node at the current ply has no room left in the per-ply tables or the move
     // stack: the search then scores it statically instead of going deeper.
     bool AtTableLimit() const;
-    template <bool CapturesOnly> void Generate();
     // The move loop shared by AlphaBeta (with history) and QuiescenceSearch (without).
     template <bool Quiescence>
     std::int32_t SearchMoves(

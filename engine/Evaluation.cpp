@@ -126,7 +126,7 @@ void TChessEngine::BuildScoreTables()
 
 void TChessEngine::ForgetPawnTerms()
 {
-    for (PawnStructure& p : FPawnsAt)
+    for (PawnStructure& p : FPawnTable)
         p = { { ~std::uint64_t(0), ~std::uint64_t(0) }, { 0, 0 }, { 0, 0 } };
 }
 
@@ -167,19 +167,9 @@ int CountOf(std::uint64_t bits)
 
 } // namespace
 
-const TChessEngine::PawnStructure& TChessEngine::PawnTerms()
+void TChessEngine::WorkOutPawnTerms(PawnStructure& p)
 {
     const std::uint64_t white = PieceBits[White][Pawn], black = PieceBits[Black][Pawn];
-    PawnStructure& p = FPawnsAt[Ply];
-    if (p.Pawns[White] == white && p.Pawns[Black] == black) return p;
-    if (Ply > 0) {
-        const PawnStructure& parent = FPawnsAt[Ply - 1];
-        if (parent.Pawns[White] == white && parent.Pawns[Black] == black) {
-            p = parent;
-            return p;
-        }
-    }
-
     p.Pawns[White] = white;
     p.Pawns[Black] = black;
     p.Files[White] = FilesOf(white);
@@ -204,7 +194,6 @@ const TChessEngine::PawnStructure& TChessEngine::PawnTerms()
             score += 2 * ScoreTable[c][Pawn][LowestSquare(bits)];
         p.Score[c] = score;
     }
-    return p;
 }
 
 // Material and placement are kept up to date move by move, the pawn terms worked out from the
@@ -214,15 +203,15 @@ std::int32_t TChessEngine::EvaluatePosition()
     const PawnStructure& pawns = PawnTerms();
     std::int32_t score[2] = { PlacementScore[White] + pawns.Score[White],
         PlacementScore[Black] + pawns.Score[Black] };
+    // Rooks on files without a pawn of their own, and those also without the opponent's.
+    const std::uint64_t open
+        = SquaresOnFiles(~std::uint32_t(pawns.Files[White] | pawns.Files[Black]));
     for (int c = White; c <= Black; ++c) {
-        const int o = c ^ 1;
-        for (std::uint64_t bits = PieceBits[c][Rook]; bits; bits &= bits - 1) {
-            const int f = LowestSquare(bits) % 8;
-            if (!(pawns.Files[c] >> f & 1)) {
-                score[c] += RookWithoutOwnPawn;
-                if (!(pawns.Files[o] >> f & 1)) score[c] += RookOnOpenFile;
-            }
-        }
+        const std::uint64_t halfOpen
+            = PieceBits[c][Rook] & SquaresOnFiles(~std::uint32_t(pawns.Files[c]));
+        if (halfOpen)
+            score[c] += RookWithoutOwnPawn * CountOf(halfOpen)
+                + RookOnOpenFile * CountOf(halfOpen & open);
     }
     return score[SideToMove] - score[Opponent];
 }

@@ -149,16 +149,13 @@ void TChessEngine::LoadPosition()
     }
 
     // An en passant square is kept only where the last move can have been a double step of
-    // the opponent's pawn: on the rank behind that pawn as seen by the side to move (rank 6 for
-    // White, rank 3 for Black), empty, with the opponent's pawn in front of it. Any other square
-    // would let a pawn move diagonally onto an empty square, or take its own piece.
-    EpSquare = EngineSquare(*FFields.EnPassant);
-    if (EpSquare != -1) {
-        const int pawnSquare = SideToMove == White ? EpSquare + 8 : EpSquare - 8;
-        const bool possible = RankOf(EpSquare) == (SideToMove == White ? 6 : 3)
-            && SquarePiece[EpSquare] == NoPiece && at(pawnSquare, Opponent, Pawn);
-        if (!possible) EpSquare = -1;
-    }
+    // the opponent's pawn.
+    const Square ep = *FFields.EnPassant;
+    const bool epPossible = EnPassantPossible(
+        ep, SideToMove == White,
+        [this](Square s) { return SquarePiece[EngineSquare(s)] == NoPiece; },
+        [&](Square s) { return at(EngineSquare(s), Opponent, Pawn); });
+    EpSquare = epPossible ? EngineSquare(ep) : -1;
 
     HalfMoveClock = 0;
     Ply = 0;
@@ -167,21 +164,136 @@ void TChessEngine::LoadPosition()
     std::memset(EvasionKnown, 0, sizeof EvasionKnown);
 }
 
-void TChessEngine::GenerateAllMoves() { Generate<false>(); }
-
-void TChessEngine::GenerateCaptures() { Generate<true>(); }
-
-template <bool CapturesOnly> void TChessEngine::Generate()
+// The captures and promotions of the full generation, in its order and with its scores, found
+// from the bit sets: only pawns that can take or promote are looked at, and a slider's captures
+// are the opponent's pieces on its lines with nothing between, in the order of its directions
+// (every slider's directions come in the queen's order of rays).
+void TChessEngine::GenerateCaptures()
 {
-    PlyEndMove[Ply] = PlyFirstMove[Ply];
     FOrder[Ply].Base = -1;
+    EngineMove* m = MoveStack + PlyFirstMove[Ply];
+    const EngineColor side = SideToMove;
+    const int forward = side == White ? -8 : 8;
+    const int towardsA = side == White ? -9 : 7;
+    const int towardsH = side == White ? -7 : 9;
+    const std::uint64_t own = ColorBits[side], opponent = ColorBits[Opponent];
+    const std::uint64_t occupied = own | opponent;
+    auto capture = [&](int from, int to, int attacker) {
+        m->From = std::uint8_t(from);
+        m->To = std::uint8_t(to);
+        m->Promote = 0;
+        m->Flags = std::uint8_t(attacker == Pawn ? PawnCapture : PieceCapture);
+        m->Score = CaptureOrderBase + 10 * SquarePiece[to] - attacker;
+        ++m;
+    };
+    auto promotions = [&](int from, int to, int flags) {
+        for (int piece = Knight; piece <= Queen; ++piece) {
+            m->From = std::uint8_t(from);
+            m->To = std::uint8_t(to);
+            m->Promote = std::uint8_t(piece);
+            m->Flags = std::uint8_t(flags | MovePromote);
+            m->Score = CaptureOrderBase + 10 * piece;
+            ++m;
+        }
+    };
+
+    // The pawns with a capture towards the a-file or the h-file, and those about to promote (a
+    // pawn on its last rank goes nowhere).
+    constexpr std::uint64_t FileA = 0x0101010101010101ull, FileH = FileA << 7;
+    constexpr std::uint64_t Rank8 = 0xFFull, Rank1 = Rank8 << 56;
+    const std::uint64_t pawns = PieceBits[side][Pawn] & ~(side == White ? Rank8 : Rank1);
+    const std::uint64_t takeA = side == White ? (opponent << 9) & ~FileA : (opponent >> 7) & ~FileA;
+    const std::uint64_t takeH = side == White ? (opponent << 7) & ~FileH : (opponent >> 9) & ~FileH;
+    const std::uint64_t seventh = side == White ? Rank8 << 8 : Rank1 >> 8;
+    const std::uint64_t activePawns = pawns & (takeA | takeH | seventh);
+
+    for (std::uint64_t pieces = (own & ~PieceBits[side][Pawn]) | activePawns; pieces;
+         pieces &= pieces - 1) {
+        const int s = LowestSquare(pieces);
+        const EnginePiece p = SquarePiece[s];
+        if (p == Pawn) {
+            const bool a = takeA & Bit(s), h = takeH & Bit(s);
+            if (seventh & Bit(s)) {
+                if (a) promotions(s, s + towardsA, PawnCapture);
+                if (h) promotions(s, s + towardsH, PawnCapture);
+                if (!(occupied & Bit(s + forward))) promotions(s, s + forward, PawnPush);
+            } else {
+                if (a) capture(s, s + towardsA, Pawn);
+                if (h) capture(s, s + towardsH, Pawn);
+            }
+        } else if (p == Knight || p == King) {
+            for (std::uint64_t t = LeaperReach[p][s] & opponent; t; t &= t - 1)
+                capture(s, LowestSquare(t), p);
+        } else {
+            const std::uint64_t lines = p == Bishop ? DiagonalLines[s]
+                : p == Rook                         ? StraightLines[s]
+                                                    : KingLines[s];
+            std::uint64_t targets = lines & opponent;
+            if (!targets) continue;
+            // The nearest piece of each ray is the one with nothing between; one per ray.
+            int onRay[8];
+            unsigned rays = 0;
+            for (; targets; targets &= targets - 1) {
+                const int t = LowestSquare(targets);
+                if (Between[s][t] & occupied) continue;
+                const int d = RayFrom[s][t];
+                onRay[d] = t;
+                rays |= 1u << d;
+            }
+            for (; rays; rays &= rays - 1)
+                capture(s, onRay[__builtin_ctz(rays)], p);
+        }
+    }
+    PlyEndMove[Ply] = int(m - MoveStack);
+
+    if (EpSquare != -1) {
+        // The own pawns that stand beside the pawn which has just passed the square.
+        const int e = EpSquare;
+        auto ownPawn = [this](int s) {
+            return s >= 0 && s < 64 && SquareColor[s] == SideToMove && SquarePiece[s] == Pawn;
+        };
+        if (FileOf(e) != 0 && ownPawn(e - towardsH)) AddMove(e - towardsH, e, EnPassantCapture);
+        if (FileOf(e) != 7 && ownPawn(e - towardsA)) AddMove(e - towardsA, e, EnPassantCapture);
+    }
+
+    PlyFirstMove[Ply + 1] = PlyEndMove[Ply];
+}
+
+void TChessEngine::GenerateAllMoves()
+{
+    FOrder[Ply].Base = -1;
+    EngineMove* m = MoveStack + PlyFirstMove[Ply];
+    const EngineColor side = SideToMove;
     // Forward is towards lower square numbers for White, higher for Black; the capture
     // towards the a-file is one step less (White) or more (Black) than straight on.
-    const int forward = SideToMove == White ? -8 : 8;
-    const int towardsA = SideToMove == White ? -9 : 7;
-    const int towardsH = SideToMove == White ? -7 : 9;
-    const std::uint64_t own = ColorBits[SideToMove], opponent = ColorBits[Opponent];
+    const int forward = side == White ? -8 : 8;
+    const int towardsA = side == White ? -9 : 7;
+    const int towardsH = side == White ? -7 : 9;
+    const std::uint64_t own = ColorBits[side], opponent = ColorBits[Opponent];
     const std::uint64_t occupied = own | opponent;
+    auto add = [&](int from, int to, int flags, std::int32_t score) {
+        m->From = std::uint8_t(from);
+        m->To = std::uint8_t(to);
+        m->Promote = 0;
+        m->Flags = std::uint8_t(flags);
+        m->Score = score;
+        ++m;
+    };
+    auto capture = [&](int from, int to, int attacker) {
+        add(from, to, attacker == Pawn ? PawnCapture : PieceCapture,
+            CaptureOrderBase + 10 * SquarePiece[to] - attacker);
+    };
+    auto quiet = [&](int from, int to, int flags) { add(from, to, flags, History[from][to]); };
+    auto promotions = [&](int from, int to, int flags) {
+        for (int piece = Knight; piece <= Queen; ++piece) {
+            m->From = std::uint8_t(from);
+            m->To = std::uint8_t(to);
+            m->Promote = std::uint8_t(piece);
+            m->Flags = std::uint8_t(flags | MovePromote);
+            m->Score = CaptureOrderBase + 10 * piece;
+            ++m;
+        }
+    };
     // The side's pieces in square order, 0 ... 63; each piece's moves in the order of its
     // directions, outward along each (a knight's and a king's directions reach their squares
     // in square order).
@@ -190,28 +302,33 @@ template <bool CapturesOnly> void TChessEngine::Generate()
         const EnginePiece p = SquarePiece[s];
         if (p == Pawn) {
             const int rank = RankOf(s);
-            if (rank == LastRank(SideToMove)) continue; // nowhere to go
-            if (FileOf(s) != 0 && (opponent & Bit(s + towardsA)))
-                AddMove(s, s + towardsA, PawnCapture);
-            if (FileOf(s) != 7 && (opponent & Bit(s + towardsH)))
-                AddMove(s, s + towardsH, PawnCapture);
-            if (occupied & Bit(s + forward)) continue;
-            if (!CapturesOnly) {
-                AddMove(s, s + forward, PawnPush);
-                // Two squares only from the pawn's own second rank: a pawn standing on its
-                // first rank (a set-up position) moves one square.
-                if (rank == SecondRank(SideToMove) && !(occupied & Bit(s + 2 * forward)))
-                    AddMove(s, s + 2 * forward, PawnDoublePush);
-            } else if (rank == SeventhRank(SideToMove)) {
-                AddMove(s, s + forward, PawnPush);
+            if (rank == LastRank(side)) continue; // nowhere to go
+            const bool a = FileOf(s) != 0 && (opponent & Bit(s + towardsA));
+            const bool h = FileOf(s) != 7 && (opponent & Bit(s + towardsH));
+            const bool push = !(occupied & Bit(s + forward));
+            if (rank == SeventhRank(side)) {
+                if (a) promotions(s, s + towardsA, PawnCapture);
+                if (h) promotions(s, s + towardsH, PawnCapture);
+                if (push) promotions(s, s + forward, PawnPush);
+                continue;
             }
+            if (a) capture(s, s + towardsA, Pawn);
+            if (h) capture(s, s + towardsH, Pawn);
+            if (!push) continue;
+            quiet(s, s + forward, PawnPush);
+            // Two squares only from the pawn's own second rank: a pawn standing on its first
+            // rank (a set-up position) moves one square.
+            if (rank == SecondRank(side) && !(occupied & Bit(s + 2 * forward)))
+                quiet(s, s + 2 * forward, PawnDoublePush);
             continue;
         }
-        if (!SlidingPiece[p]) {
-            const std::uint64_t targets = LeaperReach[p][s] & (CapturesOnly ? opponent : ~own);
-            for (std::uint64_t t = targets; t; t &= t - 1) {
+        if (p == Knight || p == King) {
+            for (std::uint64_t t = LeaperReach[p][s] & ~own; t; t &= t - 1) {
                 const int to = LowestSquare(t);
-                AddMove(s, to, (opponent & Bit(to)) ? PieceCapture : QuietMove);
+                if (opponent & Bit(to))
+                    capture(s, to, p);
+                else
+                    quiet(s, to, QuietMove);
             }
             continue;
         }
@@ -219,27 +336,29 @@ template <bool CapturesOnly> void TChessEngine::Generate()
             const int d = SliderRay[p][i];
             const std::uint64_t ray = Ray[d][s];
             const std::uint64_t blockers = ray & occupied;
-            const int nearest = !blockers ? -1
-                : RayUp[d]                ? LowestSquare(blockers)
-                                          : HighestSquare(blockers);
-            if (!CapturesOnly) {
+            if (RayUp[d]) {
                 // The empty squares up to the nearest piece, outward.
-                std::uint64_t empty = nearest < 0 ? ray : ray & ~Ray[d][nearest] & ~Bit(nearest);
+                const int nearest = blockers ? LowestSquare(blockers) : -1;
+                std::uint64_t empty = nearest < 0 ? ray : ray & (Bit(nearest) - 1);
+                for (; empty; empty &= empty - 1)
+                    quiet(s, LowestSquare(empty), QuietMove);
+                if (nearest >= 0 && (opponent & Bit(nearest))) capture(s, nearest, p);
+            } else {
+                const int nearest = blockers ? HighestSquare(blockers) : -1;
+                std::uint64_t empty = nearest < 0 ? ray : ray & ~(Bit(nearest + 1) - 1);
                 while (empty) {
-                    const int to = RayUp[d] ? LowestSquare(empty) : HighestSquare(empty);
+                    const int to = HighestSquare(empty);
                     empty &= ~Bit(to);
-                    AddMove(s, to, QuietMove);
+                    quiet(s, to, QuietMove);
                 }
+                if (nearest >= 0 && (opponent & Bit(nearest))) capture(s, nearest, p);
             }
-            if (nearest >= 0 && (opponent & Bit(nearest))) AddMove(s, nearest, PieceCapture);
         }
     }
+    PlyEndMove[Ply] = int(m - MoveStack);
 
-    if (!CapturesOnly) {
-        for (const CastlingSquares& c : CastlingTable)
-            if (c.Side == SideToMove && (CastleRights & c.Right))
-                AddMove(c.KingFrom, c.KingTo, CastlingMove);
-    }
+    for (const CastlingSquares& c : CastlingTable)
+        if (c.Side == side && (CastleRights & c.Right)) AddMove(c.KingFrom, c.KingTo, CastlingMove);
 
     if (EpSquare != -1) {
         // The own pawns that stand beside the pawn which has just passed the square.
@@ -557,11 +676,13 @@ void TChessEngine::BuildAttackMasks()
     }
     // The squares between two squares on one line.
     std::memset(Between, 0, sizeof Between);
+    std::memset(RayFrom, -1, sizeof RayFrom);
     for (int s = 0; s < 64; ++s)
         for (int d = 0; d < 8; ++d)
             for (std::uint64_t bits = Ray[d][s]; bits; bits &= bits - 1) {
                 const int t = LowestSquare(bits);
                 Between[s][t] = Ray[d][s] & ~Ray[d][t] & ~Bit(t);
+                RayFrom[s][t] = std::int8_t(d);
             }
     // A slider's directions as rays, in its own order of directions.
     std::memset(SliderRay, 0, sizeof SliderRay);

@@ -162,11 +162,15 @@ template <bool Quiescence>
 std::int32_t TChessEngine::SearchMoves(
     std::int32_t alpha, std::int32_t beta, std::int32_t depth, bool& legal, bool& cutoff)
 {
-    for (int i = PlyFirstMove[Ply]; i < PlyEndMove[Ply]; ++i) {
-        if (!Quiescence && StopRequested.load(std::memory_order_relaxed)) break;
-        PickBestMove(i);
-        const std::uint32_t move = MoveStack[i].Code();
-        if (!DoMove(move)) continue;
+    // In check, most moves neither move the king nor end the check: DoMove would refuse them,
+    // they are passed over here (they still take their turn in the order).
+    const std::uint64_t kings = PieceBits[SideToMove][King];
+    const bool evading = CheckAtPly[Ply] == 1 && kings && !(kings & (kings - 1));
+    const int king = kings ? LowestSquare(kings) : -1;
+    const std::uint64_t evasions = evading ? EvasionSquares(king) : ~std::uint64_t(0);
+    // Tries a move; true on a cut-off.
+    auto tryMove = [&](std::uint32_t move) {
+        if (!DoMove(move)) return false;
         legal = true;
         const std::int32_t x
             = Quiescence ? -QuiescenceSearch(-beta, -alpha) : -AlphaBeta(-beta, -alpha, depth - 1);
@@ -175,13 +179,77 @@ std::int32_t TChessEngine::SearchMoves(
             if (!Quiescence) History[MoveFrom(move)][MoveTo(move)] += depth;
             if (x >= beta) {
                 cutoff = true;
-                return beta;
+                alpha = beta;
+                return true;
             }
             alpha = x;
             StoreBestLine(move);
         }
+        return false;
+    };
+    const int first = PlyFirstMove[Ply];
+    for (int i = first; i < PlyEndMove[Ply]; ++i) {
+        if (!Quiescence && StopRequested.load(std::memory_order_relaxed)) break;
+        if (Quiescence && evading && i == first + 1) {
+            // Past the first pick, the rest of the order of the moves that may end the check
+            // is mostly told without picking the others.
+            int order[MaxMovesInPosition];
+            const int count = EvasionOrder(i, evasions, king, order);
+            if (count >= 0) {
+                for (int k = 0; k < count; ++k)
+                    if (tryMove(MoveStack[order[k]].Code())) return beta;
+                return alpha;
+            }
+        }
+        PickBestMove(i);
+        const EngineMove& m = MoveStack[i];
+        if (!(evasions & Bit(m.To)) && m.From != king && !(m.Flags & MoveEnPassant)) continue;
+        if (tryMove(m.Code())) return beta;
     }
     return alpha;
+}
+
+// The best-first order of the picks (PickBestMove) from first on, restricted to the moves that
+// may end the check, without picking the others, where it can be told from the scores and
+// generation order alone: the picks take the moves by score, highest first, and moves of equal
+// score by where they stand when their turn comes; a move only changes place when a pick of a
+// higher score takes its place, which cannot happen to one standing at or after the number of moves
+// scored higher. So when every such move that shares its score with another stands there, the order
+// is by score, then by generation. Returns the count written to order (indices into the move
+// stack), or -1 when the picks have to be followed one by one.
+int TChessEngine::EvasionOrder(int first, std::uint64_t evasions, int king, int* order) const
+{
+    const int n = PlyEndMove[Ply] - first;
+    const EngineMove* moves = MoveStack + first;
+    int count = 0;
+    for (int r = 0; r < n; ++r) {
+        const EngineMove& m = moves[r];
+        order[count] = r;
+        count += (evasions >> m.To & 1) | (m.From == king) | ((m.Flags & MoveEnPassant) != 0);
+    }
+    // By score, highest first, equal scores in generation order.
+    for (int k = 1; k < count; ++k) {
+        const int r = order[k];
+        const std::int32_t score = moves[r].Score;
+        int j = k;
+        for (; j > 0 && moves[order[j - 1]].Score < score; --j)
+            order[j] = order[j - 1];
+        order[j] = r;
+    }
+    // Each run of equal scores: its first move stands first in generation order.
+    for (int k = 0; k + 1 < count; ++k) {
+        const std::int32_t score = moves[order[k]].Score;
+        if (moves[order[k + 1]].Score != score) continue;
+        int higher = 0;
+        for (int r = 0; r < n; ++r)
+            higher += moves[r].Score > score;
+        if (order[k] < higher) return -1;
+        while (k + 1 < count && moves[order[k + 1]].Score == score)
+            ++k;
+    }
+    for (int k = 0; k < count; ++k)
+        order[k] += first;
+    return count;
 }
 
 void TChessEngine::StoreBestLine(std::uint32_t move)
@@ -266,26 +334,45 @@ void TChessEngine::PickBestMove(int i)
     }
 }
 
+// A node holds few distinct scores (one or two history counts and a few capture scores): the
+// groups are found by their scores, then put in order.
 void TChessEngine::SortIntoGroups(int first, int n)
 {
     MoveOrder& order = FOrder[Ply];
-    std::int64_t keys[64];
-    for (int r = 0; r < n; ++r)
-        keys[r] = std::int64_t(MoveStack[first + r].Score) * 64 + r;
-    std::sort(keys, keys + n, [](std::int64_t a, std::int64_t b) { return a > b; });
+    std::int32_t values[64];
+    std::uint64_t members[64];
+    int count = 0, last = 0;
+    for (int r = 0; r < n; ++r) {
+        const std::int32_t s = MoveStack[first + r].Score;
+        if (count == 0 || values[last] != s) {
+            last = 0;
+            while (last < count && values[last] != s)
+                ++last;
+            if (last == count) {
+                values[count] = s;
+                members[count++] = 0;
+            }
+        }
+        members[last] |= Bit(r);
+    }
+    // Highest score first (the scores differ).
+    for (int g = 1; g < count; ++g) {
+        const std::int32_t v = values[g];
+        const std::uint64_t m = members[g];
+        int k = g;
+        for (; k > 0 && values[k - 1] < v; --k) {
+            values[k] = values[k - 1];
+            members[k] = members[k - 1];
+        }
+        values[k] = v;
+        members[k] = m;
+    }
     order.Base = first;
     order.Current = 0;
-    int group = -1;
-    std::int32_t score = 0;
-    for (int k = 0; k < n; ++k) {
-        const int r = int(keys[k] & 63);
-        const std::int32_t s = MoveStack[first + r].Score;
-        if (group < 0 || s != score) {
-            order.Members[++group] = 0;
-            score = s;
-        }
-        order.Members[group] |= Bit(r);
-        order.GroupOf[r] = std::int8_t(group);
+    for (int g = 0; g < count; ++g) {
+        order.Members[g] = members[g];
+        for (std::uint64_t bits = members[g]; bits; bits &= bits - 1)
+            order.GroupOf[LowestSquare(bits)] = std::int8_t(g);
     }
 }
 

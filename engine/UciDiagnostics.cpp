@@ -8,15 +8,6 @@
 
 namespace quorvane {
 
-namespace {
-
-std::string SquareText(Square s)
-{
-    return { char('a' + SquareFile(s) - 1), char('0' + SquareRank(s)) };
-}
-
-} // namespace
-
 // Counts per root move, in generation order, on the worker thread.
 void TUciEngine::PerftJob(int depth)
 {
@@ -78,8 +69,7 @@ void TUciEngine::Display()
     out << "Position text: \"" << text << "\"\n";
     out << "Side to move: " << (FGame.WhiteToMove() ? "white" : "black") << '\n';
     out << "Castling: " << CastlingText(FGame.CastlingAllowed()) << '\n';
-    out << "En passant: "
-        << (FGame.EnPassant() == Square::None ? "-" : SquareText(FGame.EnPassant())) << '\n';
+    out << "En passant: " << SquareText(FGame.EnPassant()) << '\n';
     out << "Fen: " << ToFen(FGame);
     Say(out.str());
 }

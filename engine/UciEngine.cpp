@@ -53,11 +53,6 @@ bool ParseNumber(const std::string& text, std::int64_t& out)
     return true;
 }
 
-std::string SquareText(int engineSquare)
-{
-    return { char('a' + FileOf(engineSquare)), char('0' + RankOf(engineSquare)) };
-}
-
 enum class LineRead { Line, TooLong, End };
 
 // Reads up to the next newline. A line longer than the limit is not kept: the rest of it is
@@ -91,7 +86,8 @@ LineRead ReadLine(std::istream& in, std::string& line, std::size_t limit)
 
 std::string MoveText(std::uint32_t code)
 {
-    std::string text = SquareText(MoveFrom(code)) + SquareText(MoveTo(code));
+    std::string text
+        = SquareText(RulesSquare(MoveFrom(code))) + SquareText(RulesSquare(MoveTo(code)));
     const int promote = MovePromoteOf(code);
     if (promote >= Knight && promote <= Queen) text += "nbrq"[promote - 1];
     return text;
@@ -240,13 +236,13 @@ void TUciEngine::Position(const std::vector<std::string>& words)
 
 bool TUciEngine::PlayListMove(const std::string& m)
 {
-    const bool shaped = (m.size() == 4 || m.size() == 5) && m[0] >= 'a' && m[0] <= 'h'
-        && m[1] >= '1' && m[1] <= '8' && m[2] >= 'a' && m[2] <= 'h' && m[3] >= '1' && m[3] <= '8'
-        && (m.size() == 4 || std::string("qrbn").find(m[4]) != std::string::npos);
-    if (!shaped) return false;
-    const Square from = MakeSquare(m[0] - 'a' + 1, m[1] - '0');
-    const Square to = MakeSquare(m[2] - 'a' + 1, m[3] - '0');
-    FGame.SetPromotionPiece(m.size() == 5 ? m[4] : 'q');
+    if (m.size() != 4 && m.size() != 5) return false;
+    const Square from = ParseSquare(m.substr(0, 2));
+    const Square to = ParseSquare(m.substr(2, 2));
+    const bool promotion = m.size() == 5;
+    if (from == Square::None || to == Square::None) return false;
+    if (promotion && std::string("qrbn").find(m[4]) == std::string::npos) return false;
+    FGame.SetPromotionPiece(promotion ? m[4] : 'q');
     if (FGame.ExecuteMove(from, to)) return true;
     if (!FGame.IsThreefold()) return false;
     // The rules refuse every move once a position has occurred three times, but the GUI keeps

@@ -1,7 +1,7 @@
 // Games in and out of the window: copying the game and the position, pasting a FEN or a PGN, a
 // game file at start, the move list's menu, and the keyboard shortcuts.
 #include "app/MainWindow.h"
-#include "board/BoardTestSupport.h"
+#include "support/BoardTestSupport.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,11 +2,11 @@
 // answers to the board's events, the music calls, skins, printing and shut-down. Services are
 // recording doubles; the settings file and the program folder are temporary.
 #include "app/MainWindow.h"
-#include "CaptionContrast.h"
 #include "app/TimeText.h"
-#include "board/BoardTestSupport.h"
 #include "frame/WindowDragArea.h"
 #include "profile/ProfileFile.h"
+#include "support/BoardTestSupport.h"
+#include "support/CaptionContrast.h"
 
 #include <QCheckBox>
 #include <QComboBox>

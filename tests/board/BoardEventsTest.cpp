@@ -1,6 +1,6 @@
 // The toolkit's events of the board (mouse, click, drag and drop) with their arguments and
 // order, the drag cursor and the drag mode.
-#include "BoardTestSupport.h"
+#include "support/BoardTestSupport.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
 // The board on a screen of two device pixels per pixel (a desktop at 200 %): its picture holds
 // every device pixel, and the pieces are drawn at that resolution, as sharp as at 1.
-#include "BoardTestSupport.h"
+#include "support/BoardTestSupport.h"
 
 #include <QtGlobal>
 

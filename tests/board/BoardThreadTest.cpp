@@ -1,6 +1,6 @@
 // The board's surface and its search thread: properties, the computer's moves arriving on the
 // window thread, stopping, the custom engine, idling, and destruction during a search.
-#include "BoardTestSupport.h"
+#include "support/BoardTestSupport.h"
 
 #include <sys/resource.h>
 
@@ -253,10 +253,15 @@ TEST(BoardThread, StopThinkingDuringADeepSearchReturnsPromptlyWithoutAMove)
     EXPECT_EQ(moves, 0);
     EXPECT_TRUE(b->WhiteToMove());
 
-    // A stop on a parked thread returns at once.
+    // A stop on a parked thread neither wakes it nor waits for a search: no cycle runs and the
+    // thread stays parked. The bound only catches a wait that would never end, so it holds on a
+    // loaded machine and under the thread sanitizer too.
+    const std::uint64_t cycles = b->SearchThread()->Cycles;
     const auto again = Clock::now();
     b->StopThinking();
-    EXPECT_LT(Clock::now() - again, std::chrono::milliseconds(100));
+    EXPECT_LT(Clock::now() - again, std::chrono::seconds(2));
+    EXPECT_EQ(b->SearchThread()->Cycles.load(), cycles);
+    EXPECT_TRUE(b->SearchThread()->IsParked());
 }
 
 TEST(BoardThread, AHandlerThatStopsTheComputerDuringItsMoveDoesNotLock)

@@ -1,5 +1,5 @@
 // The board on screen: geometry, the painted canvas, piece sets, the mouse, and slides.
-#include "BoardTestSupport.h"
+#include "support/BoardTestSupport.h"
 
 #include <QKeyEvent>
 #include <QTimer>

@@ -1,5 +1,5 @@
 // Move legality: the refusals, pawn steps, en passant, castling, sliders and missing kings.
-#include "TestBoards.h"
+#include "support/TestBoards.h"
 
 using namespace quorvane;
 using namespace quorvane::test;

@@ -1,5 +1,6 @@
 // Games longer than 256 moves: recording, listing, stepping and repetition keep working.
-#include "TestBoards.h"
+#include "support/SeededRandom.h"
+#include "support/TestBoards.h"
 
 #include <cstdint>
 
@@ -25,13 +26,12 @@ std::vector<PlayedMove> LegalMoves(const TChessGame& g)
 // Plays a seeded random game until no move is legal. Returns the positions seen (FEN).
 std::vector<std::string> PlayRandomGame(TChessGame& g, std::uint32_t seed)
 {
-    std::uint64_t state = seed;
+    SeededRandom random { seed };
     std::vector<std::string> positions { ToFen(g) };
     for (;;) {
         const auto moves = LegalMoves(g);
         if (moves.empty()) break;
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        const PlayedMove m = moves[(state >> 33) % moves.size()];
+        const PlayedMove m = moves[random.Next(moves.size())];
         EXPECT_TRUE(g.ExecuteMove(m.From, m.To));
         positions.push_back(ToFen(g));
     }

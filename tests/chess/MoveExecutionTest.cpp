@@ -1,5 +1,5 @@
 // ExecuteMove: the board changes, the rights and en passant square, and the order of events.
-#include "TestBoards.h"
+#include "support/TestBoards.h"
 
 #include <functional>
 
@@ -161,17 +161,43 @@ TEST(Execution, PromotionLettersOutsideQRBNPromoteToAQueen)
 
 TEST(Execution, GameOverAroundMateAndDraw)
 {
-    // Mate with OnMate unassigned: reported nowhere, GameOver stays false.
-    LoggingGame g;
-    SetFen(g, "7k/8/6K1/8/8/8/8/Q7 w - -");
-    g.OnMate = nullptr;
-    ASSERT_TRUE(g.ExecuteMove(Square::A1, Square::A8));
-    EXPECT_FALSE(g.GameOver());
-    EXPECT_EQ(g.Log, (Log { "LegalMove A1-A8", "Check A1-A8", "Paint" }));
+    // GameOver follows the handler that reports the end: mate only with OnMate assigned, a draw
+    // only with OnDraw assigned, whichever finding led to it.
+    constexpr const char* Mate = "7k/8/6K1/8/8/8/8/Q7 w - -";
+    constexpr const char* Stalemate = "7k/8/5QK1/8/8/8/8/8 w - -";
+    struct Case {
+        const char* Name;
+        const char* Fen;
+        Square From, To;
+        void (*Unassign)(LoggingGame& g);
+        bool GameOver;
+        Log Expected;
+    };
+    const Case cases[] = {
+        { "mate", Mate, Square::A1, Square::A8, [](LoggingGame&) {}, true,
+            { "LegalMove A1-A8", "Check A1-A8", "Mate A1-A8", "Paint" } },
+        { "mate without OnMate", Mate, Square::A1, Square::A8,
+            [](LoggingGame& g) { g.OnMate = nullptr; }, false,
+            { "LegalMove A1-A8", "Check A1-A8", "Paint" } },
+        { "stalemate without OnStaleMate", Stalemate, Square::F6, Square::F7,
+            [](LoggingGame& g) { g.OnStaleMate = nullptr; }, true,
+            { "LegalMove F6-F7", "Draw", "Paint" } },
+        { "stalemate without OnDraw", Stalemate, Square::F6, Square::F7,
+            [](LoggingGame& g) { g.OnDraw = nullptr; }, false,
+            { "LegalMove F6-F7", "StaleMate F6-F7", "Paint" } },
+    };
+    for (const Case& c : cases) {
+        LoggingGame g;
+        SetFen(g, c.Fen);
+        c.Unassign(g);
+        ASSERT_TRUE(g.ExecuteMove(c.From, c.To)) << c.Name;
+        EXPECT_EQ(g.GameOver(), c.GameOver) << c.Name;
+        EXPECT_EQ(g.Log, c.Expected) << c.Name;
+    }
 
-    // Mate with OnMate assigned sets it before the handler runs.
+    // Mate sets GameOver before OnMate runs.
     LoggingGame m;
-    SetFen(m, "7k/8/6K1/8/8/8/8/Q7 w - -");
+    SetFen(m, Mate);
     bool seenInHandler = false;
     m.OnMate = [&](TChessGame* s, Square, Square) { seenInHandler = s->GameOver(); };
     ASSERT_TRUE(m.ExecuteMove(Square::A1, Square::A8));
@@ -182,21 +208,6 @@ TEST(Execution, GameOverAroundMateAndDraw)
     EXPECT_FALSE(m.ExecuteMove(Square::H8, Square::H7));
     EXPECT_FALSE(m.GameOver());
     EXPECT_TRUE(m.Log.empty());
-
-    // Stalemate with OnStaleMate unassigned still draws.
-    LoggingGame s;
-    SetFen(s, "7k/8/5QK1/8/8/8/8/8 w - -");
-    s.OnStaleMate = nullptr;
-    ASSERT_TRUE(s.ExecuteMove(Square::F6, Square::F7));
-    EXPECT_TRUE(s.GameOver());
-    EXPECT_EQ(s.Log, (Log { "LegalMove F6-F7", "Draw", "Paint" }));
-
-    // A draw finding without OnDraw leaves GameOver false.
-    LoggingGame d;
-    SetFen(d, "7k/8/5QK1/8/8/8/8/8 w - -");
-    d.OnDraw = nullptr;
-    ASSERT_TRUE(d.ExecuteMove(Square::F6, Square::F7));
-    EXPECT_FALSE(d.GameOver());
 }
 
 TEST(Execution, InsufficientMaterialWeights)
@@ -259,31 +270,31 @@ TEST(Execution, RefusedMoveChangesNothing)
 
 TEST(Execution, DisplayHooksInOrder)
 {
-    LoggingGame g;
-    SetFen(g, "4k3/8/8/3pP3/8/8/8/4K3 w - d6");
-    g.LogDisplay = true;
-    ASSERT_TRUE(g.ExecuteMove(Square::E5, Square::D6));
-    EXPECT_EQ(g.Log,
-        (Log { "RedrawSquare E5", "Animate E5-D6", "RedrawSquare D6", "DrawPiece D6 P", "GridLines",
-            "LegalMove E5-D6", "Capture E5-D6 p", "RedrawSquare D5", "GridLines", "Paint" }));
-
-    LoggingGame c;
-    SetFen(c, "4k3/8/8/8/8/8/8/R3K2R w KQ -");
-    c.LogDisplay = true;
-    ASSERT_TRUE(c.ExecuteMove(Square::E1, Square::C1));
-    EXPECT_EQ(c.Log,
-        (Log { "RedrawSquare E1", "Animate E1-C1", "RedrawSquare C1", "DrawPiece C1 K", "GridLines",
-            "LegalMove E1-C1", "RedrawSquare A1", "DrawPiece D1 R", "GridLines", "Castle E1-C1",
-            "Paint" }));
-
-    LoggingGame p;
-    SetFen(p, "8/4P3/8/8/8/8/8/k3K3 w - -");
-    p.LogDisplay = true;
-    ASSERT_TRUE(p.ExecuteMove(Square::E7, Square::E8));
-    EXPECT_EQ(p.Log,
-        (Log { "RedrawSquare E7", "Animate E7-E8", "RedrawSquare E8", "DrawPiece E8 P", "GridLines",
-            "LegalMove E7-E8", "Promotion E7-E8 q", "RedrawSquare E8", "DrawPiece E8 Q",
-            "GridLines", "Paint" }));
+    struct Case {
+        const char* Fen;
+        Square From, To;
+        Log Expected;
+    };
+    const Case cases[] = {
+        { "4k3/8/8/3pP3/8/8/8/4K3 w - d6", Square::E5, Square::D6,
+            { "RedrawSquare E5", "Animate E5-D6", "RedrawSquare D6", "DrawPiece D6 P", "GridLines",
+                "LegalMove E5-D6", "Capture E5-D6 p", "RedrawSquare D5", "GridLines", "Paint" } },
+        { "4k3/8/8/8/8/8/8/R3K2R w KQ -", Square::E1, Square::C1,
+            { "RedrawSquare E1", "Animate E1-C1", "RedrawSquare C1", "DrawPiece C1 K", "GridLines",
+                "LegalMove E1-C1", "RedrawSquare A1", "DrawPiece D1 R", "GridLines", "Castle E1-C1",
+                "Paint" } },
+        { "8/4P3/8/8/8/8/8/k3K3 w - -", Square::E7, Square::E8,
+            { "RedrawSquare E7", "Animate E7-E8", "RedrawSquare E8", "DrawPiece E8 P", "GridLines",
+                "LegalMove E7-E8", "Promotion E7-E8 q", "RedrawSquare E8", "DrawPiece E8 Q",
+                "GridLines", "Paint" } },
+    };
+    for (const Case& c : cases) {
+        LoggingGame g;
+        SetFen(g, c.Fen);
+        g.LogDisplay = true;
+        ASSERT_TRUE(g.ExecuteMove(c.From, c.To)) << c.Fen;
+        EXPECT_EQ(g.Log, c.Expected) << c.Fen;
+    }
 }
 
 TEST(Execution, MakeMoveStopsExecutesAndStarts)

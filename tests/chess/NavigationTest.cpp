@@ -1,5 +1,5 @@
 // Repetition, stepping through the record, and the move list.
-#include "TestBoards.h"
+#include "support/TestBoards.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SAN, PGN and FEN with counters: published games and positions, the lenient forms people type,
 // the errors, and what the board's record gives back.
-#include "TestBoards.h"
 #include "chess/Pgn.h"
+#include "support/TestBoards.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -88,7 +88,7 @@ TEST_P(SanReading, TakesWhatPeopleWriteAndRefusesTheRest)
     SanMove m;
     const auto err = ReadSan(Fen(GetParam().Fen), GetParam().Text, m);
     if (std::string(GetParam().Uci).empty()) {
-        EXPECT_TRUE(err) << "taken as " << SanSquare(m.From) << SanSquare(m.To);
+        EXPECT_TRUE(err) << "taken as " << SquareText(m.From) << SquareText(m.To);
     } else {
         ASSERT_FALSE(err) << err->Message;
         EXPECT_EQ(m, Move(GetParam().Uci));

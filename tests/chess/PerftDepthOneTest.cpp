@@ -1,5 +1,5 @@
 // The rules core's legal moves against published move counts of well-known test positions.
-#include "TestBoards.h"
+#include "support/TestBoards.h"
 
 using namespace quorvane;
 using namespace quorvane::test;

@@ -1,5 +1,6 @@
 // Square arithmetic, the position text and its parse, the position fields and the reset.
-#include "TestBoards.h"
+#include "support/SeededRandom.h"
+#include "support/TestBoards.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -34,6 +35,22 @@ TEST(SquareArithmetic, MakeSquareFileRankAndNames)
     }
     EXPECT_EQ(SquareName(Square::E2), "E2");
     EXPECT_EQ(SquareName(Square::A8), "A8");
+}
+
+TEST(SquareArithmetic, CoordinatesWrittenAndReadBack)
+{
+    EXPECT_EQ(SquareText(Square::E2), "e2");
+    EXPECT_EQ(SquareText(Square::H8), "h8");
+    EXPECT_EQ(SquareText(Square::None), "-");
+    EXPECT_EQ(SquareName(Square::None), "--");
+    for (int n = 1; n <= SquareCount; ++n) {
+        const Square s = ToSquare(n);
+        EXPECT_EQ(ParseSquare(SquareText(s)), s) << SquareText(s);
+        EXPECT_EQ(ToLowerAscii(SquareName(s)[0]), SquareText(s)[0]);
+    }
+    // Only a lower-case file letter followed by a rank digit names a square.
+    for (const char* text : { "", "e", "e22", "E2", "i1", "a0", "a9", "`1", "-", "--", "2e" })
+        EXPECT_EQ(ParseSquare(text), Square::None) << '"' << text << '"';
 }
 
 TEST(SquareArithmetic, PieceColorOfLetters)
@@ -216,14 +233,12 @@ TEST(Fen, ParsesAndRefusesClearly)
 
 TEST(PositionModel, AnyBytesParseToAValidBoard)
 {
-    std::uint64_t state = 99;
+    SeededRandom random { 99 };
     TChessGame g;
     for (int i = 0; i < 500; ++i) {
-        std::string text(size_t(state % 200), '\0');
-        for (char& c : text) {
-            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-            c = char(state >> 56);
-        }
+        std::string text(size_t(random.State % 200), '\0');
+        for (char& c : text)
+            c = char(random.Step() >> 56);
         g.SetPosition(text);
         ASSERT_EQ(g.Position().size(), 64u);
         EXPECT_EQ(g.BoardChars()[65], '\0');

@@ -6,6 +6,8 @@
 #   centre SQUARE                      a square such as e2 -> "x y" in window coordinates
 #   drag FROM TO                       a piece dragged from one square to another
 #   about_box_up                       whether the about box is on the screen
+#   clock_ticks SECONDS WHAT           the clock line at the window's foot changes within the
+#                                      time, else fails
 #   launch_game PROGRAM [ARGS...]      starts the game (its output in $work/app.log) and waits for
 #                                      its main window; sets app and window
 
@@ -51,6 +53,16 @@ drag() {
 }
 
 about_box_up() { xwininfo -root -tree 2>/dev/null | grep -q ' 257x225+'; }
+
+clock_shot() { import -window root -crop "153x13+$((winx + 440))+$((winy + 349))" "$1"; }
+clock_moved() {
+    clock_shot "$work/clock-now.png"
+    [[ $(compare -metric AE "$work/clock-then.png" "$work/clock-now.png" null: 2>&1 || true) != 0 ]]
+}
+clock_ticks() {
+    clock_shot "$work/clock-then.png"
+    wait_for "$1" "$2" clock_moved
+}
 
 launch_game() {
     "$@" >"$work/app.log" 2>&1 &

@@ -42,18 +42,29 @@ pixel() { # x y in window coordinates -> "r,g,b"
         | sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
 # Compares a window screenshot with a reference: the clock line is blanked in both; pixels that
-# differ by more than 10 % count, and up to 1 % of them may.
+# differ by more than 10 % count, and up to 1 % of them may. A window still drawing gets up to
+# 5 s to come to the reference.
+window_shot() { # file: the window with its clock line blanked
+    shot "$1"
+    convert "$1" -fill black -draw "rectangle 440,349 592,361" "$1"
+}
+differing_pixels() { # name
+    compare -metric AE -fuzz 10% "$references/$1.png" "$work/$1.png" null: 2>&1 || true
+}
+matches_reference() { # name
+    window_shot "$work/$1.png"
+    differing=$(differing_pixels "$1")
+    [[ $differing =~ ^[0-9]+$ ]] && ((differing * 100 <= 633 * 457))
+}
 check_shot() { # name
-    local name=$1 actual=$work/$1.png
-    shot "$actual"
-    convert "$actual" -fill black -draw "rectangle 440,349 592,361" "$actual"
+    local name=$1 actual=$work/$1.png differing end=$((SECONDS + 5))
     if [[ $update == --update ]]; then
+        window_shot "$actual"
         cp "$actual" "$references/$name.png"
         echo "reference written: $name.png"
         return
     fi
-    local differing
-    differing=$(compare -metric AE -fuzz 10% "$references/$name.png" "$actual" null: 2>&1 || true)
+    until matches_reference "$name" || ((SECONDS >= end)); do sleep 0.2; done
     echo "   $name: $differing differing pixels"
     if [[ ! $differing =~ ^[0-9]+$ ]] || ((differing * 100 > 633 * 457)); then
         cp "$actual" "${TMPDIR:-/tmp}/quorvane-e2e-$name.png"
@@ -167,7 +178,7 @@ step "move back and forward"
 shot "$work/board-played.png" 16 29 409 409
 click 456 73 # Move back
 click 456 73
-board_changed_since "$work/board-played.png" || fail "Move back changed nothing"
+wait_for 5 "Move back to change the board" board_changed_since "$work/board-played.png"
 click 480 73 # Move forward
 click 480 73
 rest_mouse
@@ -196,22 +207,26 @@ key ctrl+a
 xdotool type --delay 30 "E2E game"
 key Return
 wait_for 10 "the save dialog to close" window_gone 217x297
-grep -qx 'Game0=E2E game' "$XDG_CONFIG_HOME/Quorvane/quorvane.sav" || fail "slot 0 not saved"
+wait_for 5 "slot 0 in the saved-games file" \
+    grep -qx 'Game0=E2E game' "$XDG_CONFIG_HOME/Quorvane/quorvane.sav"
 shot "$work/board-saved.png" 16 29 409 409
 
 step "open dialog: preview, open"
 click 456 295 # New game
 click 304 193 # Play: the start position
 rest_mouse
-board_changed_since "$work/board-saved.png" || fail "Play did not start a new game"
+wait_for 5 "Play to start a new game" board_changed_since "$work/board-saved.png"
 click 552 295 # load a saved game
 wait_for 10 "the open dialog" window_at 440x312
 ox=$found_x oy=$found_y
-shot "$work/preview-before.png" $((ox - winx + 176)) $((oy - winy + 16)) 248 248
+preview_shot() { shot "$1" $((ox - winx + 176)) $((oy - winy + 16)) 248 248; }
+preview_changed() {
+    preview_shot "$work/preview-after.png"
+    ! same "$work/preview-before.png" "$work/preview-after.png"
+}
+preview_shot "$work/preview-before.png"
 xdotool mousemove $((ox + 60)) $((oy + 24)) click 1 # the first title: preview
-sleep 0.5
-shot "$work/preview-after.png" $((ox - winx + 176)) $((oy - winy + 16)) 248 248
-same "$work/preview-before.png" "$work/preview-after.png" && fail "the preview did not change"
+wait_for 5 "the preview of the first title" preview_changed
 # The preview board's search thread never runs: the idle game costs nothing with the dialog up.
 cpu_before=$(awk '{print $14 + $15}' "/proc/$app/stat")
 sleep 3
@@ -233,8 +248,9 @@ xdotool mousemove $((ox + 216)) $((oy + 281)) click 1 # Delete
 sleep 0.3
 xdotool mousemove $((ox + 296)) $((oy + 281)) click 1 # Cancel
 wait_for 10 "the open dialog to close" window_gone 440x312
-grep -q '^Game0=' "$XDG_CONFIG_HOME/Quorvane/quorvane.sav" && fail "slot 0 not deleted"
-grep -q '^E2E game=' "$XDG_CONFIG_HOME/Quorvane/quorvane.sav" && fail "the position not deleted"
+saved_line() { grep -q "$1" "$XDG_CONFIG_HOME/Quorvane/quorvane.sav"; }
+wait_for 5 "slot 0 to be deleted" eval "! saved_line '^Game0='"
+wait_for 5 "the position to be deleted" eval "! saved_line '^E2E game='"
 
 # ---- 6b. A FEN pasted with Ctrl+V sets up its position; a bad one changes nothing ---------------
 step "paste a FEN"

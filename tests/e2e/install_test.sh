@@ -14,7 +14,8 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work
 
 for f in bin/quorvane bin/quorvane-engine lib/quorvane/quorvane lib/quorvane/quorvane-engine \
     lib/quorvane/PjdSom1.wav lib/quorvane/Passport.mid lib/quorvane/boardA1.dat \
-    lib/quorvane/chess.hlp share/applications/org.quorvane.Quorvane.desktop \
+    lib/quorvane/chess.hlp lib/quorvane/quorvane_sound_output.so \
+    share/applications/org.quorvane.Quorvane.desktop \
     share/metainfo/org.quorvane.Quorvane.metainfo.xml \
     share/icons/hicolor/32x32/apps/org.quorvane.Quorvane.png \
     share/icons/hicolor/256x256/apps/org.quorvane.Quorvane.png \
@@ -40,6 +41,25 @@ start_xvfb 640x480
 launch_game "$prefix/bin/quorvane"
 windows=$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)
 ((windows == 1)) || fail "$windows windows are up: a message box came up at start-up"
+# The first move's sound opens the sound output module from the program's own folder.
+click 304 193 # Play: the person plays White
+drag e2 e4
+module_loaded() { grep -q "$prefix/lib/quorvane/quorvane_sound_output.so" "/proc/$app/maps"; }
+wait_for 10 "the sound output module" module_loaded
+! grep -q "no sounds" "$work/app.log" || fail "the sound output module was not found"
+kill "$app"
+wait "$app" 2>/dev/null || true
+app=
+
+# Without the module the game goes on in silence and says why once.
+rm "$prefix/lib/quorvane/quorvane_sound_output.so"
+launch_game "$prefix/bin/quorvane"
+click 304 193
+drag e2 e4
+drag e7 e5
+kill -0 "$app" 2>/dev/null || fail "the game without its sound output module ended"
+(($(grep -c "^quorvane: no sounds: .*quorvane_sound_output.so" "$work/app.log") == 1)) \
+    || { cat "$work/app.log"; fail "no single line about the missing sound output module"; }
 kill "$app"
 wait "$app" 2>/dev/null || true
 app=

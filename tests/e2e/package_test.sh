@@ -36,8 +36,8 @@ description=$(field Description)
     || fail "short description: $(head -n1 <<<"$description")"
 (($(wc -l <<<"$description") > 3)) || fail "no long description"
 depends=$(field Depends)
-for needed in 'libqt6widgets6 (>=' 'libfluidsynth3 (>=' 'libc6 (>=' \
-    'timgm6mb-soundfont | sf2-soundfont-gm' 'fonts-dejavu-core' 'fonts-freefont-ttf'; do
+for needed in 'libqt6widgets6 (>=' 'libqt6multimedia6 (>=' 'libfluidsynth3 (>=' 'libcups2' \
+    'libc6 (>=' 'timgm6mb-soundfont | sf2-soundfont-gm' 'fonts-dejavu-core' 'fonts-freefont-ttf'; do
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 
@@ -46,7 +46,8 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 for f in usr/lib/quorvane/quorvane usr/lib/quorvane/quorvane-engine \
     usr/lib/quorvane/PjdSom1.wav usr/lib/quorvane/Passport.mid usr/lib/quorvane/boardC2.dat \
-    usr/lib/quorvane/chess.hlp usr/share/applications/org.quorvane.Quorvane.desktop \
+    usr/lib/quorvane/chess.hlp usr/lib/quorvane/quorvane_sound_output.so \
+    usr/share/applications/org.quorvane.Quorvane.desktop \
     usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml \
     usr/share/icons/hicolor/16x16/apps/org.quorvane.Quorvane.png \
     usr/share/icons/hicolor/256x256/apps/org.quorvane.Quorvane.png \
@@ -87,6 +88,12 @@ start_xvfb 640x480
 launch_game "$root/usr/games/quorvane"
 windows=$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)
 ((windows == 1)) || fail "$windows windows are up: a message box came up at start-up"
+# The first move's sound opens the sound output module from the program's own folder.
+click 304 193 # Play: the person plays White
+drag e2 e4
+module_loaded() { grep -q "$root/usr/lib/quorvane/quorvane_sound_output.so" "/proc/$app/maps"; }
+wait_for 10 "the sound output module" module_loaded
+! grep -q "no sounds" "$work/app.log" || fail "the sound output module was not found"
 kill "$app"
 wait "$app" 2>/dev/null || true
 app=

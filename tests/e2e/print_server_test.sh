@@ -30,7 +30,6 @@ message_up() { [[ $(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)
 message_gone() { ! message_up; }
 program_ended() { ! kill -0 "$app" 2>/dev/null; }
 jobs_sent() { ls "$cups_dir"/spool/d*-001 2>/dev/null | wc -l; }
-clock() { import -window root -crop "153x13+$((winx + 440))+$((winy + 349))" "$work/clock-$1.png"; }
 print_button() { click 512 73; }
 
 mkdir -p "$XDG_CONFIG_HOME/Quorvane"
@@ -74,11 +73,7 @@ xdotool windowfocus --sync "$window" 2>/dev/null
 sleep 0.3
 print_button
 # The clock line goes on while the job waits.
-clock a
-sleep 2.2
-clock b
-[[ $(compare -metric AE "$work/clock-a.png" "$work/clock-b.png" null: 2>&1 || true) != 0 ]] \
-    || fail "the clock line stood still while the print service did not answer"
+clock_ticks 5 "the clock line to go on while the print service does not answer"
 wait_for 20 "the message about the print service" message_up
 xdotool key Return
 wait_for 5 "the message to close" message_gone

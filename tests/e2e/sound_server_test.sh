@@ -85,8 +85,9 @@ copy=$work/program
 mkdir -p "$copy"
 folder=$(dirname "$program")
 cp "$program" "$copy/"
-for file in PjdSom1.wav Captura.wav Bell.wav Cheque.wav mate.wav Empate.wav Passport.mid \
-    boardA1.dat boardA2.dat boardB1.dat boardB2.dat boardC1.dat boardC2.dat chess.hlp; do
+for file in quorvane_sound_output.so PjdSom1.wav Captura.wav Bell.wav Cheque.wav mate.wav \
+    Empate.wav Passport.mid boardA1.dat boardA2.dat boardB1.dat boardB2.dat boardC1.dat \
+    boardC2.dat chess.hlp; do
     cp "$folder/$file" "$copy/"
 done
 for file in "$copy"/*.wav; do
@@ -100,6 +101,7 @@ for move in e2e4 d7d5 e4d5 e7e5 f2f3 b8c6 g2g4 d8h4; do
 done
 kill -0 "$app" 2>/dev/null || fail "the game ended during the moves"
 close_game 5
+grep -q 'no sounds' "$work/app.log" && fail "the copied game found no sound output"
 
 # ---- 3. A sound server that stops answering ---------------------------------------------------
 echo "-- a sound server that stops answering"
@@ -113,12 +115,7 @@ for move in e7e5 g1f3 b8c6; do
 done
 kill -0 "$app" 2>/dev/null || fail "the game ended during the moves"
 # The window goes on: its clock line ticks.
-clock() { import -window root -crop "153x13+$((winx + 440))+$((winy + 349))" "$work/clock-$1.png"; }
-clock a
-sleep 1.5
-clock b
-[[ $(compare -metric AE "$work/clock-a.png" "$work/clock-b.png" null: 2>&1 || true) != 0 ]] \
-    || fail "the clock line stood still while the sound server did not answer"
+clock_ticks 5 "the clock line to go on while the sound server does not answer"
 close_game 5
 kill -CONT "$pulse_pid"
 

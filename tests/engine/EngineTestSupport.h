@@ -1,8 +1,8 @@
 // An engine loaded from a FEN through a rules-core game, as the board hands it over.
 #pragma once
 
-#include "TestBoards.h"
 #include "engine/ChessEngine.h"
+#include "support/TestBoards.h"
 
 #include <memory>
 

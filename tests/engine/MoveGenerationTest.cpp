@@ -367,3 +367,45 @@ TEST_P(Perft, MatchesThePublishedCount)
 INSTANTIATE_TEST_SUITE_P(Engine, Perft, ::testing::ValuesIn(PerftCases));
 
 } // namespace
+
+namespace {
+
+// Walks the move tree to the given depth and checks at every node that the captures-only
+// generation is the full generation's captures and promotions, in its order with its scores.
+// Returns the nodes compared.
+int CompareCapturesWithFullGeneration(TChessEngine& e, int depth)
+{
+    e.GenerateAllMoves();
+    const std::vector<EngineMove> all(
+        e.MoveStack + e.PlyFirstMove[e.Ply], e.MoveStack + e.PlyEndMove[e.Ply]);
+    std::vector<std::pair<std::uint32_t, std::int32_t>> expected, captures;
+    for (const EngineMove& m : all)
+        if (m.Flags & (MoveCapture | MovePromote)) expected.emplace_back(m.Code(), m.Score);
+    e.GenerateCaptures();
+    for (int i = e.PlyFirstMove[e.Ply]; i < e.PlyEndMove[e.Ply]; ++i)
+        captures.emplace_back(e.MoveStack[i].Code(), e.MoveStack[i].Score);
+    EXPECT_EQ(captures, expected) << "at ply " << e.Ply;
+    if (captures != expected || depth == 0) return 1;
+
+    int nodes = 1;
+    e.GenerateAllMoves();
+    for (int i = e.PlyFirstMove[e.Ply]; i < e.PlyEndMove[e.Ply]; ++i) {
+        if (!e.DoMove(e.MoveStack[i].Code())) continue;
+        nodes += CompareCapturesWithFullGeneration(e, depth - 1);
+        e.UndoMove();
+    }
+    return nodes;
+}
+
+} // namespace
+
+TEST(EngineGeneration, CapturesAreTheFullGenerationsCapturesInItsOrder)
+{
+    for (const PerftCase& c : PerftCases) {
+        LoadedEngine e(c.Fen);
+        EXPECT_GT(CompareCapturesWithFullGeneration(*e, 3), 1000) << c.Fen;
+    }
+    // Both sides' en passant captures, promotions by capture and by push.
+    LoadedEngine e("4k3/1P6/8/2pPp3/8/8/6p1/4K2R w - c6");
+    EXPECT_GT(CompareCapturesWithFullGeneration(*e, 3), 100);
+}

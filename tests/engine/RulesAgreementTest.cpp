@@ -1,6 +1,7 @@
 // The engine's legal moves (generator plus DoMove) against the rules core's: on positions from
 // seeded random games, and on generated odd positions a set-up or edited game can hold.
 #include "EngineTestSupport.h"
+#include "support/SeededRandom.h"
 
 #include <cstdint>
 #include <set>
@@ -40,15 +41,6 @@ MoveSet EngineMoves(TChessEngine& engine)
     return moves;
 }
 
-struct Random {
-    std::uint64_t State;
-    std::uint64_t Next(std::uint64_t n)
-    {
-        State = State * 6364136223846793005ULL + 1442695040888963407ULL;
-        return (State >> 33) % n;
-    }
-};
-
 class RandomGames : public ::testing::TestWithParam<std::uint64_t> { };
 
 TEST_P(RandomGames, EngineAndRulesCoreAllowTheSameMoves)
@@ -56,7 +48,7 @@ TEST_P(RandomGames, EngineAndRulesCoreAllowTheSameMoves)
     TChessGame game;
     TChessEngine engine;
     engine.SetPositionFields(game.PositionFields());
-    Random random { GetParam() };
+    SeededRandom random { GetParam() };
     int positions = 0;
     for (int ply = 0; ply < 400; ++ply) {
         const MoveSet rules = RulesMoves(game);
@@ -80,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Engine, RandomGames, ::testing::Range<std::uint64_t>(1,
 // A position that a set-up or an edited saved game can hold: pieces anywhere (pawns on either
 // back rank too), sometimes a king missing or one too many, castling rights with or without
 // king and rook at home, and an en passant field that may or may not fit the position.
-std::string OddFen(Random& random)
+std::string OddFen(SeededRandom& random)
 {
     std::string board(64, ' ');
     auto place = [&](char piece, int square) {
@@ -116,14 +108,15 @@ std::string OddFen(Random& random)
     const std::uint64_t epRoll = random.Next(4);
     if (epRoll == 1) {
         // Any square of rank 3 or 6.
-        ep = { char('a' + random.Next(8)), random.Next(2) ? '3' : '6' };
+        const int file = int(random.Next(8)) + 1;
+        ep = SquareText(MakeSquare(file, random.Next(2) ? 3 : 6));
     } else if (epRoll >= 2) {
         // One a double step can have made: the opponent's pawn in front, the square empty.
         const int file = int(random.Next(8));
         const int target = EngineSquare(MakeSquare(file + 1, white ? 6 : 3));
         if (board[size_t(target)] == ' ' && epRoll == 3)
             board[size_t(target + (white ? 8 : -8))] = white ? 'p' : 'P';
-        ep = { char('a' + file), white ? '6' : '3' };
+        ep = SquareText(RulesSquare(target));
     }
 
     const std::string fen = FenPlacement(board);
@@ -136,7 +129,7 @@ class OddPositions : public ::testing::TestWithParam<std::uint64_t> { };
 // the engine finds no move at all (without exactly one king a side).
 TEST_P(OddPositions, EngineMovesAreTheRulesMovesOrNone)
 {
-    Random random { GetParam() };
+    SeededRandom random { GetParam() };
     int compared = 0, withMoves = 0;
     for (int i = 0; i < 400; ++i) {
         const std::string fen = OddFen(random);

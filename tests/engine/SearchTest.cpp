@@ -199,3 +199,81 @@ const PinnedSearch PinnedSearchCases[] = {
 INSTANTIATE_TEST_SUITE_P(Engine, PinnedSearches, ::testing::ValuesIn(PinnedSearchCases));
 
 } // namespace
+
+namespace {
+
+// The moves that may end the check, in the order the picks reach them from the given index on.
+std::vector<std::uint32_t> PickedEvasions(
+    TChessEngine& e, int from, std::uint64_t evasions, int king)
+{
+    std::vector<std::uint32_t> picked;
+    for (int i = from; i < e.PlyEndMove[e.Ply]; ++i) {
+        e.PickBestMove(i);
+        const EngineMove& m = e.MoveStack[i];
+        if ((evasions & TChessEngine::Bit(m.To)) || m.From == king || (m.Flags & MoveEnPassant))
+            picked.push_back(m.Code());
+    }
+    return picked;
+}
+
+struct EvasionOrderCount {
+    int Told = 0, Picked = 0;
+};
+
+// At every node in check of the tree, the order told without picking is the picks' order, from
+// the ply's first move and after its first pick.
+void CompareEvasionOrders(TChessEngine& e, int depth, EvasionOrderCount& count)
+{
+    const int king = TChessEngine::LowestSquare(e.PieceBits[e.SideToMove][King]);
+    if (e.KingAttacked(e.SideToMove)) {
+        const std::uint64_t evasions = e.EvasionSquares(king);
+        const int first = e.PlyFirstMove[e.Ply];
+        for (const int from : { first, first + 1 }) {
+            e.GenerateAllMoves();
+            if (from >= e.PlyEndMove[e.Ply]) continue;
+            if (from > first) e.PickBestMove(first);
+            int order[TChessEngine::MaxMovesInPosition];
+            const int n = e.EvasionOrder(from, evasions, king, order);
+            std::vector<std::uint32_t> told;
+            for (int k = 0; k < n; ++k)
+                told.push_back(e.MoveStack[order[k]].Code());
+            const std::vector<std::uint32_t> picked = PickedEvasions(e, from, evasions, king);
+            if (n < 0) {
+                ++count.Picked;
+                continue;
+            }
+            ++count.Told;
+            EXPECT_EQ(told, picked) << "at ply " << e.Ply << " from " << from - first;
+        }
+    }
+    if (depth == 0) return;
+    e.GenerateAllMoves();
+    for (int i = e.PlyFirstMove[e.Ply]; i < e.PlyEndMove[e.Ply]; ++i) {
+        if (!e.DoMove(e.MoveStack[i].Code())) continue;
+        CompareEvasionOrders(e, depth - 1, count);
+        e.UndoMove();
+    }
+}
+
+} // namespace
+
+TEST(SearchOrder, MovesOutOfCheckToldWithoutPickingComeInThePicksOrder)
+{
+    EvasionOrderCount count;
+    for (const char* fen : { "r1b3k1/1q6/2pQ1p2/pp1P2pr/P3pb1N/1PN1P2B/3K1P1p/R1B1R3 w - - 0 1",
+             "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+             "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8" }) {
+        LoadedEngine e(fen);
+        // Small history counts make many moves of equal score, and places where the order has
+        // to be picked.
+        std::uint32_t seed = 12345;
+        for (auto& row : e->History)
+            for (std::int32_t& h : row) {
+                seed = seed * 1103515245u + 12345u;
+                h = int(seed >> 16) % 4 == 0 ? int(seed >> 20) % 3 : 0;
+            }
+        CompareEvasionOrders(*e, 3, count);
+    }
+    EXPECT_GT(count.Told, 1000);
+    EXPECT_GT(count.Picked, 100);
+}

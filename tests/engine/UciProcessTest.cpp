@@ -1,6 +1,6 @@
 // quorvane-engine as a real process, driven through its standard input and output the way a
 // chess GUI drives it.
-#include "TestBoards.h"
+#include "support/TestBoards.h"
 
 #include <poll.h>
 #include <signal.h>

@@ -1,8 +1,10 @@
 // The UCI face, driven in-process one command at a time.
 #include "EngineTestSupport.h"
 #include "engine/UciEngine.h"
+#include "support/SeededRandom.h"
 
 #include <algorithm>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -11,16 +13,53 @@ using namespace quorvane::test;
 
 namespace {
 
-// An engine driven one command at a time, its output collected.
+// Text written by the engine's threads and read by the test's, each access under one lock. It
+// keeps no put area, so every character reaches it through a locked call.
+class SharedOutput : public std::streambuf {
+public:
+    std::string Text() const
+    {
+        std::lock_guard<std::mutex> lock(FMutex);
+        return FText;
+    }
+    void Clear()
+    {
+        std::lock_guard<std::mutex> lock(FMutex);
+        FText.clear();
+    }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        std::lock_guard<std::mutex> lock(FMutex);
+        FText.push_back(traits_type::to_char_type(c));
+        return c;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        std::lock_guard<std::mutex> lock(FMutex);
+        FText.append(s, size_t(n));
+        return n;
+    }
+
+private:
+    mutable std::mutex FMutex;
+    std::string FText;
+};
+
+// An engine driven one command at a time, its output collected. A search or a count may still
+// be writing on the worker while the test reads what has come so far.
 class UciSession {
 protected:
-    std::ostringstream Out;
+    SharedOutput Output;
+    std::ostream Out { &Output };
     TUciEngine Engine { Out };
 
     // Sends the commands, waits for any search, and returns the lines printed meanwhile.
     std::vector<std::string> Send(const std::vector<std::string>& commands)
     {
-        Out.str("");
+        Output.Clear();
         for (const std::string& c : commands)
             Engine.Handle(c);
         Engine.WaitForSearch();
@@ -34,7 +73,7 @@ protected:
     std::vector<std::string> Lines()
     {
         std::vector<std::string> lines;
-        std::istringstream in(Out.str());
+        std::istringstream in(Output.Text());
         for (std::string l; std::getline(in, l);)
             lines.push_back(l);
         return lines;
@@ -132,8 +171,10 @@ TEST_F(Uci, ARefusedMoveEndsTheList)
     EXPECT_EQ(lines[0], "info string move e1e3 refused; the rest of the list is ignored");
     EXPECT_EQ(
         ToFen(Engine.Game()), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1");
-    EXPECT_EQ(Last({ "position startpos moves e2e4 z9z9" }),
-        "info string move z9z9 refused; the rest of the list is ignored");
+    // Anything but two coordinates and an optional promotion letter is no move.
+    for (const char* move : { "z9z9", "e", "e2", "e2e", "E2E4", "e2e4k", "e2e4qq", "e2-e4" })
+        EXPECT_EQ(Last({ std::string("position startpos moves ") + move }),
+            std::string("info string move ") + move + " refused; the rest of the list is ignored");
 }
 
 TEST_F(Uci, SearchReportsIterationsAndTheBestMove)
@@ -214,11 +255,8 @@ TEST_F(Uci, RandomInputNeverCrashesOrLeavesABrokenPosition)
     const char* words[] = { "position", "startpos", "fen", "moves", "go", "depth", "perft", "d",
         "legal", "eval", "setoption", "name", "value", "Depth", "e2e4", "e7e8q", "a1h8", "8/8/8",
         "w", "b", "KQkq", "-", "e3", "0", "1", "-5", "99999999999", "\xff\xfe", "\t", "bench" };
-    std::uint64_t state = 12345;
-    auto next = [&state](std::uint64_t n) {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return (state >> 33) % n;
-    };
+    SeededRandom random { 12345 };
+    auto next = [&random](std::uint64_t n) { return random.Next(n); };
     for (int line = 0; line < 400; ++line) {
         std::string text;
         const int count = int(next(9));
@@ -311,7 +349,7 @@ TEST_F(Uci, PerftRunsOnTheWorkerAndStopEndsIt)
     EXPECT_TRUE(StartsWith(lines.back(), "info string perft stopped after ")) << lines.back();
     EXPECT_FALSE(Contains(lines, "Nodes searched: 3195901860"));
 
-    Out.str("");
+    Output.Clear();
     Engine.Handle("go perft 7");
     EXPECT_FALSE(Engine.Handle("quit"));
     lines = Lines();
@@ -338,7 +376,7 @@ TEST_F(Uci, AnEarlyStopAnswersTheFirstIterationsMove)
     // Only b1-b8 mates; the first legal move in square order would be the king's g6-f7. A stop
     // right after "go" often arrives before the first iteration has ended.
     for (int run = 0; run < 20; ++run) {
-        Out.str("");
+        Output.Clear();
         Engine.Handle("position fen 7k/8/6K1/8/8/8/8/1Q6 w - - 0 1");
         Engine.Handle("go depth 8");
         Engine.Handle("stop");

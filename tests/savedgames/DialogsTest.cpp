@@ -1,11 +1,11 @@
 // The two dialogs as windows: places, captions, the preview board, the background, the drag
 // area, showing modally and centred.
-#include "CaptionContrast.h"
 #include "SavedGamesSupport.h"
-#include "board/BoardTestSupport.h"
 #include "frame/FrameLook.h"
 #include "frame/FramePicture.h"
 #include "frame/WindowDragArea.h"
+#include "support/BoardTestSupport.h"
+#include "support/CaptionContrast.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The saved games' rules through both dialogs, the position round trip, old and damaged files,
 // failed writes and a process killed in the middle of a save.
 #include "SavedGamesSupport.h"
-#include "TestBoards.h"
-#include "board/BoardTestSupport.h"
 #include "profile/ReadOnlyFolder.h"
+#include "support/BoardTestSupport.h"
+#include "support/TestBoards.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,203 +20,203 @@ QStringList Repeat(const QString& s, int n)
     return l;
 }
 
-// ---- The edge cases, one row each ------------------------------------------------------------
+// ---- The rules of the slots, one test each ----------------------------------------------------
 
-struct Row {
-    const char* Name;
-    void (*Run)(SavedGamesFixture& f);
-};
-void PrintTo(const Row& r, std::ostream* os) { *os << r.Name; }
+class SavedGamesRules : public SavedGamesFixture { };
 
-class SavedGamesRules : public SavedGamesFixture, public ::testing::WithParamInterface<Row> { };
+TEST_F(SavedGamesRules, FreshFileListsTwentyEmptySlotsAndNothingToOpen)
+{
+    EXPECT_EQ(SaveLines(), Repeat(QStringLiteral("Empty"), 20));
+    EXPECT_TRUE(OpenLines().isEmpty());
+    EXPECT_FALSE(Open.SpeedButton1->isEnabled());
+    EXPECT_FALSE(Open.SpeedButton3->isEnabled());
+    Open.SpeedButton1Click(); // nothing chosen: nothing happens
+    Open.SpeedButton3Click();
+    EXPECT_FALSE(Opened());
+    EXPECT_FALSE(SaveLine(-1, QStringLiteral("x")));
+    EXPECT_TRUE(Proposed.empty());
+    EXPECT_EQ(Slurp(Path), "<missing>");
+}
 
-TEST_P(SavedGamesRules, Hold) { GetParam().Run(*this); }
+TEST_F(SavedGamesRules, SaveIntoLine5ProposesGame6AndWritesGame5)
+{
+    EXPECT_TRUE(SaveLine(5, { QStringLiteral("Game6") }));
+    EXPECT_EQ(Proposed, std::vector<QString> { "Game6" });
+    EXPECT_EQ(
+        Slurp(Path), QByteArray("[save]\nGame5=Game6\n[Game]\nGame6=") + StartText.c_str() + "\n");
+    QStringList lines = Repeat(QStringLiteral("Empty"), 20);
+    lines[5] = QStringLiteral("Game6");
+    EXPECT_EQ(SaveLines(), lines);
+    EXPECT_EQ(OpenLines(), QStringList { "Game6" });
+}
 
-const Row Rows[] = {
-    { "FreshFileListsTwentyEmptySlotsAndNothingToOpen",
-        [](SavedGamesFixture& f) {
-            EXPECT_EQ(f.SaveLines(), Repeat(QStringLiteral("Empty"), 20));
-            EXPECT_TRUE(f.OpenLines().isEmpty());
-            EXPECT_FALSE(f.Open.SpeedButton1->isEnabled());
-            EXPECT_FALSE(f.Open.SpeedButton3->isEnabled());
-            f.Open.SpeedButton1Click(); // nothing chosen: nothing happens
-            f.Open.SpeedButton3Click();
-            EXPECT_FALSE(f.Opened());
-            EXPECT_FALSE(f.SaveLine(-1, QStringLiteral("x")));
-            EXPECT_TRUE(f.Proposed.empty());
-            EXPECT_EQ(Slurp(f.Path), "<missing>");
-        } },
-    { "SaveIntoLine5ProposesGame6AndWritesGame5",
-        [](SavedGamesFixture& f) {
-            EXPECT_TRUE(f.SaveLine(5, { QStringLiteral("Game6") }));
-            EXPECT_EQ(f.Proposed, std::vector<QString> { "Game6" });
-            EXPECT_EQ(Slurp(f.Path),
-                QByteArray("[save]\nGame5=Game6\n[Game]\nGame6=") + StartText.c_str() + "\n");
-            QStringList lines = Repeat(QStringLiteral("Empty"), 20);
-            lines[5] = QStringLiteral("Game6");
-            EXPECT_EQ(f.SaveLines(), lines);
-            EXPECT_EQ(f.OpenLines(), QStringList { "Game6" });
-        } },
-    { "QueryCancelledWritesNothingAndKeepsTheDialogOpen",
-        [](SavedGamesFixture& f) {
-            EXPECT_FALSE(f.SaveLine(0, { std::nullopt }));
-            EXPECT_EQ(f.Proposed, std::vector<QString> { "Game1" });
-            EXPECT_EQ(Slurp(f.Path), "<missing>");
-        } },
-    { "ResaveProposesTheTitleAndOverwritesItsPosition",
-        [](SavedGamesFixture& f) {
-            ASSERT_TRUE(f.SaveLine(19, QStringLiteral("Mine")));
-            EXPECT_EQ(f.Proposed, std::vector<QString> { "Game20" });
-            f.Board->SetPosition(EdgeBlankText);
-            ASSERT_TRUE(f.SaveLine(19, QStringLiteral("Mine")));
-            EXPECT_EQ(f.Proposed, std::vector<QString> { "Mine" });
-            EXPECT_EQ(f.Games.PositionOf(QStringLiteral("Mine")), EdgeBlankText);
-            EXPECT_EQ(Slurp(f.Path).count("Mine="), 1);
-        } },
-    { "RenameLeavesTheOldTitlesPosition",
-        [](SavedGamesFixture& f) {
-            ASSERT_TRUE(f.SaveLine(2, QStringLiteral("Old")));
-            f.Board->SetPosition(EdgeBlankText);
-            ASSERT_TRUE(f.SaveLine(2, QStringLiteral("New")));
-            EXPECT_EQ(f.Games.SlotTitle(2, {}), "New");
-            EXPECT_EQ(f.Games.PositionOf(QStringLiteral("Old")), StartText);
-            EXPECT_EQ(f.Games.PositionOf(QStringLiteral("New")), EdgeBlankText);
-            EXPECT_EQ(f.OpenLines(), QStringList { "New" });
-        } },
-    { "TitlesDifferingOnlyInCaseShareOnePosition",
-        [](SavedGamesFixture& f) {
-            ASSERT_TRUE(f.SaveLine(0, QStringLiteral("Abc")));
-            f.Board->SetPosition(EdgeBlankText);
-            ASSERT_TRUE(f.SaveLine(1, QStringLiteral("ABC")));
-            EXPECT_EQ(f.Games.PositionOf(QStringLiteral("Abc")), EdgeBlankText);
-            EXPECT_EQ(Slurp(f.Path).toLower().count("abc="), 1);
-            EXPECT_EQ(f.OpenLines(), (QStringList { "Abc", "ABC" }));
-        } },
-    { "EmptyTitleIsStoredShownInSaveListNotInOpenList",
-        [](SavedGamesFixture& f) {
-            ASSERT_TRUE(f.SaveLine(3, QString()));
-            EXPECT_EQ(f.SaveLines()[3], "");
-            EXPECT_TRUE(f.OpenLines().isEmpty());
-            EXPECT_EQ(f.Games.PositionOf(QString()), StartText);
-            EXPECT_TRUE(Slurp(f.Path).contains("\nGame3=\n"));
-            // The next save into it proposes the empty title again.
-            ASSERT_TRUE(f.SaveLine(3, QStringLiteral("x")));
-            EXPECT_EQ(f.Proposed, std::vector<QString> { "" });
-        } },
-    { "EmptyTypedAsTitleIsStoredAndProposesGameNAgain",
-        [](SavedGamesFixture& f) {
-            ASSERT_TRUE(f.SaveLine(7, QStringLiteral("Empty")));
-            EXPECT_EQ(f.Games.SlotTitle(7, {}), "Empty");
-            EXPECT_EQ(f.OpenLines(), QStringList { "Empty" });
-            ASSERT_TRUE(f.SaveLine(7, QStringLiteral("Empty")));
-            EXPECT_EQ(f.Proposed, std::vector<QString> { "Game8" });
-        } },
-    { "TitleTheFileCannotHoldIsRefusedAndAskedAgainWithTheText",
-        [](SavedGamesFixture& f) {
-            ASSERT_TRUE(f.SaveLine(0,
-                { QStringLiteral("a=b"), QStringLiteral("[x"), QStringLiteral(";x"),
-                    QStringLiteral(" x "), QStringLiteral("x\ny"), QStringLiteral("x") }));
-            EXPECT_EQ(
-                f.Proposed, (std::vector<QString> { "Game1", "a=b", "[x", ";x", " x ", "x\ny" }));
-            ASSERT_EQ(f.Errors.size(), 5u);
-            EXPECT_TRUE(f.Errors[0].contains(QStringLiteral("equals sign")));
-            EXPECT_EQ(f.Games.SlotTitle(0, {}), "x");
-            // Refused, then cancelled: nothing written.
-            EXPECT_FALSE(f.SaveLine(1, { QStringLiteral("a=b"), std::nullopt }));
-            EXPECT_EQ(f.Games.SlotTitle(1, QStringLiteral("none")), "none");
-        } },
-    { "FinishedGameCanBeSaved",
-        [](SavedGamesFixture& f) {
-            f.Board->OnMate = [](auto&&...) {};
-            Play(*f.Board, "f2f3 e7e5 g2g4 d8h4");
-            ASSERT_TRUE(f.Board->GameOver());
-            ASSERT_TRUE(f.SaveLine(0, QStringLiteral("Mated")));
-            EXPECT_EQ(f.Games.PositionOf(QStringLiteral("Mated")), f.Board->Position());
-        } },
-    { "OpenGivesWhiteTheMoveAndAnEmptyMoveListAndStartsNoComputer",
-        [](SavedGamesFixture& f) {
-            // A board painted before (its thread has made its first turn test), on which the
-            // computer plays White.
-            f.Board->Paint();
-            TChessThread* thread = f.Board->SearchThread();
-            ASSERT_TRUE(WaitFor([&] { return thread->IsParked() && thread->Cycles == 1; }));
-            f.Board->BeginLoading();
-            f.Board->SetComputerPlaysWhite(true);
-            f.Board->EndLoading();
-            f.Games.Save(4, QStringLiteral("G"), EdgeBlankText);
-            f.Board->SetWhiteToMove(false);
-            f.MoveList.addItems({ QStringLiteral("1. e2-e4"), QStringLiteral("e7-e5") });
-            f.Open.SetBackground(QPixmap());
-            f.ClickOpenLine(0);
-            f.Open.SpeedButton1Click();
-            EXPECT_TRUE(f.Opened());
-            EXPECT_EQ(f.Board->Position(), EdgeBlankText);
-            EXPECT_TRUE(f.Board->WhiteToMove());
-            EXPECT_EQ(f.Board->CurrentMove(), 1);
-            EXPECT_EQ(f.MoveList.count(), 0);
-            Spin(50);
-            EXPECT_FALSE(f.Board->Thinking());
-            EXPECT_EQ(thread->Cycles, 1u) << "the computer was started";
-        } },
-    { "OpenAfterMateLeavesTheBoardPanelDisabled",
-        [](SavedGamesFixture& f) {
-            f.Board->OnMate = [](auto&&...) {};
-            Play(*f.Board, "f2f3 e7e5 g2g4 d8h4");
-            ASSERT_TRUE(f.Board->GameOver());
-            f.Panel.setEnabled(false); // what the game window does at mate
-            f.Games.Save(0, QStringLiteral("G"), StartText);
-            f.ClickOpenLine(0);
-            f.Open.SpeedButton1Click();
-            EXPECT_EQ(f.Board->Position(), StartText);
-            EXPECT_FALSE(f.Panel.isEnabled());
-        } },
-    { "DoubleClickOpens",
-        [](SavedGamesFixture& f) {
-            f.Games.Save(0, QStringLiteral("G"), EdgeBlankText);
-            f.ClickOpenLine(0);
-            emit f.Open.ListBox1->itemDoubleClicked(f.Open.ListBox1->item(0));
-            EXPECT_TRUE(f.Opened());
-            EXPECT_EQ(f.Board->Position(), EdgeBlankText);
-        } },
-    { "DeleteWithASharedTitleRemovesTheFirstSlotAndThePosition",
-        [](SavedGamesFixture& f) {
-            f.Games.Save(1, QStringLiteral("X"), EdgeBlankText);
-            f.Games.Save(6, QStringLiteral("X"), EdgeBlankText);
-            f.Games.Save(9, QStringLiteral("Y"), StartText);
-            f.ClickOpenLine(0);
-            EXPECT_EQ(f.Open.ChessBrd1->Position(), EdgeBlankText);
-            f.Open.SpeedButton3Click();
-            EXPECT_EQ(f.Lines(f.Open.ListBox1), (QStringList { "X", "Y" }));
-            EXPECT_EQ(f.Open.ListBox1->currentRow(), -1);
-            EXPECT_FALSE(f.Open.SpeedButton1->isEnabled());
-            EXPECT_FALSE(f.Open.SpeedButton3->isEnabled());
-            EXPECT_EQ(f.Open.ChessBrd1->Position(), EdgeBlankText) << "the preview keeps it";
-            EXPECT_EQ(f.Games.SlotTitle(1, QStringLiteral("gone")), "gone");
-            EXPECT_EQ(f.Games.PositionOf(QStringLiteral("X")), std::nullopt);
-            EXPECT_FALSE(f.Opened());
-            EXPECT_TRUE(f.Errors.empty());
-        } },
-    { "TitleWithNoPositionPreviewsNothingAndOpenOnlyCloses",
-        [](SavedGamesFixture& f) {
-            f.Games.Save(0, QStringLiteral("Y"), EdgeBlankText);
-            TProfileFile(f.Path).WriteString(
-                QStringLiteral("Save"), QStringLiteral("Game2"), QStringLiteral("Lost"));
-            f.Board->SetPosition(StartText);
-            f.MoveList.addItem(QStringLiteral("1. e2-e4"));
-            f.ClickOpenLine(0);
-            f.ClickOpenLine(1);
-            EXPECT_TRUE(f.Open.SpeedButton1->isEnabled());
-            EXPECT_TRUE(f.Open.SpeedButton3->isEnabled());
-            EXPECT_EQ(f.Open.ChessBrd1->Position(), EdgeBlankText);
-            f.Open.SpeedButton1Click();
-            EXPECT_TRUE(f.Opened());
-            EXPECT_EQ(f.Board->Position(), StartText);
-            EXPECT_EQ(f.MoveList.count(), 1);
-        } },
-};
+TEST_F(SavedGamesRules, QueryCancelledWritesNothingAndKeepsTheDialogOpen)
+{
+    EXPECT_FALSE(SaveLine(0, { std::nullopt }));
+    EXPECT_EQ(Proposed, std::vector<QString> { "Game1" });
+    EXPECT_EQ(Slurp(Path), "<missing>");
+}
 
-INSTANTIATE_TEST_SUITE_P(Slots, SavedGamesRules, ::testing::ValuesIn(Rows),
-    [](const auto& info) { return std::string(info.param.Name); });
+TEST_F(SavedGamesRules, ResaveProposesTheTitleAndOverwritesItsPosition)
+{
+    ASSERT_TRUE(SaveLine(19, QStringLiteral("Mine")));
+    EXPECT_EQ(Proposed, std::vector<QString> { "Game20" });
+    Board->SetPosition(EdgeBlankText);
+    ASSERT_TRUE(SaveLine(19, QStringLiteral("Mine")));
+    EXPECT_EQ(Proposed, std::vector<QString> { "Mine" });
+    EXPECT_EQ(Games.PositionOf(QStringLiteral("Mine")), EdgeBlankText);
+    EXPECT_EQ(Slurp(Path).count("Mine="), 1);
+}
+
+TEST_F(SavedGamesRules, RenameLeavesTheOldTitlesPosition)
+{
+    ASSERT_TRUE(SaveLine(2, QStringLiteral("Old")));
+    Board->SetPosition(EdgeBlankText);
+    ASSERT_TRUE(SaveLine(2, QStringLiteral("New")));
+    EXPECT_EQ(Games.SlotTitle(2, {}), "New");
+    EXPECT_EQ(Games.PositionOf(QStringLiteral("Old")), StartText);
+    EXPECT_EQ(Games.PositionOf(QStringLiteral("New")), EdgeBlankText);
+    EXPECT_EQ(OpenLines(), QStringList { "New" });
+}
+
+TEST_F(SavedGamesRules, TitlesDifferingOnlyInCaseShareOnePosition)
+{
+    ASSERT_TRUE(SaveLine(0, QStringLiteral("Abc")));
+    Board->SetPosition(EdgeBlankText);
+    ASSERT_TRUE(SaveLine(1, QStringLiteral("ABC")));
+    EXPECT_EQ(Games.PositionOf(QStringLiteral("Abc")), EdgeBlankText);
+    EXPECT_EQ(Slurp(Path).toLower().count("abc="), 1);
+    EXPECT_EQ(OpenLines(), (QStringList { "Abc", "ABC" }));
+}
+
+TEST_F(SavedGamesRules, EmptyTitleIsStoredShownInSaveListNotInOpenList)
+{
+    ASSERT_TRUE(SaveLine(3, QString()));
+    EXPECT_EQ(SaveLines()[3], "");
+    EXPECT_TRUE(OpenLines().isEmpty());
+    EXPECT_EQ(Games.PositionOf(QString()), StartText);
+    EXPECT_TRUE(Slurp(Path).contains("\nGame3=\n"));
+    // The next save into it proposes the empty title again.
+    ASSERT_TRUE(SaveLine(3, QStringLiteral("x")));
+    EXPECT_EQ(Proposed, std::vector<QString> { "" });
+}
+
+TEST_F(SavedGamesRules, EmptyTypedAsTitleIsStoredAndProposesGameNAgain)
+{
+    ASSERT_TRUE(SaveLine(7, QStringLiteral("Empty")));
+    EXPECT_EQ(Games.SlotTitle(7, {}), "Empty");
+    EXPECT_EQ(OpenLines(), QStringList { "Empty" });
+    ASSERT_TRUE(SaveLine(7, QStringLiteral("Empty")));
+    EXPECT_EQ(Proposed, std::vector<QString> { "Game8" });
+}
+
+TEST_F(SavedGamesRules, TitleTheFileCannotHoldIsRefusedAndAskedAgainWithTheText)
+{
+    ASSERT_TRUE(SaveLine(0,
+        { QStringLiteral("a=b"), QStringLiteral("[x"), QStringLiteral(";x"), QStringLiteral(" x "),
+            QStringLiteral("x\ny"), QStringLiteral("x") }));
+    EXPECT_EQ(Proposed, (std::vector<QString> { "Game1", "a=b", "[x", ";x", " x ", "x\ny" }));
+    ASSERT_EQ(Errors.size(), 5u);
+    EXPECT_TRUE(Errors[0].contains(QStringLiteral("equals sign")));
+    EXPECT_EQ(Games.SlotTitle(0, {}), "x");
+    // Refused, then cancelled: nothing written.
+    EXPECT_FALSE(SaveLine(1, { QStringLiteral("a=b"), std::nullopt }));
+    EXPECT_EQ(Games.SlotTitle(1, QStringLiteral("none")), "none");
+}
+
+TEST_F(SavedGamesRules, FinishedGameCanBeSaved)
+{
+    Board->OnMate = [](auto&&...) {};
+    Play(*Board, "f2f3 e7e5 g2g4 d8h4");
+    ASSERT_TRUE(Board->GameOver());
+    ASSERT_TRUE(SaveLine(0, QStringLiteral("Mated")));
+    EXPECT_EQ(Games.PositionOf(QStringLiteral("Mated")), Board->Position());
+}
+
+TEST_F(SavedGamesRules, OpenGivesWhiteTheMoveAndAnEmptyMoveListAndStartsNoComputer)
+{
+    // A board painted before (its thread has made its first turn test), on which the
+    // computer plays White.
+    Board->Paint();
+    TChessThread* thread = Board->SearchThread();
+    ASSERT_TRUE(WaitFor([&] { return thread->IsParked() && thread->Cycles == 1; }));
+    Board->BeginLoading();
+    Board->SetComputerPlaysWhite(true);
+    Board->EndLoading();
+    Games.Save(4, QStringLiteral("G"), EdgeBlankText);
+    Board->SetWhiteToMove(false);
+    MoveList.addItems({ QStringLiteral("1. e2-e4"), QStringLiteral("e7-e5") });
+    Open.SetBackground(QPixmap());
+    ClickOpenLine(0);
+    Open.SpeedButton1Click();
+    EXPECT_TRUE(Opened());
+    EXPECT_EQ(Board->Position(), EdgeBlankText);
+    EXPECT_TRUE(Board->WhiteToMove());
+    EXPECT_EQ(Board->CurrentMove(), 1);
+    EXPECT_EQ(MoveList.count(), 0);
+    Spin(50);
+    EXPECT_FALSE(Board->Thinking());
+    EXPECT_EQ(thread->Cycles, 1u) << "the computer was started";
+}
+
+TEST_F(SavedGamesRules, OpenAfterMateLeavesTheBoardPanelDisabled)
+{
+    Board->OnMate = [](auto&&...) {};
+    Play(*Board, "f2f3 e7e5 g2g4 d8h4");
+    ASSERT_TRUE(Board->GameOver());
+    Panel.setEnabled(false); // what the game window does at mate
+    Games.Save(0, QStringLiteral("G"), StartText);
+    ClickOpenLine(0);
+    Open.SpeedButton1Click();
+    EXPECT_EQ(Board->Position(), StartText);
+    EXPECT_FALSE(Panel.isEnabled());
+}
+
+TEST_F(SavedGamesRules, DoubleClickOpens)
+{
+    Games.Save(0, QStringLiteral("G"), EdgeBlankText);
+    ClickOpenLine(0);
+    emit Open.ListBox1->itemDoubleClicked(Open.ListBox1->item(0));
+    EXPECT_TRUE(Opened());
+    EXPECT_EQ(Board->Position(), EdgeBlankText);
+}
+
+TEST_F(SavedGamesRules, DeleteWithASharedTitleRemovesTheFirstSlotAndThePosition)
+{
+    Games.Save(1, QStringLiteral("X"), EdgeBlankText);
+    Games.Save(6, QStringLiteral("X"), EdgeBlankText);
+    Games.Save(9, QStringLiteral("Y"), StartText);
+    ClickOpenLine(0);
+    EXPECT_EQ(Open.ChessBrd1->Position(), EdgeBlankText);
+    Open.SpeedButton3Click();
+    EXPECT_EQ(Lines(Open.ListBox1), (QStringList { "X", "Y" }));
+    EXPECT_EQ(Open.ListBox1->currentRow(), -1);
+    EXPECT_FALSE(Open.SpeedButton1->isEnabled());
+    EXPECT_FALSE(Open.SpeedButton3->isEnabled());
+    EXPECT_EQ(Open.ChessBrd1->Position(), EdgeBlankText) << "the preview keeps it";
+    EXPECT_EQ(Games.SlotTitle(1, QStringLiteral("gone")), "gone");
+    EXPECT_EQ(Games.PositionOf(QStringLiteral("X")), std::nullopt);
+    EXPECT_FALSE(Opened());
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(SavedGamesRules, TitleWithNoPositionPreviewsNothingAndOpenOnlyCloses)
+{
+    Games.Save(0, QStringLiteral("Y"), EdgeBlankText);
+    TProfileFile(Path).WriteString(
+        QStringLiteral("Save"), QStringLiteral("Game2"), QStringLiteral("Lost"));
+    Board->SetPosition(StartText);
+    MoveList.addItem(QStringLiteral("1. e2-e4"));
+    ClickOpenLine(0);
+    ClickOpenLine(1);
+    EXPECT_TRUE(Open.SpeedButton1->isEnabled());
+    EXPECT_TRUE(Open.SpeedButton3->isEnabled());
+    EXPECT_EQ(Open.ChessBrd1->Position(), EdgeBlankText);
+    Open.SpeedButton1Click();
+    EXPECT_TRUE(Opened());
+    EXPECT_EQ(Board->Position(), StartText);
+    EXPECT_EQ(MoveList.count(), 1);
+}
 
 // ---- Files ------------------------------------------------------------------------------------
 

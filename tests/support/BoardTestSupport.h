@@ -1,8 +1,8 @@
 // Helpers for the tests of the board widget: waiting under the event loop, mouse events.
 #pragma once
 
-#include "TestBoards.h"
 #include "board/ChessBoard.h"
+#include "support/TestBoards.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -13,11 +13,7 @@
 namespace quorvane::test {
 
 // "e2" -> Square::E2; anything else -> None.
-inline Square Sq(const std::string& name)
-{
-    if (name.size() != 2) return Square::None;
-    return MakeSquare(name[0] - 'a' + 1, name[1] - '0');
-}
+inline Square Sq(const std::string& name) { return ParseSquare(name); }
 
 // Starts a new game on the board in the position of a FEN; the test fails on a bad FEN.
 inline void SetFen(TChessGame& game, const std::string& fen)
