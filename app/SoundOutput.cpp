@@ -38,8 +38,8 @@ class TQtSoundStream : public QObject, public TSoundStream {
 public:
     TQtSoundStream()
     {
-        End.setSingleShot(true);
-        connect(&End, &QTimer::timeout, this, [this] { Cut(); });
+        FEnd.setSingleShot(true);
+        connect(&FEnd, &QTimer::timeout, this, [this] { Cut(); });
     }
     ~TQtSoundStream() override { Cut(); }
 
@@ -49,30 +49,30 @@ public:
         if (clip.Samples.isEmpty()) return;
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull()) return;
-        Data = new QBuffer(this);
-        Data->setData(clip.Samples);
-        Data->open(QIODevice::ReadOnly);
-        Sink = new QAudioSink(device, AudioFormatOf(clip), this);
-        Sink->start(Data);
-        End.start(clip.Length() + StreamTail);
+        FData = new QBuffer(this);
+        FData->setData(clip.Samples);
+        FData->open(QIODevice::ReadOnly);
+        FSink = new QAudioSink(device, AudioFormatOf(clip), this);
+        FSink->start(FData);
+        FEnd.start(clip.Length() + StreamTail);
     }
 
 private:
     void Cut()
     {
-        End.stop();
-        if (Sink) {
-            Sink->stop();
-            delete Sink;
-            Sink = nullptr;
+        FEnd.stop();
+        if (FSink) {
+            FSink->stop();
+            delete FSink;
+            FSink = nullptr;
         }
-        delete Data;
-        Data = nullptr;
+        delete FData;
+        FData = nullptr;
     }
 
-    QAudioSink* Sink = nullptr;
-    QBuffer* Data = nullptr;
-    QTimer End { this };
+    QAudioSink* FSink = nullptr;
+    QBuffer* FData = nullptr;
+    QTimer FEnd { this };
 };
 
 bool HasDevice() { return !QMediaDevices::audioOutputs().isEmpty(); }
