@@ -9,7 +9,7 @@
 #pragma once
 
 #include "app/Services.h"
-#include "app/StretchedPicture.h"
+#include "frame/StretchedPicture.h"
 #include "board/ChessBoard.h"
 #include "ui_MainWindow.h"
 

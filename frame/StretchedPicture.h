@@ -1,6 +1,7 @@
-// TStretchedPicture: a picture control that shows its picture stretched over its whole area
-// (nothing when it has none, so the parent's colour shows through). Mouse events pass through it
-// to the window below. Window thread only.
+// TStretchedPicture: a picture control that paints its picture smoothly stretched over its whole
+// area, also while disabled (nothing when it has none, so the parent's colour shows through). The
+// main window's panels use it; the dialogs use TFramePicture, which scales as a label does. Mouse
+// events pass through it to the window below. Window thread only.
 #pragma once
 
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "app/StretchedPicture.h"
+#include "frame/StretchedPicture.h"
 
 #include <QPainter>
 
