@@ -33,137 +33,137 @@ namespace quorvane {
 
 namespace {
 
-    const QColor Navy(0, 0, 128);
-    const QColor Silver(192, 192, 192);
-    const QColor Grey(128, 128, 128);
-    const QColor ButtonFace(212, 208, 200);
-    // The move list's background: the colour of inactive captions' text.
-    const QColor MoveListColor(212, 208, 200);
-    // The plate of the frame's flat buttons under the mouse.
-    const QColor FrameButtonPlate(24, 32, 72);
+const QColor Navy(0, 0, 128);
+const QColor Silver(192, 192, 192);
+const QColor Grey(128, 128, 128);
+const QColor ButtonFace(212, 208, 200);
+// The move list's background: the colour of inactive captions' text.
+const QColor MoveListColor(212, 208, 200);
+// The plate of the frame's flat buttons under the mouse.
+const QColor FrameButtonPlate(24, 32, 72);
 
-    QFont BoldFont(int pixels)
-    {
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPixelSize(pixels);
-        f.setBold(true);
-        return f;
+QFont BoldFont(int pixels)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(true);
+    return f;
+}
+
+QFont PlainFont(int pixels)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixels);
+    return f;
+}
+
+void Fill(QWidget* w, const QColor& color)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, color);
+    w->setPalette(p);
+}
+
+QWidget* Panel(QWidget* parent, const QRect& r, const QColor& color)
+{
+    auto* w = new QWidget(parent);
+    w->setGeometry(r);
+    Fill(w, color);
+    return w;
+}
+
+QLabel* Label(QWidget* parent, const QRect& r, const QString& text, const QFont& font,
+    const QColor& color, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(r);
+    l->setFont(font);
+    l->setAlignment(align);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, color);
+    l->setPalette(p);
+    return l;
+}
+
+// A flat button with a glyph from the program's pictures, its hint shown as a tool tip.
+QToolButton* GlyphButton(QWidget* parent, const QRect& r, const QString& glyph, const QString& hint,
+    const QString& caption = {})
+{
+    auto* b = new QToolButton(parent);
+    b->setGeometry(r);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setCursor(Qt::PointingHandCursor);
+    if (!glyph.isEmpty()) {
+        const QIcon icon(QStringLiteral(":/glyphs/%1.png").arg(glyph));
+        b->setIcon(icon);
+        const QSize s = icon.availableSizes().value(0, QSize(20, 20));
+        b->setIconSize(s);
     }
-
-    QFont PlainFont(int pixels)
-    {
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPixelSize(pixels);
-        return f;
+    if (!caption.isEmpty()) {
+        b->setText(caption);
+        b->setToolButtonStyle(
+            glyph.isEmpty() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextUnderIcon);
+    } else {
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
+    if (!hint.isEmpty()) b->setToolTip(hint);
+    // A screen reader names a button by its caption; one with a glyph alone, by its hint.
+    if (caption.isEmpty() && !hint.isEmpty()) b->setAccessibleName(hint);
+    return b;
+}
 
-    void Fill(QWidget* w, const QColor& color)
-    {
-        w->setAutoFillBackground(true);
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, color);
-        w->setPalette(p);
+QComboBox* DropDownList(QWidget* parent, const QRect& r, const QStringList& lines)
+{
+    auto* c = new QComboBox(parent);
+    c->setGeometry(r);
+    c->addItems(lines);
+    c->setFont(PlainFont(11));
+    return c;
+}
+
+QGroupBox* Group(QWidget* parent, const QRect& r, const QString& caption)
+{
+    auto* g = new QGroupBox(caption, parent);
+    g->setGeometry(r);
+    g->setFont(PlainFont(11));
+    return g;
+}
+
+QCheckBox* Check(QWidget* parent, const QRect& r, const QString& caption, bool on)
+{
+    auto* c = new QCheckBox(caption, parent);
+    c->setGeometry(r);
+    c->setFont(PlainFont(11));
+    c->setChecked(on);
+    return c;
+}
+
+// The longest line of the move list: a Black move, fourteen blanks and "E7-E5".
+constexpr int LongestMoveLine = 19;
+
+// The move list's font: of one width, so that White's moves and Black's under them line up,
+// and the largest up to 11 pixels at which the longest line stays whole beside the vertical
+// scroll bar, in the style in use.
+QFont MoveListFont(const QListWidget* list)
+{
+    const QStyle* style = list->style();
+    // The items' text keeps this margin on each side.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int bar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    const int room = list->width() - 2 * list->frameWidth() - bar - 2 * margin;
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    for (int pixels = 11; pixels > 6; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(QString(LongestMoveLine, u'0')) <= room) break;
     }
+    return font;
+}
 
-    QWidget* Panel(QWidget* parent, const QRect& r, const QColor& color)
-    {
-        auto* w = new QWidget(parent);
-        w->setGeometry(r);
-        Fill(w, color);
-        return w;
-    }
-
-    QLabel* Label(QWidget* parent, const QRect& r, const QString& text, const QFont& font,
-        const QColor& color, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-    {
-        auto* l = new QLabel(text, parent);
-        l->setGeometry(r);
-        l->setFont(font);
-        l->setAlignment(align);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, color);
-        l->setPalette(p);
-        return l;
-    }
-
-    // A flat button with a glyph from the program's pictures, its hint shown as a tool tip.
-    QToolButton* GlyphButton(QWidget* parent, const QRect& r, const QString& glyph,
-        const QString& hint, const QString& caption = {})
-    {
-        auto* b = new QToolButton(parent);
-        b->setGeometry(r);
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setCursor(Qt::PointingHandCursor);
-        if (!glyph.isEmpty()) {
-            const QIcon icon(QStringLiteral(":/glyphs/%1.png").arg(glyph));
-            b->setIcon(icon);
-            const QSize s = icon.availableSizes().value(0, QSize(20, 20));
-            b->setIconSize(s);
-        }
-        if (!caption.isEmpty()) {
-            b->setText(caption);
-            b->setToolButtonStyle(glyph.isEmpty() ? Qt::ToolButtonTextOnly
-                                                  : Qt::ToolButtonTextUnderIcon);
-        } else {
-            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        }
-        if (!hint.isEmpty()) b->setToolTip(hint);
-        // A screen reader names a button by its caption; one with a glyph alone, by its hint.
-        if (caption.isEmpty() && !hint.isEmpty()) b->setAccessibleName(hint);
-        return b;
-    }
-
-    QComboBox* DropDownList(QWidget* parent, const QRect& r, const QStringList& lines)
-    {
-        auto* c = new QComboBox(parent);
-        c->setGeometry(r);
-        c->addItems(lines);
-        c->setFont(PlainFont(11));
-        return c;
-    }
-
-    QGroupBox* Group(QWidget* parent, const QRect& r, const QString& caption)
-    {
-        auto* g = new QGroupBox(caption, parent);
-        g->setGeometry(r);
-        g->setFont(PlainFont(11));
-        return g;
-    }
-
-    QCheckBox* Check(QWidget* parent, const QRect& r, const QString& caption, bool on)
-    {
-        auto* c = new QCheckBox(caption, parent);
-        c->setGeometry(r);
-        c->setFont(PlainFont(11));
-        c->setChecked(on);
-        return c;
-    }
-
-    // The longest line of the move list: a Black move, fourteen blanks and "E7-E5".
-    constexpr int LongestMoveLine = 19;
-
-    // The move list's font: of one width, so that White's moves and Black's under them line up,
-    // and the largest up to 11 pixels at which the longest line stays whole beside the vertical
-    // scroll bar, in the style in use.
-    QFont MoveListFont(const QListWidget* list)
-    {
-        const QStyle* style = list->style();
-        // The items' text keeps this margin on each side.
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-        const int bar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-        const int room = list->width() - 2 * list->frameWidth() - bar - 2 * margin;
-        QFont font(QStringLiteral("DejaVu Sans Mono"));
-        for (int pixels = 11; pixels > 6; --pixels) {
-            font.setPixelSize(pixels);
-            if (QFontMetrics(font).horizontalAdvance(QString(LongestMoveLine, u'0')) <= room) break;
-        }
-        return font;
-    }
-
-    const QStringList SkinLines { QStringLiteral("Red"), QStringLiteral("Blue"),
-        QStringLiteral("Stone"), QStringLiteral("Wood") };
-    const QStringList PlayerLines { QStringLiteral("Player"), QStringLiteral("Computer") };
+const QStringList SkinLines { QStringLiteral("Red"), QStringLiteral("Blue"),
+    QStringLiteral("Stone"), QStringLiteral("Wood") };
+const QStringList PlayerLines { QStringLiteral("Player"), QStringLiteral("Computer") };
 
 } // namespace
 
@@ -232,17 +232,19 @@ void TForm1::BuildFrame()
     Image2->setGeometry(0, 0, 633, 457);
     ImageAreaMove = new TWindowDragArea(this, QRect(16, 0, 505, 25));
 
-    Label7 = Label(this, QRect(15, 9, 118, 16), QStringLiteral("Quorvane"), BoldFont(13), Qt::black);
-    Label8 = Label(this, QRect(16, 10, 118, 16), QStringLiteral("Quorvane"), BoldFont(13), Qt::white);
+    Label7
+        = Label(this, QRect(15, 9, 118, 16), QStringLiteral("Quorvane"), BoldFont(13), Qt::black);
+    Label8
+        = Label(this, QRect(16, 10, 118, 16), QStringLiteral("Quorvane"), BoldFont(13), Qt::white);
     for (QLabel* l : { Label7, Label8 })
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    SpeedButton18 = GlyphButton(this, QRect(520, 6, 49, 22), {}, QStringLiteral("Help"),
-        QStringLiteral("Help"));
-    SpeedButton6
-        = GlyphButton(this, QRect(568, 6, 25, 20), {}, QStringLiteral("Minimize"), QStringLiteral("-"));
-    SpeedButton7
-        = GlyphButton(this, QRect(592, 6, 25, 20), {}, QStringLiteral("Close"), QStringLiteral("X"));
+    SpeedButton18 = GlyphButton(
+        this, QRect(520, 6, 49, 22), {}, QStringLiteral("Help"), QStringLiteral("Help"));
+    SpeedButton6 = GlyphButton(
+        this, QRect(568, 6, 25, 20), {}, QStringLiteral("Minimize"), QStringLiteral("-"));
+    SpeedButton7 = GlyphButton(
+        this, QRect(592, 6, 25, 20), {}, QStringLiteral("Close"), QStringLiteral("X"));
     SpeedButton18->setFont(BoldFont(11));
     SpeedButton6->setFont(BoldFont(19));
     SpeedButton7->setFont(BoldFont(11));
@@ -302,14 +304,14 @@ void TForm1::BuildSidePanel()
     Image3 = new TStretchedPicture(Panel4);
     Image3->setGeometry(0, 0, 169, 281);
 
-    SpeedButton4 = GlyphButton(Panel4, QRect(8, 16, 25, 25), QStringLiteral("MoveBack"),
-        QStringLiteral("Move back"));
+    SpeedButton4 = GlyphButton(
+        Panel4, QRect(8, 16, 25, 25), QStringLiteral("MoveBack"), QStringLiteral("Move back"));
     SpeedButton5 = GlyphButton(Panel4, QRect(32, 16, 25, 25), QStringLiteral("MoveForward"),
         QStringLiteral("Move forward"));
-    SpeedButton9
-        = GlyphButton(Panel4, QRect(64, 16, 25, 25), QStringLiteral("Print"), QStringLiteral("Print"));
-    SpeedButton15 = GlyphButton(Panel4, QRect(96, 16, 25, 25), QStringLiteral("Options"),
-        QStringLiteral("Options"));
+    SpeedButton9 = GlyphButton(
+        Panel4, QRect(64, 16, 25, 25), QStringLiteral("Print"), QStringLiteral("Print"));
+    SpeedButton15 = GlyphButton(
+        Panel4, QRect(96, 16, 25, 25), QStringLiteral("Options"), QStringLiteral("Options"));
     SpeedButton16 = GlyphButton(Panel4, QRect(128, 16, 25, 25), QStringLiteral("About"),
         QStringLiteral("About the program"));
 
@@ -322,16 +324,16 @@ void TForm1::BuildSidePanel()
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->setFont(MoveListFont(ListBox1));
 
-    SpeedButton13 = GlyphButton(Panel4, QRect(8, 238, 25, 25), QStringLiteral("NewGame"),
-        QStringLiteral("New game"));
-    SpeedButton14 = GlyphButton(Panel4, QRect(40, 238, 25, 25), QStringLiteral("Restart"),
-        QStringLiteral("Restart game"));
-    SpeedButton10 = GlyphButton(Panel4, QRect(72, 238, 25, 25), QStringLiteral("SaveGame"),
-        QStringLiteral("Save game"));
+    SpeedButton13 = GlyphButton(
+        Panel4, QRect(8, 238, 25, 25), QStringLiteral("NewGame"), QStringLiteral("New game"));
+    SpeedButton14 = GlyphButton(
+        Panel4, QRect(40, 238, 25, 25), QStringLiteral("Restart"), QStringLiteral("Restart game"));
+    SpeedButton10 = GlyphButton(
+        Panel4, QRect(72, 238, 25, 25), QStringLiteral("SaveGame"), QStringLiteral("Save game"));
     SpeedButton12 = GlyphButton(Panel4, QRect(104, 238, 25, 25), QStringLiteral("OpenGame"),
         QStringLiteral("load a saved game"));
-    SpeedButton17
-        = GlyphButton(Panel4, QRect(136, 238, 25, 25), QStringLiteral("Exit"), QStringLiteral("Exit"));
+    SpeedButton17 = GlyphButton(
+        Panel4, QRect(136, 238, 25, 25), QStringLiteral("Exit"), QStringLiteral("Exit"));
 }
 
 void TForm1::BuildOptionsPanel()
@@ -382,9 +384,11 @@ void TForm1::BuildPlayersPanel()
     Panel2 = Panel(Panel3, QRect(8, 8, 305, 201), ButtonFace);
 
     GroupBox1 = Group(Panel2, QRect(8, 8, 161, 74), QStringLiteral("Players"));
-    Label6 = Label(GroupBox1, QRect(8, 16, 50, 21), QStringLiteral("Black"), PlainFont(11), Qt::black);
+    Label6
+        = Label(GroupBox1, QRect(8, 16, 50, 21), QStringLiteral("Black"), PlainFont(11), Qt::black);
     ComboBox2 = DropDownList(GroupBox1, QRect(64, 16, 89, 21), PlayerLines);
-    Label5 = Label(GroupBox1, QRect(8, 40, 50, 21), QStringLiteral("White"), PlainFont(11), Qt::black);
+    Label5
+        = Label(GroupBox1, QRect(8, 40, 50, 21), QStringLiteral("White"), PlainFont(11), Qt::black);
     ComboBox1 = DropDownList(GroupBox1, QRect(64, 40, 89, 21), PlayerLines);
     ComboBox2->setCurrentIndex(-1);
     ComboBox1->setCurrentIndex(-1);
@@ -400,12 +404,12 @@ void TForm1::BuildPlayersPanel()
     ComboBox5->setCurrentIndex(-1);
 
     GroupBox3 = Group(Panel2, QRect(176, 8, 113, 185), QString());
-    SpeedButton1 = GlyphButton(GroupBox3, QRect(8, 16, 97, 73), QStringLiteral("Play"), {},
-        QStringLiteral("&Play"));
-    SpeedButton2 = GlyphButton(GroupBox3, QRect(8, 96, 97, 33), QStringLiteral("Cancel"), {},
-        QStringLiteral("&Cancel"));
-    SpeedButton3 = GlyphButton(GroupBox3, QRect(8, 136, 97, 33), QStringLiteral("ExitPanel"), {},
-        QStringLiteral("&Exit"));
+    SpeedButton1 = GlyphButton(
+        GroupBox3, QRect(8, 16, 97, 73), QStringLiteral("Play"), {}, QStringLiteral("&Play"));
+    SpeedButton2 = GlyphButton(
+        GroupBox3, QRect(8, 96, 97, 33), QStringLiteral("Cancel"), {}, QStringLiteral("&Cancel"));
+    SpeedButton3 = GlyphButton(
+        GroupBox3, QRect(8, 136, 97, 33), QStringLiteral("ExitPanel"), {}, QStringLiteral("&Exit"));
     for (QToolButton* b : { SpeedButton1, SpeedButton2, SpeedButton3 }) {
         b->setFont(BoldFont(12));
         b->setAutoRaise(false);
@@ -433,7 +437,8 @@ void TForm1::BuildStatusLines()
 
 void TForm1::ConnectHandlers()
 {
-    auto click = [](QToolButton* b, auto handler) { QObject::connect(b, &QToolButton::clicked, handler); };
+    auto click
+        = [](QToolButton* b, auto handler) { QObject::connect(b, &QToolButton::clicked, handler); };
     click(SpeedButton6, [this] { SpeedButton6Click(); });
     click(SpeedButton7, [this] { SpeedButton7Click(); });
     click(SpeedButton18, [this] { SpeedButton18Click(); });
@@ -466,7 +471,8 @@ void TForm1::ConnectHandlers()
 
     TChessBrd* b = ChessBrd1;
     b->OnLegalMove = [this](TChessGame* s, Square o, Square n) { ChessBrd1LegalMove(s, o, n); };
-    b->OnCapture = [this](TChessGame* s, Square o, Square n, char c) { ChessBrd1Capture(s, o, n, c); };
+    b->OnCapture
+        = [this](TChessGame* s, Square o, Square n, char c) { ChessBrd1Capture(s, o, n, c); };
     b->OnPromotion
         = [this](TChessGame* s, Square o, Square n, char& p) { ChessBrd1Promotion(s, o, n, p); };
     b->OnCheck = [this](TChessGame* s, Square o, Square n) { ChessBrd1Check(s, o, n); };

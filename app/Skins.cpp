@@ -1,7 +1,6 @@
 // Skins, the options panel's handlers and the music calls.
 #include "app/MainWindow.h"
 
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -13,39 +12,39 @@ namespace quorvane {
 
 namespace {
 
-    // A skin: the frame picture stretched behind the window and its panels, and the files of
-    // its light and dark squares beside the program.
-    struct TSkin {
-        const char* Frame;
-        const char* LightSquares;
-        const char* DarkSquares;
-    };
-    constexpr std::array<TSkin, 4> Skins { {
-        { ":/skins/Sk1.png", "boardB1.dat", "boardB2.dat" }, // Red
-        { ":/skins/Sk2.png", "boardC1.dat", "boardC2.dat" }, // Blue
-        { ":/skins/Sk4.png", "boardA1.dat", "boardA2.dat" }, // Stone
-        { ":/skins/Sk5.png", "boardA1.dat", "boardA2.dat" }, // Wood
-    } };
+// A skin: the frame picture stretched behind the window and its panels, and the files of
+// its light and dark squares beside the program.
+struct TSkin {
+    const char* Frame;
+    const char* LightSquares;
+    const char* DarkSquares;
+};
+constexpr std::array<TSkin, 4> Skins { {
+    { ":/skins/Sk1.png", "boardB1.dat", "boardB2.dat" }, // Red
+    { ":/skins/Sk2.png", "boardC1.dat", "boardC2.dat" }, // Blue
+    { ":/skins/Sk4.png", "boardA1.dat", "boardA2.dat" }, // Stone
+    { ":/skins/Sk5.png", "boardA1.dat", "boardA2.dat" }, // Wood
+} };
 
-    // Loads a square picture (a BMP file under its own name); the error names the file.
-    std::optional<QString> LoadSquares(const QString& path, QImage& image)
-    {
-        QImageReader reader(path, "bmp");
-        image = reader.read();
-        if (!image.isNull()) return std::nullopt;
-        return QStringLiteral("Cannot load the picture \"%1\": %2").arg(path, reader.errorString());
-    }
+// Loads a square picture (a BMP file under its own name); the error names the file.
+std::optional<QString> LoadSquares(const QString& path, QImage& image)
+{
+    QImageReader reader(path, "bmp");
+    image = reader.read();
+    if (!image.isNull()) return std::nullopt;
+    return QStringLiteral("Cannot load the picture \"%1\": %2").arg(path, reader.errorString());
+}
 
-    // The file of a picture for the screen: beside "name.ext", "name@2x.ext" holds it at twice
-    // the resolution (Qt's naming); it serves when there is more than one device pixel per
-    // pixel and it exists. Read through Qt's image reader it carries its ratio of 2.
-    QString ForScreen(const QString& path, qreal ratio)
-    {
-        if (ratio <= 1) return path;
-        const int dot = path.lastIndexOf(u'.');
-        const QString twice = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
-        return QFileInfo::exists(twice) ? twice : path;
-    }
+// The file of a picture for the screen: beside "name.ext", "name@2x.ext" holds it at twice
+// the resolution (Qt's naming); it serves when there is more than one device pixel per
+// pixel and it exists. Read through Qt's image reader it carries its ratio of 2.
+QString ForScreen(const QString& path, qreal ratio)
+{
+    if (ratio <= 1) return path;
+    const int dot = path.lastIndexOf(u'.');
+    const QString twice = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+    return QFileInfo::exists(twice) ? twice : path;
+}
 
 } // namespace
 
