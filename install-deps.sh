@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-multimedia-dev libfluidsynth-dev fonts-dejavu-core fonts-freefont-ttf
     pulseaudio pulseaudio-utils libcups2-dev cups cups-client printer-driver-cups-pdf

@@ -59,7 +59,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     parser.addOption(help);
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("FILE"),
-        QStringLiteral("A game (.pgn) or a position (.fen) to open at start."), QStringLiteral("[FILE]"));
+        QStringLiteral("A game (.pgn) or a position (.fen) to open at start."),
+        QStringLiteral("[FILE]"));
     for (const char* name : ToolkitValueOptions)
         AddHidden(parser, name, true);
     for (const char* name : ToolkitFlagOptions)
@@ -80,8 +81,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         result.Output
             = ProgramName + QLatin1Char(' ') + QStringLiteral(QUORVANE_VERSION) + QLatin1Char('\n');
     } else if (parser.positionalArguments().size() > 1) {
-        return Failure(QStringLiteral("unexpected argument '%1'.")
-                           .arg(parser.positionalArguments().at(1)));
+        return Failure(
+            QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().at(1)));
     } else if (!parser.positionalArguments().isEmpty()) {
         result.GameFile = parser.positionalArguments().constFirst();
     }

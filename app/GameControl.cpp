@@ -19,12 +19,12 @@ namespace quorvane {
 
 namespace {
 
-    const QString PlayerText = QStringLiteral("Player");
-    const QString ComputerText = QStringLiteral("Computer");
+const QString PlayerText = QStringLiteral("Player");
+const QString ComputerText = QStringLiteral("Computer");
 
-    const std::array<QString, 5> MatchLines { QStringLiteral("Level: Novice"),
-        QStringLiteral("Level: Middle"), QStringLiteral("Level: Normal"),
-        QStringLiteral("Level: Difficult"), QStringLiteral("Level: Master") };
+const std::array<QString, 5> MatchLines { QStringLiteral("Level: Novice"),
+    QStringLiteral("Level: Middle"), QStringLiteral("Level: Normal"),
+    QStringLiteral("Level: Difficult"), QStringLiteral("Level: Master") };
 
 } // namespace
 

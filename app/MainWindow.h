@@ -9,8 +9,8 @@
 #pragma once
 
 #include "app/Services.h"
-#include "frame/StretchedPicture.h"
 #include "board/ChessBoard.h"
+#include "frame/StretchedPicture.h"
 #include "ui_MainWindow.h"
 
 #include <QPixmap>

@@ -21,39 +21,39 @@ namespace quorvane {
 
 namespace {
 
-    QtMessageHandler PreviousHandler = nullptr;
+QtMessageHandler PreviousHandler = nullptr;
 
-    // While the application object connects to the display, a failure is told in one line and
-    // ends the program with status 1 instead of an abort; the platform plugin's own complaints
-    // about the connection are left out.
-    void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (type == QtFatalMsg) {
-            const QByteArray display = qgetenv("DISPLAY");
-            if (display.isEmpty())
-                std::fprintf(stderr, "quorvane: cannot open the game window: %s\n",
-                    qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
-            else
-                std::fprintf(stderr, "quorvane: cannot open the game window on display %s\n",
-                    display.constData());
-            std::_Exit(1);
-        }
-        if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) return;
-        if (PreviousHandler) PreviousHandler(type, context, message);
+// While the application object connects to the display, a failure is told in one line and
+// ends the program with status 1 instead of an abort; the platform plugin's own complaints
+// about the connection are left out.
+void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        const QByteArray display = qgetenv("DISPLAY");
+        if (display.isEmpty())
+            std::fprintf(stderr, "quorvane: cannot open the game window: %s\n",
+                qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+        else
+            std::fprintf(stderr, "quorvane: cannot open the game window on display %s\n",
+                display.constData());
+        std::_Exit(1);
     }
+    if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) return;
+    if (PreviousHandler) PreviousHandler(type, context, message);
+}
 
-    bool NoDisplay()
-    {
-        // A platform chosen by the user (offscreen, say) needs no display.
-        if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return false;
-        return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    }
+bool NoDisplay()
+{
+    // A platform chosen by the user (offscreen, say) needs no display.
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return false;
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
 
-    template <typename Dialog> TBackgroundDialog Opener(Dialog& dialog)
-    {
-        return { [&dialog](const QPixmap& p) { dialog.SetBackground(p); },
-            [&dialog] { return dialog.exec(); } };
-    }
+template <typename Dialog> TBackgroundDialog Opener(Dialog& dialog)
+{
+    return { [&dialog](const QPixmap& p) { dialog.SetBackground(p); },
+        [&dialog] { return dialog.exec(); } };
+}
 
 } // namespace
 

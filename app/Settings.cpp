@@ -14,59 +14,59 @@ namespace quorvane {
 
 namespace {
 
-    const QString ConfigSection = QStringLiteral("Config");
+const QString ConfigSection = QStringLiteral("Config");
 
-    // The settings keys, each with the default read when the file or the key is missing, in
-    // the order they are written.
-    struct SettingKey {
-        const char* Name;
-        const char* Default;
-    };
-    constexpr SettingKey Pretas { "Pretas", "1" }; // who plays Black: list line
-    constexpr SettingKey Brancas { "Brancas", "0" }; // who plays White: list line
-    constexpr SettingKey Nivel { "Nivel", "1" }; // the board's search depth
-    constexpr SettingKey BrancaEncima { "BrancaEncima", "1" }; // orientation: radio item
-    constexpr SettingKey Skin { "Skin", "0" }; // skin line + 1; "0" is Wood
-    constexpr SettingKey Coordenadas { "Coordenadas", "0" }; // off only when "0"
-    constexpr SettingKey Linhas { "Linhas", "1" }; // off only when "0"
-    constexpr SettingKey Som { "Som", "1" }; // on only when exactly "1"
-    constexpr SettingKey Musica { "Musica", "1" }; // off only when "0"
-    constexpr SettingKey Dicas { "Dicas", "0" }; // board hints: on only when exactly "1"
+// The settings keys, each with the default read when the file or the key is missing, in
+// the order they are written.
+struct SettingKey {
+    const char* Name;
+    const char* Default;
+};
+constexpr SettingKey Pretas { "Pretas", "1" }; // who plays Black: list line
+constexpr SettingKey Brancas { "Brancas", "0" }; // who plays White: list line
+constexpr SettingKey Nivel { "Nivel", "1" }; // the board's search depth
+constexpr SettingKey BrancaEncima { "BrancaEncima", "1" }; // orientation: radio item
+constexpr SettingKey Skin { "Skin", "0" }; // skin line + 1; "0" is Wood
+constexpr SettingKey Coordenadas { "Coordenadas", "0" }; // off only when "0"
+constexpr SettingKey Linhas { "Linhas", "1" }; // off only when "0"
+constexpr SettingKey Som { "Som", "1" }; // on only when exactly "1"
+constexpr SettingKey Musica { "Musica", "1" }; // off only when "0"
+constexpr SettingKey Dicas { "Dicas", "0" }; // board hints: on only when exactly "1"
 
-    QString Read(const TProfileFile& ini, const SettingKey& key)
-    {
-        return ini.ReadString(ConfigSection, QLatin1String(key.Name), QLatin1String(key.Default));
+QString Read(const TProfileFile& ini, const SettingKey& key)
+{
+    return ini.ReadString(ConfigSection, QLatin1String(key.Name), QLatin1String(key.Default));
+}
+
+// The longest value a message quotes whole.
+constexpr int LongestQuotedValue = 64;
+
+// A whole number in decimal, as the settings hold them; the error text otherwise.
+struct Conversion {
+    int Value = 0;
+    QString Error;
+};
+Conversion ToInt(const QString& text)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok, 10);
+    if (!ok) {
+        // An absurdly long value is cut short, so that it never makes an absurd message box.
+        const QString quoted = text.size() <= LongestQuotedValue
+            ? text
+            : text.left(LongestQuotedValue) + QStringLiteral("...");
+        return { 0, QStringLiteral("'%1' is not a valid integer value").arg(quoted) };
     }
+    return { v, {} };
+}
 
-    // The longest value a message quotes whole.
-    constexpr int LongestQuotedValue = 64;
+// A list line chosen by index; an index outside the list chooses none.
+void ChooseLine(QComboBox* box, int index)
+{
+    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+}
 
-    // A whole number in decimal, as the settings hold them; the error text otherwise.
-    struct Conversion {
-        int Value = 0;
-        QString Error;
-    };
-    Conversion ToInt(const QString& text)
-    {
-        bool ok = false;
-        const int v = text.trimmed().toInt(&ok, 10);
-        if (!ok) {
-            // An absurdly long value is cut short, so that it never makes an absurd message box.
-            const QString quoted = text.size() <= LongestQuotedValue
-                ? text
-                : text.left(LongestQuotedValue) + QStringLiteral("...");
-            return { 0, QStringLiteral("'%1' is not a valid integer value").arg(quoted) };
-        }
-        return { v, {} };
-    }
-
-    // A list line chosen by index; an index outside the list chooses none.
-    void ChooseLine(QComboBox* box, int index)
-    {
-        box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
-    }
-
-    QString OnOff(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+QString OnOff(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
 } // namespace
 
@@ -82,8 +82,8 @@ void TForm1::FormCreate()
 }
 
 // The settings applied in the creation's order. A value that is not a whole number, or a square
-// picture that cannot be loaded, stops the creation at that point with the error shown; the rest keeps the
-// window's designed values. Returns whether the sequence ran to its end.
+// picture that cannot be loaded, stops the creation at that point with the error shown; the rest
+// keeps the window's designed values. Returns whether the sequence ran to its end.
 bool TForm1::ReadSettings()
 {
     const TProfileFile ini(FSettingsPath);

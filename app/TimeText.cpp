@@ -6,14 +6,14 @@ namespace quorvane {
 
 namespace {
 
-    // The locale's long time format with its time-zone field taken out: the zone name cannot be
-    // read back reliably, and a time of day on this machine needs none.
-    QString LongTimeFormat()
-    {
-        QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-        format.remove(QLatin1Char('t'));
-        return format.trimmed();
-    }
+// The locale's long time format with its time-zone field taken out: the zone name cannot be
+// read back reliably, and a time of day on this machine needs none.
+QString LongTimeFormat()
+{
+    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return format.trimmed();
+}
 
 } // namespace
 
@@ -28,7 +28,10 @@ std::optional<QTime> ParseTimeOfDay(const QString& text)
     return t;
 }
 
-QString ShortDateText(const QDate& d) { return QLocale::system().toString(d, QLocale::ShortFormat); }
+QString ShortDateText(const QDate& d)
+{
+    return QLocale::system().toString(d, QLocale::ShortFormat);
+}
 
 QString DurationText(qint64 seconds)
 {

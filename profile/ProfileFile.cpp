@@ -311,8 +311,7 @@ std::optional<ProfileError> TProfileFile::WriteStrings(const std::vector<Profile
     }
     ParsedFile f = Load(FFilePath);
     // Writing a file we could not read would lose what it holds.
-    if (!f.Readable)
-        return ProfileError { CannotWrite(FFilePath, NotRead(f)) };
+    if (!f.Readable) return ProfileError { CannotWrite(FFilePath, NotRead(f)) };
     for (const ProfileWrite& w : writes)
         Apply(f.Lines, w);
     return Store(FFilePath, f.Lines, BeforeReplace);

@@ -634,8 +634,13 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    for (const char* folder : { "art", "icons", "glyphs" })
-        out.mkpath(QString::fromLatin1(folder));
+    for (const char* folder : { "art", "icons", "glyphs" }) {
+        if (!out.mkpath(QString::fromLatin1(folder))) {
+            std::fprintf(stderr, "make_art: cannot write %s\n",
+                qPrintable(out.filePath(QString::fromLatin1(folder))));
+            return 1;
+        }
+    }
 
     bool ok = Save(Splash(fonts), out.filePath(QStringLiteral("art/splash.png")));
     ok = Save(Logo(fonts), out.filePath(QStringLiteral("art/logo.png"))) && ok;

@@ -488,6 +488,13 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir squares(QString::fromLocal8Bit(argv[1])), skins(QString::fromLocal8Bit(argv[2]));
+    // Drawing takes a while: a missing folder is told before it.
+    for (const QDir& folder : { squares, skins }) {
+        if (!folder.exists()) {
+            std::fprintf(stderr, "make_skins: cannot write into %s\n", qPrintable(folder.path()));
+            return 1;
+        }
+    }
     bool ok = true;
     for (int ratio : { 1, 2 }) {
         for (const SquarePicture& square : SquarePictures()) {

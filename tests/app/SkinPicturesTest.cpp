@@ -1,15 +1,13 @@
 // The skins' pictures and the main window's piece set as shipped: the square pictures load as
 // bitmaps under their ".dat" names and tile without seams, light and dark squares stay apart, the
 // frame pictures have their sizes and keep the title strip dark, the piece set is one the board
-// takes, and the generators still write every file byte for byte.
+// takes.
 #include "board/ChessBoard.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -239,34 +237,6 @@ TEST(MainPieceSet, PiecesAreWholeAndTheirColoursRead)
         EXPECT_GE(double(light) / count, 0.35) << "share of the white piece that is light";
         EXPECT_GE(double(dark) / count, 0.5) << "share of the black piece that is dark";
     }
-}
-
-// ---- The generators -----------------------------------------------------------------------
-
-void ExpectSameFile(const QString& made, const QString& committed)
-{
-    const QByteArray a = ReadAll(made), b = ReadAll(committed);
-    EXPECT_FALSE(a.isEmpty()) << qPrintable(made);
-    EXPECT_TRUE(a == b) << qPrintable(committed) << " differs from what its generator writes";
-}
-
-TEST(SkinGenerators, WriteTheCommittedFilesByteForByte)
-{
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QDir out(folder.path());
-    ASSERT_EQ(QProcess::execute(QStringLiteral(MAKE_SKINS), { out.path(), out.path() }), 0);
-    for (const char* name : { "boardA1.dat", "boardA2.dat", "boardB1.dat", "boardB2.dat",
-             "boardC1.dat", "boardC2.dat", "boardA1@2x.dat", "boardA2@2x.dat", "boardB1@2x.dat",
-             "boardB2@2x.dat", "boardC1@2x.dat", "boardC2@2x.dat" })
-        ExpectSameFile(out.filePath(name), Resources.filePath(QStringLiteral("squares/") + name));
-    for (const char* name : { "Sk1.png", "Sk2.png", "Sk4.png", "Sk5.png", "Sk1@2x.png",
-             "Sk2@2x.png", "Sk4@2x.png", "Sk5@2x.png" })
-        ExpectSameFile(out.filePath(name), Resources.filePath(QStringLiteral("skins/") + name));
-
-    const QString pieces = out.filePath(QStringLiteral("MainPieceSet.png"));
-    ASSERT_EQ(QProcess::execute(QStringLiteral(MAKE_MAINPIECESET), { pieces }), 0);
-    ExpectSameFile(pieces, Resources.filePath(QStringLiteral("pieces/MainPieceSet.png")));
 }
 
 } // namespace

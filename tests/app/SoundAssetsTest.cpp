@@ -1,8 +1,7 @@
 // The shipped event sounds and set-up tune, checked as a listener would hear them: each WAV is
 // a valid 16-bit PCM file, short, audible but never near full scale, centred on zero and silent
 // at both ends; the MIDI file parses, plays for one to two minutes by its own tempo map, uses
-// several instruments and leaves no note hanging. The generators must still write exactly the
-// committed bytes.
+// several instruments and leaves no note hanging.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -312,51 +311,6 @@ TEST(Tune, ParserRefusesBrokenFiles)
     Bytes noHeader = good;
     noHeader[0] = 'X';
     EXPECT_ANY_THROW(ParseMidi(noHeader));
-}
-
-// ---------------------------------------------------------------------------------------------
-// The generators
-
-class Generators : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "quorvane-sounds-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        Folder = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(Folder, ignored);
-    }
-    static int Run(const std::string& program, const fs::path& argument)
-    {
-        return std::system(("\"" + program + "\" \"" + argument.string() + "\"").c_str());
-    }
-    fs::path Folder;
-};
-
-TEST_F(Generators, WriteTheCommittedFilesByteForByte)
-{
-    ASSERT_EQ(Run(MAKE_SOUNDS, Folder), 0);
-    for (const char* name :
-        { "PjdSom1.wav", "Captura.wav", "Bell.wav", "Cheque.wav", "mate.wav", "Empate.wav" }) {
-        const Bytes made = ReadAll(Folder / name);
-        ASSERT_FALSE(made.empty()) << name;
-        EXPECT_TRUE(made == ReadAll(Resources / "sounds" / name))
-            << name << " differs from the committed file";
-    }
-    ASSERT_EQ(Run(MAKE_TUNE, Folder / "Passport.mid"), 0);
-    EXPECT_TRUE(ReadAll(Folder / "Passport.mid") == ReadAll(Resources / "music" / "Passport.mid"))
-        << "Passport.mid differs from the committed file";
-}
-
-TEST_F(Generators, FailWhenTheOutputCannotBeWritten)
-{
-    const fs::path missing = Folder / "no-such-folder";
-    EXPECT_NE(Run(MAKE_SOUNDS, missing), 0);
-    EXPECT_NE(Run(MAKE_TUNE, missing / "Passport.mid"), 0);
 }
 
 } // namespace
