@@ -21,10 +21,10 @@ namespace {
 
 constexpr int ScrollInterval = 15; // ms
 
-void SetTextColour(QLabel* label, const QColor& colour)
+void SetTextColor(QLabel* label, const QColor& color)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
 }
 
@@ -45,7 +45,7 @@ TFrmSobre::TFrmSobre(QWidget* parent)
     QPalette white = ScrollBox1->palette();
     white.setColor(QPalette::Window, Qt::white);
     ScrollBox1->setPalette(white);
-    SetTextColour(Label3, look::TitleNavy);
+    SetTextColor(Label3, look::TitleNavy);
 
     // The addresses come from the build; mail links and page links in the credits are blue, on
     // the plate black.
@@ -58,9 +58,9 @@ TFrmSobre::TFrmSobre(QWidget* parent)
         page->OnClick = [this] { WebLinkClick(); };
     }
     for (QLabel* link : { Label13, Label15 })
-        SetTextColour(link, Qt::blue);
+        SetTextColor(link, Qt::blue);
     for (QLabel* link : { Label7, Label14 })
-        SetTextColour(link, Qt::black);
+        SetTextColor(link, Qt::black);
     // The labels take the size of their text; the product page on the plate keeps its box.
     for (QLabel* label :
         std::initializer_list<QLabel*> { Label3, Label2, Label4, Label13, Label15, Label7 })

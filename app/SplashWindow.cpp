@@ -56,7 +56,7 @@ void TFrmSplash::FormCreate(const QImage& picture)
     // An empty shape would hide the window entirely; the plain strip is the better sight.
     if (!shape || shape->isEmpty()) return;
     setMask(*shape);
-    shaped_ = true;
+    FShaped = true;
 }
 
 std::unique_ptr<TFrmSplash> ShowSplash()

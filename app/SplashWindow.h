@@ -21,14 +21,14 @@ public:
     // Whether the window was given the shape of its picture. It stays rectangular when there is
     // no picture, or when no pixel differs from the colour of pixel (0, 0): an empty shape would
     // make the window invisible.
-    bool IsShaped() const { return shaped_; }
+    bool IsShaped() const { return FShaped; }
 
     QLabel* ImageFundo = nullptr;
 
 private:
     void FormCreate(const QImage& picture);
 
-    bool shaped_ = false;
+    bool FShaped = false;
 };
 
 // Registers the pictures compiled into the app library (":/art", ":/glyphs", and whatever else

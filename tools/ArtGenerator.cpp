@@ -39,7 +39,7 @@ const QColor Ivory(252, 248, 236);
 const QColor IvoryShade(214, 206, 186);
 const QColor Edge(16, 20, 32);
 const QColor Silver(192, 192, 192);
-const QRgb SplashCutColour = qRgb(255, 0, 255);
+const QRgb SplashCutColor = qRgb(255, 0, 255);
 
 const double Pi = 3.14159265358979323846;
 
@@ -233,9 +233,9 @@ QImage Logo(const Fonts& fonts)
         for (int col = 0; col < cells; ++col) {
             const double fromCentre = std::abs(col + 0.5 - cells / 2.0) / (cells / 2.0);
             const int alpha = int(255 * (1 - fromCentre * fromCentre));
-            QColor colour = (row + col) % 2 == 0 ? Navy : Gold;
-            colour.setAlpha(alpha);
-            p.fillRect(QRectF(left + col * cell, top + row * cell, cell, cell), colour);
+            QColor color = (row + col) % 2 == 0 ? Navy : Gold;
+            color.setAlpha(alpha);
+            p.fillRect(QRectF(left + col * cell, top + row * cell, cell, cell), color);
         }
     }
     return image;
@@ -291,9 +291,9 @@ QImage Splash(const Fonts& fonts)
             for (int row = 0; row < 3; ++row) {
                 const double x = 388 - (col + 1) * cell;
                 const int alpha = std::max(0, 190 - col * 8);
-                QColor colour = (row + col) % 2 == 0 ? Silver : Navy;
-                colour.setAlpha(alpha);
-                p.fillRect(QRectF(x, 5.5 + row * cell, cell, cell), colour);
+                QColor color = (row + col) % 2 == 0 ? Silver : Navy;
+                color.setAlpha(alpha);
+                p.fillRect(QRectF(x, 5.5 + row * cell, cell, cell), color);
             }
         }
         p.restore();
@@ -332,11 +332,11 @@ QImage Splash(const Fonts& fonts)
     for (int y = 0; y < SplashHeight; ++y) {
         for (int x = 0; x < SplashWidth; ++x) {
             const bool inside = coverage.constScanLine(y)[x] >= 128;
-            QRgb colour = inside ? art.pixel(x, y) : SplashCutColour;
+            QRgb color = inside ? art.pixel(x, y) : SplashCutColor;
             // The strip's own colours never equal the cut colour.
-            if (inside && qRed(colour) == 255 && qGreen(colour) == 0 && qBlue(colour) == 255)
-                colour = qRgb(254, 0, 255);
-            strip.setPixel(x, y, colour);
+            if (inside && qRed(color) == 255 && qGreen(color) == 0 && qBlue(color) == 255)
+                color = qRgb(254, 0, 255);
+            strip.setPixel(x, y, color);
         }
     }
     return strip;

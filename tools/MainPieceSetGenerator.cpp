@@ -144,7 +144,7 @@ QColor Mix(const QColor& a, const QColor& b, double t)
 
 // A big cell as colours: the piece's own picture, valid where `covered` holds.
 struct BigCell {
-    std::vector<QRgb> colour = std::vector<QRgb>(size_t(Big) * Big, 0);
+    std::vector<QRgb> color = std::vector<QRgb>(size_t(Big) * Big, 0);
     Layer covered = Layer(size_t(Big) * Big, false);
 };
 
@@ -159,7 +159,7 @@ void Shrink(const BigCell& big, QImage& set, int left, int pieceTop, int maskTop
                     const size_t i = At(x * Oversample + sx, y * Oversample + sy);
                     if (!big.covered[i]) continue;
                     ++count;
-                    r += qRed(big.colour[i]), g += qGreen(big.colour[i]), b += qBlue(big.colour[i]);
+                    r += qRed(big.color[i]), g += qGreen(big.color[i]), b += qBlue(big.color[i]);
                 }
             const bool opaque = 2 * count >= Oversample * Oversample;
             set.setPixelColor(left + x, maskTop + y, opaque ? Qt::black : Qt::white);
@@ -211,18 +211,18 @@ void DrawKind(QImage& set, int kind, const QFont& font, double scale)
             const size_t i = At(x, y);
             if (body[i]) {
                 white.covered[i] = true;
-                white.colour[i] = thinLines[i] || (outlineInk[i] && !core[i])
+                white.color[i] = thinLines[i] || (outlineInk[i] && !core[i])
                     ? Ink.rgb()
                     : Body(IvoryTop, IvoryBottom, y, top, bottom).rgb();
             }
             if (edge[i]) {
                 black.covered[i] = true;
                 if (!body[i])
-                    black.colour[i] = BlackEdge.rgb();
+                    black.color[i] = BlackEdge.rgb();
                 else if (solidInk[i])
-                    black.colour[i] = Body(EbonyTop, EbonyBottom, y, top, bottom).rgb();
+                    black.color[i] = Body(EbonyTop, EbonyBottom, y, top, bottom).rgb();
                 else
-                    black.colour[i] = BlackDetail.rgb();
+                    black.color[i] = BlackDetail.rgb();
             }
         }
     Shrink(white, set, kind * Cell, 0, Cell);

@@ -186,7 +186,7 @@ struct Brushed {
 
 // A surface with relief: its colour, and a height whose slopes catch a light from the top left.
 struct Relief {
-    std::function<Rgb(double, double)> colour;
+    std::function<Rgb(double, double)> color;
     std::function<double(double, double)> height;
     double depth; // how strongly the slopes shade
     int width, height_; // pixels of the picture, for the slopes
@@ -197,7 +197,7 @@ struct Relief {
         const double sy = (height(x, y + dy) - height(x, y - dy)) / 2;
         // Light from the upper left: a slope rising to the right or downwards faces away.
         const double light = std::clamp(1 + depth * (-sx - sy), 0.4, 1.6);
-        return colour(x, y) * light;
+        return color(x, y) * light;
     }
 };
 

@@ -20,7 +20,7 @@ QPoint ScreenCentre() { return QGuiApplication::primaryScreen()->availableGeomet
 // ------------------------------------------------------------------------------------------
 // Splash
 
-TEST(Splash, ShippedStripIsShapedByItsTopLeftColour)
+TEST(Splash, ShippedStripIsShapedByItsTopLeftColor)
 {
     TFrmSplash splash;
     EXPECT_EQ(splash.size(), QSize(408, 29));
@@ -66,7 +66,7 @@ TEST_P(SplashStaysRectangular, WithoutAShapeToGive)
     EXPECT_FALSE(splash.size().isEmpty());
 }
 
-QImage OneColour()
+QImage OneColor()
 {
     QImage image(408, 29, QImage::Format_RGB32);
     image.fill(Qt::darkBlue);
@@ -74,7 +74,7 @@ QImage OneColour()
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, SplashStaysRectangular,
-    ::testing::Values(PlainCase { "NoPicture", QImage() }, PlainCase { "OneColour", OneColour() }),
+    ::testing::Values(PlainCase { "NoPicture", QImage() }, PlainCase { "OneColor", OneColor() }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Splash, ShowSplashLeavesItShownAndPainted)
@@ -241,7 +241,7 @@ TEST_F(AboutBox, LinksOpenMailAndTheProductPage)
     EXPECT_TRUE(box.isVisible());
 }
 
-TEST_F(AboutBox, BackgroundIsTheOpenersPictureOrAPlainColour)
+TEST_F(AboutBox, BackgroundIsTheOpenersPictureOrAPlainColor)
 {
     QPixmap red(10, 10);
     red.fill(Qt::red);

@@ -805,7 +805,7 @@ TEST_F(Window, MoveListLinesStayWholeBesideTheScrollBar)
 // The controls of the form keep the colours of the panels they sit on (their outlines and
 // drop-down lists are drawn from them) and their fonts in pixels: none but the move list is
 // under a style sheet, which would cut them off from their panels' colours.
-TEST_F(Window, FormControlsKeepTheirPanelsColoursAndPixelFonts)
+TEST_F(Window, FormControlsKeepTheirPanelsColorsAndPixelFonts)
 {
     Create();
     Form->ensurePolished();

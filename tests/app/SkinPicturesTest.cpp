@@ -145,7 +145,7 @@ TEST_P(FramePicture, HasItsSizeAndADarkTitleStrip)
     const QImage image(Resources.filePath(QStringLiteral("skins/") + GetParam().file));
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(GetParam().width, GetParam().height));
-    EXPECT_LE(image.depth(), 8) << "a 256-colour picture";
+    EXPECT_LE(image.depth(), 8) << "a 256-color picture";
 
     // The window's white title sits in its top 29 of 457 rows, on the left: the frame must stay
     // dark there once stretched.
@@ -167,7 +167,7 @@ TEST(MainPieceSet, IsA24BitSetThatTheBoardTakes)
     const QByteArray bytes = ReadAll(path);
     ASSERT_GE(bytes.size(), 26);
     EXPECT_EQ(int(uchar(bytes[24])), 8) << "bits per channel";
-    EXPECT_EQ(int(uchar(bytes[25])), 2) << "RGB colour type";
+    EXPECT_EQ(int(uchar(bytes[25])), 2) << "RGB color type";
 
     const QImage set(path);
     ASSERT_EQ(set.size(), QSize(240, 160));
@@ -182,43 +182,43 @@ TEST(MainPieceSet, IsA24BitSetThatTheBoardTakes)
 // Every mask is black on pure white and holds a whole piece of a sensible size, clear of the
 // cell's edges. A white piece is light inside a dark outline, a black piece dark inside a light
 // edge, and the two differ clearly over the inside of the white piece's shape.
-TEST(MainPieceSet, PiecesAreWholeAndTheirColoursRead)
+TEST(MainPieceSet, PiecesAreWholeAndTheirColorsRead)
 {
     const QImage set(Resources.filePath(QStringLiteral("pieces/MainPieceSet.png")));
     ASSERT_FALSE(set.isNull());
     constexpr int Cell = 40;
     for (int kind = 0; kind < 6; ++kind) {
         SCOPED_TRACE(testing::Message() << "kind " << kind);
-        auto opaque = [&](int colour, int x, int y) {
+        auto opaque = [&](int color, int x, int y) {
             if (x < 0 || y < 0 || x >= Cell || y >= Cell) return false;
-            return (set.pixel(kind * Cell + x, (2 * colour + 1) * Cell + y) & 0xFFFFFF) != 0xFFFFFF;
+            return (set.pixel(kind * Cell + x, (2 * color + 1) * Cell + y) & 0xFFFFFF) != 0xFFFFFF;
         };
-        auto gray = [&](int colour, int x, int y) {
-            return qGray(set.pixel(kind * Cell + x, 2 * colour * Cell + y));
+        auto gray = [&](int color, int x, int y) {
+            return qGray(set.pixel(kind * Cell + x, 2 * color * Cell + y));
         };
-        auto inside = [&](int colour, int x, int y) {
+        auto inside = [&](int color, int x, int y) {
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
-                    if (!opaque(colour, x + dx, y + dy)) return false;
+                    if (!opaque(color, x + dx, y + dy)) return false;
             return true;
         };
-        for (int colour = 0; colour < 2; ++colour) {
+        for (int color = 0; color < 2; ++color) {
             int covered = 0, edges = 0;
             double edgeGray = 0;
             for (int y = 0; y < Cell; ++y)
                 for (int x = 0; x < Cell; ++x) {
-                    const QRgb mask = set.pixel(kind * Cell + x, (2 * colour + 1) * Cell + y);
+                    const QRgb mask = set.pixel(kind * Cell + x, (2 * color + 1) * Cell + y);
                     ASSERT_TRUE((mask & 0xFFFFFF) == 0xFFFFFF || (mask & 0xFFFFFF) == 0)
                         << "mask pixel neither white nor black";
-                    if (!opaque(colour, x, y)) continue;
+                    if (!opaque(color, x, y)) continue;
                     ++covered;
                     EXPECT_TRUE(x > 0 && y > 0 && x < Cell - 1) << "piece cut by the cell's edge";
-                    if (!inside(colour, x, y)) ++edges, edgeGray += gray(colour, x, y);
+                    if (!inside(color, x, y)) ++edges, edgeGray += gray(color, x, y);
                 }
-            EXPECT_GT(covered, Cell * Cell / 6) << "colour " << colour;
-            EXPECT_LT(covered, Cell * Cell * 3 / 4) << "colour " << colour;
+            EXPECT_GT(covered, Cell * Cell / 6) << "color " << color;
+            EXPECT_LT(covered, Cell * Cell * 3 / 4) << "color " << color;
             ASSERT_GT(edges, 0);
-            if (colour == 0)
+            if (color == 0)
                 EXPECT_LE(edgeGray / edges, 110) << "a white piece's outline is dark";
             else
                 EXPECT_GE(edgeGray / edges, 150) << "a black piece's edge is light";

@@ -20,19 +20,19 @@ QImage Picture(const std::vector<std::string>& rows)
     QImage image(int(rows.front().size()), int(rows.size()), QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            QRgb colour = Opaque;
+            QRgb color = Opaque;
             switch (rows[size_t(y)][size_t(x)]) {
             case '.':
-                colour = Cut;
+                color = Cut;
                 break;
             case 'a':
-                colour = qRgba(255, 0, 255, 0);
+                color = qRgba(255, 0, 255, 0);
                 break;
             case 'n':
-                colour = qRgb(254, 0, 255);
+                color = qRgb(254, 0, 255);
                 break;
             }
-            image.setPixel(x, y, colour);
+            image.setPixel(x, y, color);
         }
     }
     return image;
@@ -86,11 +86,11 @@ INSTANTIATE_TEST_SUITE_P(Pictures, RegionShape,
         ShapeCase { "RowStartsOpaque", { "#...", "##.." } },
         ShapeCase { "SeveralRunsInARow", { "#.##.###.#" } },
         ShapeCase { "TransparentAlphaStillCut", { "a#a", "aaa" } },
-        ShapeCase { "NearColourIsOpaque", { ".n.", "..." } },
+        ShapeCase { "NearColorIsOpaque", { ".n.", "..." } },
         ShapeCase { "Ring", { "#####", "#...#", "#####" } }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RegionFromPicture, AllOneColourIsEmpty)
+TEST(RegionFromPicture, AllOneColorIsEmpty)
 {
     QImage picture(17, 5, QImage::Format_RGB32);
     picture.fill(Opaque);

@@ -103,7 +103,7 @@ TEST(Painting, PiecesSitInTheirSquaresWithTheCentringOffset)
     }
 }
 
-TEST(Painting, SquareColoursInBothOrientations)
+TEST(Painting, SquareColorsInBothOrientations)
 {
     for (bool whiteOnTop : { false, true }) {
         View v;
@@ -111,14 +111,14 @@ TEST(Painting, SquareColoursInBothOrientations)
         v->SetSquareColorLight(QColor(255, 0, 0));
         v->SetSquareColorDark(QColor(0, 0, 255));
         v->SetWhiteOnTop(whiteOnTop);
-        auto colourOf = [&](Square s) {
+        auto colorOf = [&](Square s) {
             const QPoint o = v->SquareOrigin(s) + QPoint(20, 20);
             return v.At(o.x(), o.y());
         };
-        EXPECT_EQ(colourOf(Square::A8), qRgb(255, 0, 0) & 0xFFFFFF) << whiteOnTop;
-        EXPECT_EQ(colourOf(Square::H1), qRgb(255, 0, 0) & 0xFFFFFF);
-        EXPECT_EQ(colourOf(Square::A1), qRgb(0, 0, 255) & 0xFFFFFF);
-        EXPECT_EQ(colourOf(Square::H8), qRgb(0, 0, 255) & 0xFFFFFF);
+        EXPECT_EQ(colorOf(Square::A8), qRgb(255, 0, 0) & 0xFFFFFF) << whiteOnTop;
+        EXPECT_EQ(colorOf(Square::H1), qRgb(255, 0, 0) & 0xFFFFFF);
+        EXPECT_EQ(colorOf(Square::A1), qRgb(0, 0, 255) & 0xFFFFFF);
+        EXPECT_EQ(colorOf(Square::H8), qRgb(0, 0, 255) & 0xFFFFFF);
         // The top-left square is light either way; h1 is there when the board is turned.
         EXPECT_EQ(v.At(30, 30), qRgb(255, 0, 0) & 0xFFFFFF);
         EXPECT_EQ(v->SquareOrigin(whiteOnTop ? Square::H1 : Square::A8), QPoint(24, 24));

@@ -42,10 +42,10 @@ public:
     QToolButton* Button = nullptr;
 };
 
-QPixmap Filled(const QColor& colour)
+QPixmap Filled(const QColor& color)
 {
     QPixmap p(16, 12);
-    p.fill(colour);
+    p.fill(color);
     return p;
 }
 

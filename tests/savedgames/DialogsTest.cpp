@@ -134,7 +134,7 @@ TEST_F(DialogsTest, PressOnThePreviewMovesTheDialogNotAPiece)
     Open.hide();
 }
 
-TEST_F(DialogsTest, BackgroundIsTheGivenPictureOrThePlainColour)
+TEST_F(DialogsTest, BackgroundIsTheGivenPictureOrThePlainColor)
 {
     QPixmap frame(64, 48);
     frame.fill(QColor(150, 30, 30));
