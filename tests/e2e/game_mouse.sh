@@ -10,6 +10,10 @@
 #                                      time, else fails
 #   launch_game PROGRAM [ARGS...]      starts the game (its output in $work/app.log) and waits for
 #                                      its main window; sets app and window
+#   first_sound_opens_module PROGRAM MODULE
+#                                      starts the game, checks it is the only window, plays e2-e4 as
+#                                      White and waits until the sound output module at MODULE is
+#                                      loaded with no "no sounds" line; then ends the game
 
 winx=4 winy=2
 
@@ -75,4 +79,20 @@ launch_game() {
     done
     window=$(xdotool search --onlyvisible --name '^Chess' | head -n1)
     sleep 0.5
+}
+
+first_sound_opens_module() {
+    local program=$1 module=$2
+    launch_game "$program"
+    local windows
+    windows=$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)
+    ((windows == 1)) || fail "$windows windows are up: a message box came up at start-up"
+    click 304 193 # Play: the person plays White
+    drag e2 e4
+    module_loaded() { grep -q "$module" "/proc/$app/maps"; }
+    wait_for 10 "the sound output module" module_loaded
+    ! grep -q "no sounds" "$work/app.log" || fail "the sound output module was not found"
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+    app=
 }

@@ -38,18 +38,8 @@ grep -q '^uciok' <<<"$answer" || fail "the installed engine did not answer uci"
 # The game through its link, under Xvfb: its window comes up with the Wood skin, whose square
 # pictures it loads from its own folder (a missing one would stop at a message box instead).
 start_xvfb 640x480
-launch_game "$prefix/bin/quorvane"
-windows=$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)
-((windows == 1)) || fail "$windows windows are up: a message box came up at start-up"
 # The first move's sound opens the sound output module from the program's own folder.
-click 304 193 # Play: the person plays White
-drag e2 e4
-module_loaded() { grep -q "$prefix/lib/quorvane/quorvane_sound_output.so" "/proc/$app/maps"; }
-wait_for 10 "the sound output module" module_loaded
-! grep -q "no sounds" "$work/app.log" || fail "the sound output module was not found"
-kill "$app"
-wait "$app" 2>/dev/null || true
-app=
+first_sound_opens_module "$prefix/bin/quorvane" "$prefix/lib/quorvane/quorvane_sound_output.so"
 
 # Without the module the game goes on in silence and says why once.
 rm "$prefix/lib/quorvane/quorvane_sound_output.so"

@@ -85,16 +85,6 @@ answer=$(printf 'uci\nquit\n' | "$root/usr/games/quorvane-engine")
 grep -q '^uciok' <<<"$answer" || fail "the unpacked engine did not answer uci"
 
 start_xvfb 640x480
-launch_game "$root/usr/games/quorvane"
-windows=$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)
-((windows == 1)) || fail "$windows windows are up: a message box came up at start-up"
 # The first move's sound opens the sound output module from the program's own folder.
-click 304 193 # Play: the person plays White
-drag e2 e4
-module_loaded() { grep -q "$root/usr/lib/quorvane/quorvane_sound_output.so" "/proc/$app/maps"; }
-wait_for 10 "the sound output module" module_loaded
-! grep -q "no sounds" "$work/app.log" || fail "the sound output module was not found"
-kill "$app"
-wait "$app" 2>/dev/null || true
-app=
+first_sound_opens_module "$root/usr/games/quorvane" "$root/usr/lib/quorvane/quorvane_sound_output.so"
 echo "package_test: passed"
