@@ -426,11 +426,11 @@ bool TChessEngine::DoMove(std::uint32_t move)
             const int king = LowestSquare(kings);
             if (CheckAtPly[Ply] < 0) CheckAtPly[Ply] = KingAttacked(SideToMove);
             const bool plain = from != king && !(flags & MoveEnPassant);
-            if (CheckAtPly[Ply]) {
-                if (plain && !(EvasionSquares(king) & Bit(to))) return false;
+            if (!plain) {
                 if (LeavesKingAttacked(from, to, flags)) return false;
-            } else if (!plain || (KingLines[king] & Bit(from))) {
-                if (LeavesKingAttacked(from, to, flags)) return false;
+            } else {
+                if (CheckAtPly[Ply] && !(EvasionSquares(king) & Bit(to))) return false;
+                if ((KingLines[king] & Bit(from)) && OpensLineToKing(king, from, to)) return false;
             }
         }
         MakeMove(move);
@@ -525,6 +525,22 @@ bool TChessEngine::LeavesKingAttacked(int from, int to, int flags) const
         taken = Bit(victim);
     }
     return AttackedThrough(king, Opponent, occupied, ~taken);
+}
+
+// A piece other than the king, leaving from for to, where the king was attacked by at most the
+// piece on to, or by a piece whose line to reaches: only a piece of the opponent's on the king's
+// line through from, nearest beyond it and moving along that line, can attack the king afterwards.
+bool TChessEngine::OpensLineToKing(int king, int from, int to) const
+{
+    const int d = RayFrom[king][from];
+    const std::uint64_t occupied = ((ColorBits[White] | ColorBits[Black]) & ~Bit(from)) | Bit(to);
+    const std::uint64_t blockers = Ray[d][king] & occupied;
+    if (!blockers) return false;
+    const int nearest = RayUp[d] ? LowestSquare(blockers) : HighestSquare(blockers);
+    const std::uint64_t* theirs = PieceBits[Opponent];
+    const std::uint64_t sliders
+        = RayDiagonal[d] ? theirs[Bishop] | theirs[Queen] : theirs[Rook] | theirs[Queen];
+    return nearest != to && (sliders & Bit(nearest));
 }
 
 void TChessEngine::UndoMove()
