@@ -159,6 +159,7 @@ public:
     void GenerateAllMoves();
     void GenerateCaptures();
     void AddMove(int from, int to, int flags);
+    void AddEnPassantCaptures(int towardsA, int towardsH);
     void AddPromotions(int from, int to, int flags);
     bool DoMove(std::uint32_t move);
     void UndoMove();

@@ -164,6 +164,20 @@ void TChessEngine::LoadPosition()
     std::memset(EvasionKnown, 0, sizeof EvasionKnown);
 }
 
+// The en passant captures, after every other move of the node: the own pawns that stand beside
+// the pawn which has just passed the square. towardsA and towardsH are the side's two capture
+// steps.
+void TChessEngine::AddEnPassantCaptures(int towardsA, int towardsH)
+{
+    if (EpSquare == -1) return;
+    const int e = EpSquare;
+    auto ownPawn = [this](int s) {
+        return s >= 0 && s < 64 && SquareColor[s] == SideToMove && SquarePiece[s] == Pawn;
+    };
+    if (FileOf(e) != 0 && ownPawn(e - towardsH)) AddMove(e - towardsH, e, EnPassantCapture);
+    if (FileOf(e) != 7 && ownPawn(e - towardsA)) AddMove(e - towardsA, e, EnPassantCapture);
+}
+
 // The captures and promotions of the full generation, in its order and with its scores, found
 // from the bit sets: only pawns that can take or promote are looked at, and a slider's captures
 // are the opponent's pieces on its lines with nothing between, in the order of its directions
@@ -246,15 +260,7 @@ void TChessEngine::GenerateCaptures()
     }
     PlyEndMove[Ply] = int(m - MoveStack);
 
-    if (EpSquare != -1) {
-        // The own pawns that stand beside the pawn which has just passed the square.
-        const int e = EpSquare;
-        auto ownPawn = [this](int s) {
-            return s >= 0 && s < 64 && SquareColor[s] == SideToMove && SquarePiece[s] == Pawn;
-        };
-        if (FileOf(e) != 0 && ownPawn(e - towardsH)) AddMove(e - towardsH, e, EnPassantCapture);
-        if (FileOf(e) != 7 && ownPawn(e - towardsA)) AddMove(e - towardsA, e, EnPassantCapture);
-    }
+    AddEnPassantCaptures(towardsA, towardsH);
 
     PlyFirstMove[Ply + 1] = PlyEndMove[Ply];
 }
@@ -360,15 +366,7 @@ void TChessEngine::GenerateAllMoves()
     for (const CastlingSquares& c : CastlingTable)
         if (c.Side == side && (CastleRights & c.Right)) AddMove(c.KingFrom, c.KingTo, CastlingMove);
 
-    if (EpSquare != -1) {
-        // The own pawns that stand beside the pawn which has just passed the square.
-        const int e = EpSquare;
-        auto ownPawn = [this](int s) {
-            return s >= 0 && s < 64 && SquareColor[s] == SideToMove && SquarePiece[s] == Pawn;
-        };
-        if (FileOf(e) != 0 && ownPawn(e - towardsH)) AddMove(e - towardsH, e, EnPassantCapture);
-        if (FileOf(e) != 7 && ownPawn(e - towardsA)) AddMove(e - towardsA, e, EnPassantCapture);
-    }
+    AddEnPassantCaptures(towardsA, towardsH);
 
     PlyFirstMove[Ply + 1] = PlyEndMove[Ply];
 }
