@@ -82,6 +82,8 @@ TForm1::TForm1(TForm1Setup setup, QWidget* parent)
     ConnectHandlers();
     ConnectKeyboard();
     FormCreate();
+    ChessBrd1->EndLoading();
+    ChessBrd1->Paint();
 }
 
 TForm1::~TForm1() = default;
@@ -144,7 +146,7 @@ void TForm1::SetUpBoard()
     b->SetWhiteOnTop(false);
     b->SetThinkingPriority(TThreadPriority::tpNormal);
     b->setGeometry(place);
-    b->EndLoading();
+    // It stays loading while the settings are applied: one paint once they all are.
 }
 
 void TForm1::SetUpSidePanel() { ListBox1->setFont(MoveListFont(ListBox1)); }

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace quorvane {
 
@@ -49,10 +50,16 @@ bool NoDisplay()
     return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-template <typename Dialog> TBackgroundDialog Opener(Dialog& dialog)
+// A dialog built on its first use: its pictures, fonts and (for the open dialog) its preview
+// board cost the start-up nothing.
+template <typename Dialog, typename Make>
+TBackgroundDialog Opener(std::unique_ptr<Dialog>& dialog, Make make)
 {
-    return { [&dialog](const QPixmap& p) { dialog.SetBackground(p); },
-        [&dialog] { return dialog.exec(); } };
+    const auto get = [&dialog, make]() -> Dialog& {
+        if (!dialog) dialog = make();
+        return *dialog;
+    };
+    return { [get](const QPixmap& p) { get().SetBackground(p); }, [get] { return get().exec(); } };
 }
 
 } // namespace
@@ -84,12 +91,13 @@ int RunQuorvane(int argc, char** argv)
 
     // The windows, in this order.
     TForm1 form;
-    TFrmSobre about;
-    TFrmSalvar save(form.ChessBrd1);
-    TFrmAbrir open(form.ChessBrd1, form.ListBox1);
-    form.FrmSobre = Opener(about);
-    form.FrmSalvar = Opener(save);
-    form.FrmAbrir = Opener(open);
+    std::unique_ptr<TFrmSobre> about;
+    std::unique_ptr<TFrmSalvar> save;
+    std::unique_ptr<TFrmAbrir> open;
+    form.FrmSobre = Opener(about, [] { return std::make_unique<TFrmSobre>(); });
+    form.FrmSalvar = Opener(save, [&form] { return std::make_unique<TFrmSalvar>(form.ChessBrd1); });
+    form.FrmAbrir = Opener(
+        open, [&form] { return std::make_unique<TFrmAbrir>(form.ChessBrd1, form.ListBox1); });
     form.DestroySplash = [&splash] { splash.reset(); };
 
     // The message loop, until the main window has closed. A game file named on the

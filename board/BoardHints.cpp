@@ -63,6 +63,7 @@ void TChessBrd::RedrawPieceOver(QPainter& p, Square s)
 {
     const int index = PieceImageIndex(BoardChars()[size_t(Num(s))]);
     if (index < 0 || (FDragging && s == FDragSource)) return;
+    EnsurePieceImages();
     const int d = (FSizeOfSquare - FPieceCellSize) / 2;
     p.save();
     p.setClipRect(QRect(SquareOrigin(s), QSize(FSizeOfSquare, FSizeOfSquare)));

@@ -80,19 +80,31 @@ int TChessBrd::PieceImageIndex(char letter) const
 
 QPixmap TChessBrd::PieceImage(int index) const
 {
+    EnsurePieceImages();
     return index >= 0 && index < 12 ? FPieceImages[size_t(index)] : QPixmap();
 }
 
-void TChessBrd::LoadDefaultPieceSet()
+int TChessBrd::PieceCellSize() const
 {
-    InitBoardResources();
-    FDefaultPieceSet = QImage(QStringLiteral(":/SETHOLVAN40"));
+    EnsurePieceImages();
+    return FPieceCellSize;
 }
 
-void TChessBrd::BuildPieceImages()
+void TChessBrd::EnsurePieceImages() const
 {
-    const QImage source = (IsValidPieceSet(FCustomPieceSet) ? FCustomPieceSet : FDefaultPieceSet)
-                              .convertToFormat(QImage::Format_ARGB32);
+    if (FPieceImagesStale || FPieceRatio != devicePixelRatioF()) BuildPieceImages();
+}
+
+void TChessBrd::BuildPieceImages() const
+{
+    FPieceImagesStale = false;
+    const bool custom = IsValidPieceSet(FCustomPieceSet);
+    if (!custom && FDefaultPieceSet.isNull()) {
+        InitBoardResources();
+        FDefaultPieceSet = QImage(QStringLiteral(":/SETHOLVAN40"));
+    }
+    const QImage source
+        = (custom ? FCustomPieceSet : FDefaultPieceSet).convertToFormat(QImage::Format_ARGB32);
     const int c = source.height() / 4;
     FPieceCellSize = c;
     FPieceRatio = devicePixelRatioF();
@@ -134,7 +146,7 @@ void TChessBrd::Paint()
     if (FLoading) return;
     FFullPaintPending = false;
     if (!FDesigning && OnPaint) OnPaint(this);
-    if (!FFirstPaintDone || FPieceRatio != devicePixelRatioF()) BuildPieceImages();
+    EnsurePieceImages();
 
     // Settle the geometry: the board is square, 8 squares and two borders, the largest such
     // side within the average of the previous width and height.
@@ -274,6 +286,7 @@ void TChessBrd::DrawPiece(Square sq, char letter)
     if (Num(sq) < 1 || Num(sq) > SquareCount) return;
     const int index = PieceImageIndex(letter);
     if (index < 0) return;
+    EnsurePieceImages();
     const int d = (FSizeOfSquare - FPieceCellSize) / 2; // truncated toward zero
     const QPoint at = SquareOrigin(sq) + QPoint(d, d);
     QPainter p(&FCanvas);

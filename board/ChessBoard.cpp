@@ -28,8 +28,6 @@ TChessBrd::TChessBrd(QWidget* parent, bool designing)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    LoadDefaultPieceSet();
-    BuildPieceImages();
     resize(368, 368);
     FCanvas = QImage(368, 368, QImage::Format_RGB32);
     FCanvas.fill(Qt::black);
@@ -118,7 +116,7 @@ void TChessBrd::SetCustomPieceSet(const QImage& v)
 {
     if (!v.isNull() && !IsValidPieceSet(v)) return;
     FCustomPieceSet = v;
-    BuildPieceImages();
+    FPieceImagesStale = true;
     Paint();
 }
 

@@ -212,7 +212,7 @@ public:
     // ---- Geometry and painting --------------------------------------------------------------
     int OriginX() const { return FSizeOfBorder; }
     int OriginY() const { return FSizeOfBorder; }
-    int PieceCellSize() const { return FPieceCellSize; }
+    int PieceCellSize() const;
     // The full paint: OnPaint, geometry settled, border, squares, grid and pieces.
     void Paint();
     // The picture of the board as painted so far, at the device pixel ratio of the screen
@@ -269,8 +269,10 @@ private:
     void HideBusyCursor();
     void CustomEngineHook();
 
-    void LoadDefaultPieceSet();
-    void BuildPieceImages();
+    // The piece images are made when first needed (the first paint, or a caller asking for
+    // them) from the custom set, or else the default one, which is read only then.
+    void EnsurePieceImages() const;
+    void BuildPieceImages() const;
     void PaintBorder();
     void PaintSquares();
     void PaintPieces();
@@ -337,10 +339,11 @@ private:
     bool FCursorSetBeforeBusy = false; // the cursor the busy one replaced
     Qt::CursorShape FCursorBeforeBusy = Qt::ArrowCursor;
 
-    QImage FDefaultPieceSet;
-    int FPieceCellSize = 40;
-    qreal FPieceRatio = 1; // the device pixel ratio the piece images were made for
-    std::array<QPixmap, 12> FPieceImages; // white P N B R Q K, then black
+    mutable QImage FDefaultPieceSet;
+    mutable bool FPieceImagesStale = true; // the piece set changed since they were made
+    mutable int FPieceCellSize = 40;
+    mutable qreal FPieceRatio = 1; // the device pixel ratio the piece images were made for
+    mutable std::array<QPixmap, 12> FPieceImages; // white P N B R Q K, then black
     QImage FCanvas;
     bool FFirstPaintDone = false;
     bool FFullPaintPending = true;

@@ -240,6 +240,30 @@ TEST(PieceSets, ValidationAndCellSize)
     EXPECT_EQ(v->PieceImageIndex('\0'), -1);
 }
 
+TEST(PieceSets, ASetGivenWhileLoadingIsTheOnePaintedAfter)
+{
+    // The images are made at the first paint: a set given while the host is still setting the
+    // board up must be the one drawn, the built-in one never shown in between.
+    View v;
+    EXPECT_EQ(v->PieceCellSize(), 40); // the built-in set's images made on this request
+    v->BeginLoading();
+    QImage big(300, 200, QImage::Format_RGB32);
+    big.fill(Qt::white);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x) {
+            big.setPixel(x, y, qRgb(10, 200, 30)); // the white pawn, green
+            big.setPixel(x, 50 + y, qRgb(0, 0, 0)); // its mask: all opaque
+        }
+    v->SetCustomPieceSet(big);
+    EXPECT_FALSE(v->FirstPaintDone());
+    v->EndLoading();
+    v->Paint();
+    EXPECT_EQ(v->PieceCellSize(), 50);
+    // The middle of a white pawn's square shows the given set's green.
+    const QPoint e2 = v->SquareOrigin(Square::E2);
+    EXPECT_EQ(v.At(e2.x() + 20, e2.y() + 20), qRgb(10, 200, 30) & 0xFFFFFF);
+}
+
 TEST(Painting, OnPaintOncePerFullPaint)
 {
     View v;
