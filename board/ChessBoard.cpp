@@ -22,6 +22,8 @@ TChessBrd::TChessBrd(QWidget* parent, bool designing)
     FPollTimer = new QTimer(this);
     FBusyTimer = new QTimer(this);
     FBusyTimer->setSingleShot(true);
+    // A precise timer: a coarse one may fire up to 5 % early, before the third of a second is up.
+    FBusyTimer->setTimerType(Qt::PreciseTimer);
     FBusyTimer->setInterval(BusyCursorDelay);
     QObject::connect(FBusyTimer, &QTimer::timeout, this, [this] { BusyTimerExpired(); });
     setFocusPolicy(Qt::ClickFocus);
