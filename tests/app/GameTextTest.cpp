@@ -2,6 +2,7 @@
 // game file at start, the move list's menu, and the keyboard shortcuts.
 #include "app/MainWindow.h"
 #include "support/BoardTestSupport.h"
+#include "support/ProgramFolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,11 +64,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Dir.isValid());
-        Program = Dir.filePath(QStringLiteral("program")) + QLatin1Char('/');
-        QDir().mkpath(Program);
-        const QDir squares(QStringLiteral(QUORVANE_SOURCE_DIR "/resources/squares"));
-        for (const QString& f : squares.entryList({ QStringLiteral("*.dat") }))
-            QFile::copy(squares.filePath(f), Program + f);
+        Program = test::MakeProgramFolder(Dir);
         TForm1Setup setup;
         setup.ShowError = [this](const QString& m) { Errors << m; };
         setup.ProgramFolder = Program;

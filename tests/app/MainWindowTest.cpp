@@ -7,6 +7,7 @@
 #include "profile/ProfileFile.h"
 #include "support/BoardTestSupport.h"
 #include "support/CaptionContrast.h"
+#include "support/ProgramFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,11 +93,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Dir.isValid());
-        Program = Dir.filePath(QStringLiteral("program")) + QLatin1Char('/');
-        QDir().mkpath(Program);
-        const QDir squares(QStringLiteral(QUORVANE_SOURCE_DIR "/resources/squares"));
-        for (const QString& f : squares.entryList({ QStringLiteral("*.dat") }))
-            QFile::copy(squares.filePath(f), Program + f);
+        Program = test::MakeProgramFolder(Dir);
         Settings = Dir.filePath(QStringLiteral("Quorvane.ini"));
     }
 
