@@ -1,7 +1,7 @@
 #include "chess/Fen.h"
 
+#include "chess/CastlingAndEnPassant.h"
 #include "chess/ChessGame.h"
-#include "chess/SpecialMoves.h"
 
 #include <algorithm>
 #include <cstring>

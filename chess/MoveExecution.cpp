@@ -1,6 +1,6 @@
 // ExecuteMove: the one path by which a move changes the game, with its events in a fixed order.
+#include "chess/CastlingAndEnPassant.h"
 #include "chess/ChessGame.h"
-#include "chess/SpecialMoves.h"
 
 namespace quorvane {
 

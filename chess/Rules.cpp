@@ -1,6 +1,6 @@
 // Move legality: the piece rules, castling, king attacks and the search for any legal move.
+#include "chess/CastlingAndEnPassant.h"
 #include "chess/ChessGame.h"
-#include "chess/SpecialMoves.h"
 
 #include <cstdlib>
 

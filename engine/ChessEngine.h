@@ -6,8 +6,8 @@
 // searches; StopRequested may be set from any thread to abandon a running search.
 #pragma once
 
+#include "chess/CastlingAndEnPassant.h"
 #include "chess/ChessTypes.h"
-#include "chess/SpecialMoves.h"
 
 #include <atomic>
 #include <chrono>
