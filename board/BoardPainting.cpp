@@ -188,22 +188,26 @@ void TChessBrd::PaintBorder()
     else
         p.fillRect(0, 0, w, h, FBorderColor);
 
-    // Coordinate labels.
-    p.setFont(FCoordFont);
-    p.setPen(FCoordFontColor);
-    const int points = FCoordFont.pointSize() > 0 ? FCoordFont.pointSize() : FCoordFont.pixelSize();
-    const int textHeight = QFontMetrics(FCoordFont, &FCanvas).height();
-    const int a = (s - points) / 2, lb = (b - points) / 2 + 1, c = textHeight / 4;
-    const QString files = FWhiteOnTop ? QStringLiteral("HGFEDCBA") : QStringLiteral("ABCDEFGH");
-    auto label = [&p](int x, int y, const QString& text) {
-        p.drawText(QRect(x, y, 1000, 1000), Qt::AlignLeft | Qt::AlignTop, text);
-    };
-    for (int i = 0; i < 8; ++i) {
-        const QString rank = QString::number(FWhiteOnTop ? i + 1 : 8 - i);
-        if (FDisplayCoords.Has(West)) label(lb, b + i * s + a, rank);
-        if (FDisplayCoords.Has(East)) label(w - b + lb, b + i * s + a, rank);
-        if (FDisplayCoords.Has(North)) label(b + i * s + a, lb - c, files.mid(i, 1));
-        if (FDisplayCoords.Has(South)) label(b + i * s + a, h - b + lb - c, files.mid(i, 1));
+    // Coordinate labels. Without them the font is never looked up: loading it is the most
+    // costly part of a first paint.
+    if (FDisplayCoords != CoordSet()) {
+        p.setFont(FCoordFont);
+        p.setPen(FCoordFontColor);
+        const int points
+            = FCoordFont.pointSize() > 0 ? FCoordFont.pointSize() : FCoordFont.pixelSize();
+        const int textHeight = QFontMetrics(FCoordFont, &FCanvas).height();
+        const int a = (s - points) / 2, lb = (b - points) / 2 + 1, c = textHeight / 4;
+        const QString files = FWhiteOnTop ? QStringLiteral("HGFEDCBA") : QStringLiteral("ABCDEFGH");
+        auto label = [&p](int x, int y, const QString& text) {
+            p.drawText(QRect(x, y, 1000, 1000), Qt::AlignLeft | Qt::AlignTop, text);
+        };
+        for (int i = 0; i < 8; ++i) {
+            const QString rank = QString::number(FWhiteOnTop ? i + 1 : 8 - i);
+            if (FDisplayCoords.Has(West)) label(lb, b + i * s + a, rank);
+            if (FDisplayCoords.Has(East)) label(w - b + lb, b + i * s + a, rank);
+            if (FDisplayCoords.Has(North)) label(b + i * s + a, lb - c, files.mid(i, 1));
+            if (FDisplayCoords.Has(South)) label(b + i * s + a, h - b + lb - c, files.mid(i, 1));
+        }
     }
 
     // The outer and inner frames, always drawn.
