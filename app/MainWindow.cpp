@@ -7,6 +7,7 @@
 #include "app/HelpViewer.h"
 #include "app/MovePrinter.h"
 #include "app/MusicPlayer.h"
+#include "app/Pictures.h"
 #include "app/ProgramFolder.h"
 #include "app/SoundPlayer.h"
 #include "app/SplashWindow.h"
@@ -132,7 +133,7 @@ void TForm1::SetUpBoard()
     b->SetComputerPlaysBlack(true);
     b->SetComputerPlaysWhite(false);
     b->SetCoordFont(look::PixelFont(look::CoordinateFamilies, 9), Qt::white);
-    b->SetCustomPieceSet(QImage(QStringLiteral(":/pieces/MainPieceSet.png")));
+    b->SetCustomPieceSet(ReadPicture(QStringLiteral(":/pieces/MainPieceSet.png"), "png"));
     b->SetDisplayCoords(CoordSet());
     b->SetCustomEngine(false);
     b->SetResizable(true);

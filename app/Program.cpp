@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
+#include "app/Pictures.h"
 #include "app/SoundPlayer.h"
 #include "app/SplashWindow.h"
 #include "savedgames/OpenDialog.h"
@@ -87,7 +88,8 @@ int RunQuorvane(int argc, char** argv)
 
     // The application's name and icon.
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon32.png")));
+    QApplication::setWindowIcon(
+        QIcon(QPixmap::fromImage(ReadPicture(QStringLiteral(":/art/icon32.png"), "png"))));
 
     // The windows, in this order.
     TForm1 form;

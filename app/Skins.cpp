@@ -2,9 +2,10 @@
 // one (on the options panel and on the players panel).
 #include "app/MainWindow.h"
 
+#include "app/Pictures.h"
+
 #include <QComboBox>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <array>
 
@@ -29,10 +30,10 @@ constexpr std::array<TSkin, 4> Skins { {
 // Loads a square picture (a BMP file under its own name); the error names the file.
 std::optional<QString> LoadSquares(const QString& path, QImage& image)
 {
-    QImageReader reader(path, "bmp");
-    image = reader.read();
+    QString reason;
+    image = ReadPicture(path, "bmp", &reason);
     if (!image.isNull()) return std::nullopt;
-    return QStringLiteral("Cannot load the picture \"%1\": %2").arg(path, reader.errorString());
+    return QStringLiteral("Cannot load the picture \"%1\": %2").arg(path, reason);
 }
 
 // The file of a picture for the screen: beside "name.ext", "name@2x.ext" holds it at twice
@@ -54,7 +55,8 @@ std::optional<QString> TForm1::AplicaSkin(int index)
     const TSkin& skin = Skins[size_t(index)];
 
     const qreal ratio = devicePixelRatioF();
-    FCurrentFrame = QPixmap(ForScreen(QLatin1String(skin.Frame), ratio));
+    FCurrentFrame
+        = QPixmap::fromImage(ReadPicture(ForScreen(QLatin1String(skin.Frame), ratio), "png"));
     for (TStretchedPicture* picture : { Image1, Image2, Image3, Image4 })
         picture->SetPicture(FCurrentFrame);
 

@@ -1,5 +1,6 @@
 #include "app/SplashWindow.h"
 
+#include "app/Pictures.h"
 #include "app/WindowRegion.h"
 #include "frame/FramedDialog.h"
 
@@ -22,7 +23,7 @@ constexpr int StripHeight = 29;
 QImage SplashPicture()
 {
     RegisterAppResources();
-    return QImage(QStringLiteral(":/art/splash.png"));
+    return ReadPicture(QStringLiteral(":/art/splash.png"), "png");
 }
 
 } // namespace

@@ -1,0 +1,106 @@
+// The program's pictures read at their known format: the same pixels as Qt's guessing reader,
+// the ratio of an "@2x" file, a reason for every failure, and no image-format plugin loaded.
+#include "app/Pictures.h"
+#include "app/SplashWindow.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+
+namespace quorvane {
+namespace {
+
+struct Shipped {
+    const char* Path;
+    const char* Format;
+};
+
+class ShippedPictureTest : public testing::TestWithParam<Shipped> { };
+
+TEST_P(ShippedPictureTest, SamePixelsAsTheGuessingReader)
+{
+    RegisterAppResources();
+    const QString path = QString::fromLatin1(GetParam().Path);
+    QString error;
+    const QImage read = ReadPicture(path, GetParam().Format, &error);
+    ASSERT_FALSE(read.isNull()) << error.toStdString();
+    EXPECT_TRUE(error.isEmpty());
+    const QImage guessed(path);
+    EXPECT_EQ(read.format(), guessed.format());
+    EXPECT_EQ(read, guessed);
+    EXPECT_EQ(read.devicePixelRatio(), guessed.devicePixelRatio());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ShippedPictureTest,
+    testing::Values(Shipped { ":/art/splash.png", "png" }, Shipped { ":/art/icon32.png", "png" },
+        Shipped { ":/skins/Sk5.png", "png" }, Shipped { ":/skins/Sk5@2x.png", "png" },
+        Shipped { ":/pieces/MainPieceSet.png", "png" }),
+    [](const testing::TestParamInfo<Shipped>& info) {
+        std::string name = QString::fromLatin1(info.param.Path).section(u'/', -1).toStdString();
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+TEST(ReadPicture, AtTwiceTheResolutionByItsName)
+{
+    RegisterAppResources();
+    EXPECT_EQ(ReadPicture(QStringLiteral(":/skins/Sk5@2x.png"), "png").devicePixelRatio(), 2.0);
+    EXPECT_EQ(ReadPicture(QStringLiteral(":/skins/Sk5.png"), "png").devicePixelRatio(), 1.0);
+}
+
+TEST(ReadPicture, FailuresGiveANullPictureAndAReason)
+{
+    RegisterAppResources();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A PNG under a name that says BMP is read as what it is said to be: a failure, not a guess.
+    const QString png = dir.filePath(QStringLiteral("square.bmp"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/art/icon32.png"), png));
+    const struct {
+        QString Path;
+        const char* Format;
+    } cases[] = {
+        { dir.filePath(QStringLiteral("missing.png")), "png" },
+        { png, "bmp" },
+        { png, "no-such-format" },
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_TRUE(ReadPicture(c.Path, c.Format, &error).isNull()) << c.Path.toStdString();
+        EXPECT_FALSE(error.isEmpty()) << c.Path.toStdString();
+        // Without a place for the reason it fails the same way.
+        EXPECT_TRUE(ReadPicture(c.Path, c.Format).isNull());
+    }
+}
+
+bool ImageFormatPluginLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return !maps.open(QIODevice::ReadOnly) || maps.readAll().contains("/imageformats/");
+}
+
+// In a process of its own (the guessing reader of the tests above loads the plugins): reading
+// every start-up picture asks no image-format plugin.
+TEST(ReadPictureDeathTest, LoadsNoImageFormatPlugin)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            RegisterAppResources();
+            if (ImageFormatPluginLoaded()) std::exit(2);
+            for (const char* path : { ":/art/splash.png", ":/art/icon32.png", ":/skins/Sk5.png",
+                     ":/pieces/MainPieceSet.png" })
+                if (ReadPicture(QString::fromLatin1(path), "png").isNull()) std::exit(3);
+            std::exit(ImageFormatPluginLoaded() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+} // namespace
+} // namespace quorvane
