@@ -6,6 +6,7 @@
 #include "app/Pictures.h"
 #include "app/SoundPlayer.h"
 #include "app/SplashWindow.h"
+#include "app/StartupWarmUp.h"
 #include "savedgames/OpenDialog.h"
 #include "savedgames/SaveDialog.h"
 
@@ -80,6 +81,9 @@ int RunQuorvane(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
     PreviousHandler = qInstallMessageHandler(StartupMessages);
+    // While the application object connects to the display, the fonts' configuration loads
+    // beside it.
+    TStartupWarmUp warmUp;
     QApplication app(argc, argv);
     qInstallMessageHandler(PreviousHandler);
 
@@ -105,6 +109,7 @@ int RunQuorvane(int argc, char** argv)
     // The message loop, until the main window has closed. A game file named on the
     // command line opens once the window is up.
     form.show();
+    warmUp.Wait();
     if (!command.GameFile.isEmpty()) {
         const QString file = command.GameFile;
         QTimer::singleShot(0, &form, [&form, file] {
