@@ -82,7 +82,8 @@ int RunQuorvane(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
     PreviousHandler = qInstallMessageHandler(StartupMessages);
     // While the application object connects to the display, the fonts' configuration loads
-    // beside it.
+    // beside it. The thread is waited for only at the end: a slow first load (fontconfig building
+    // its caches after fonts were installed) never holds up the window.
     TStartupWarmUp warmUp;
     QApplication app(argc, argv);
     qInstallMessageHandler(PreviousHandler);
@@ -109,7 +110,6 @@ int RunQuorvane(int argc, char** argv)
     // The message loop, until the main window has closed. A game file named on the
     // command line opens once the window is up.
     form.show();
-    warmUp.Wait();
     if (!command.GameFile.isEmpty()) {
         const QString file = command.GameFile;
         QTimer::singleShot(0, &form, [&form, file] {

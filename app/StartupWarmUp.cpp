@@ -12,11 +12,6 @@ TStartupWarmUp::TStartupWarmUp()
 {
 }
 
-TStartupWarmUp::~TStartupWarmUp() { Wait(); }
-
-void TStartupWarmUp::Wait()
-{
-    if (FThread.joinable()) FThread.join();
-}
+TStartupWarmUp::~TStartupWarmUp() { FThread.join(); }
 
 } // namespace quorvane

@@ -18,9 +18,6 @@ public:
     TStartupWarmUp(const TStartupWarmUp&) = delete;
     TStartupWarmUp& operator=(const TStartupWarmUp&) = delete;
 
-    // Waits for the thread to end; returns at once after the first call.
-    void Wait();
-
 private:
     std::thread FThread;
 };
