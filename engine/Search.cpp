@@ -396,7 +396,7 @@ void TChessEngine::PickBestMove(int i)
     MoveOrder& order = FOrder[Ply];
     if (order.Base < 0) {
         const int n = PlyEndMove[Ply] - i;
-        if (i - PlyFirstMove[Ply] < 2 || n <= 2 || n > 64) {
+        if (i - PlyFirstMove[Ply] < 2 || n <= 8 || n > 64) {
             const int best = i + FirstHighestScore(MoveStack + i, n);
             if (best != i) std::swap(MoveStack[i], MoveStack[best]);
             return;
