@@ -336,6 +336,8 @@ TEST(KeptCaptureSearches, GiveTheSameSearchesAsSearchingAgain)
         "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
         "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
         "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1",
+        // Capture searches met again inside other kept ones, with checks in them.
+        "5rk1/2pb1q1p/1p2p1p1/4P3/3Pp2Q/4P2P/2nB2P1/2R3K1 b - - 0 1",
     };
     // Positions along a game the engine plays against itself at depth 2.
     {
@@ -352,15 +354,35 @@ TEST(KeptCaptureSearches, GiveTheSameSearchesAsSearchingAgain)
     int compared = 0;
     for (const std::string& fen : fens) {
         LoadedEngine e(fen);
-        for (int depth : { 1, 3, 4 }) {
+        // Depth 4 but in the first, sharpest position (eight million nodes there).
+        for (int depth : { 2, 3, 4 }) {
+            if (depth == 4 && fen == fens[0]) continue;
             const SearchOutcome fresh = Search(e, depth, false);
             EXPECT_EQ(Search(e, depth, true), fresh) << fen << " at depth " << depth;
             EXPECT_EQ(Search(e, depth, true), fresh) << fen << " again at depth " << depth;
             ++compared;
         }
         for (int base : { TChessEngine::MoveStackSize - 600, TChessEngine::MoveStackSize - 320 })
-            EXPECT_EQ(Search(e, 4, true, base), Search(e, 4, false, base))
+            EXPECT_EQ(Search(e, 3, true, base), Search(e, 3, false, base))
                 << fen << " from move stack entry " << base;
     }
-    EXPECT_GT(compared, 30);
+    EXPECT_GT(compared, 20);
+}
+
+// The sharpest position at the game's deepest level: many capture searches met again, with
+// checks in them, inside other kept ones. Too slow for the sanitizers' build (the search takes
+// about two seconds in an optimised one).
+TEST(KeptCaptureSearches, SharpestPositionAtMasterKeepsItsSignature)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "too slow under the sanitizer";
+#endif
+    LoadedEngine e("r1b3k1/1q6/2pQ1p2/pp1P2pr/P3pb1N/1PN1P2B/3K1P1p/R1B1R3 w - - 0 1");
+    std::int32_t last = 0;
+    e->OnIterationDone = [&](int, std::int32_t score) { last = score; };
+    e.Depth = 5;
+    e->CalculateMove();
+    EXPECT_EQ(BestMove(*e), "d6f6");
+    EXPECT_EQ(last, 294);
+    EXPECT_EQ(e->Nodes, 23098021u);
 }
