@@ -168,17 +168,18 @@ std::int32_t TChessEngine::QuiescenceSearch(std::int32_t alpha, std::int32_t bet
     if (x > alpha) alpha = x;
 
     // From here on the outcome may be a kept one, unless the search follows the best line (it
-    // marks moves) or has limits (it would stop elsewhere).
+    // marks moves). Under a node limit a kept search is given only within the limit, so that a
+    // search that completes stays within it.
     KeptCaptureSearch key;
     std::uint32_t slot = 0;
-    const bool keep
-        = FKeeping && !FollowBestLine && !FLimitsLive && alpha >= INT16_MIN && beta <= INT16_MAX;
+    const bool keep = FKeeping && !FollowBestLine && alpha >= INT16_MIN && beta <= INT16_MAX;
     if (keep) {
         slot = KeptSearchKey(alpha, beta, key);
         const KeptCaptureSearch& k = FKeptSearches[slot];
         if (std::memcmp(&k, &key, offsetof(KeptCaptureSearch, Score)) == 0
             && (k.History == NoHistory || k.History == FHistoryVersion)
-            && PlyFirstMove[Ply] + k.StackUse <= MoveStackSize - MaxMovesInPosition) {
+            && PlyFirstMove[Ply] + k.StackUse <= MoveStackSize - MaxMovesInPosition
+            && (!FLimitsLive || Nodes + k.Nodes < FNodeLimit)) {
             // What the kept search depended on, the searches around it depend on too.
             if (k.History != NoHistory) ++FEvasionNodes;
             FStackHigh = std::max(FStackHigh, PlyFirstMove[Ply] + k.StackUse);
