@@ -208,6 +208,10 @@ public:
         std::uint64_t nodes, const std::chrono::steady_clock::time_point* deadline);
     void ClearSearchLimits() { SetSearchLimits(0, nullptr); }
 
+    // Whether searches keep capture searches' outcomes to give them again (see
+    // KeptCaptureSearch); the outcome of every search is the same either way.
+    bool KeepCaptureSearches = true;
+
     // Called after every completed iteration with its depth and root score. Optional.
     std::function<void(int depth, std::int32_t score)> OnIterationDone;
 
@@ -373,6 +377,42 @@ private:
     };
     void SortIntoGroups(int first, int n);
     MoveOrder FOrder[MaxPly];
+
+    // Capture searches recur: the same position with the same window at the same ply, reached by
+    // captures in another order, or again a few moves later. Such a search's outcome follows from
+    // those alone, except where one of its positions is in check (the evasions are ordered by the
+    // history counters) and where it meets the end of the per-ply tables or the move stack. So
+    // the outcomes of searches that end without a best line of their own are kept (score and
+    // nodes searched) and given again instead of searching the same moves again, as long as the
+    // history counters have not changed since where they matter. The entry is the search's key:
+    // the position (exactly), window, ply and search; then what was found.
+    struct alignas(64) KeptCaptureSearch {
+        std::uint64_t Occupied[2]; // by colour
+        std::uint64_t Kinds[3]; // bit k of the piece code, on the occupied squares
+        std::uint32_t Extra; // side to move, en passant square, castling rights, ply
+        std::int16_t Alpha, Beta;
+        std::uint16_t Search; // FSearchNumber; 0 in an empty entry
+        std::int16_t Score;
+        std::uint32_t Nodes; // below the search's own node
+        std::uint32_t History; // FHistoryVersion, or NoHistory when they did not matter
+        std::uint16_t StackUse; // entries of the move stack from its own on that it reached
+    };
+    static constexpr std::uint32_t NoHistory = ~std::uint32_t(0);
+    static constexpr int KeptSearchBits = 14;
+    // Fills the key of the capture search of the current position, window and ply, and returns
+    // its entry's index.
+    std::uint32_t KeptSearchKey(
+        std::int32_t alpha, std::int32_t beta, KeptCaptureSearch& key) const;
+    std::vector<KeptCaptureSearch> FKeptSearches; // made at the first search
+    bool FKeeping = false; // while SearchToDepth runs, with KeepCaptureSearches
+    std::uint16_t FSearchNumber = 0;
+    std::uint32_t FHistoryVersion = 0;
+    // Counts of what makes a capture search's outcome depend on more than its key: positions in
+    // check (the history counters), nodes at the end of the per-ply tables; and the highest first
+    // move stack entry of a node since the current capture search began.
+    std::uint64_t FEvasionNodes = 0;
+    std::uint64_t FTableLimitNodes = 0;
+    std::int32_t FStackHigh = 0;
 
     // True when a limit of the search has been reached (it is checked from the second iteration
     // on, the clock every 1024 nodes).

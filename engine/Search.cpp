@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -86,9 +87,18 @@ void TChessEngine::SetSearchLimits(
 void TChessEngine::SearchToDepth(int depth)
 {
     std::memset(History, 0, sizeof History);
+    ++FHistoryVersion;
     Nodes = 0;
     FLimitsLive = false;
     if (!FPlayable) return;
+    FKeeping = KeepCaptureSearches;
+    if (FKeeping && FKeptSearches.empty()) FKeptSearches.resize(std::size_t(1) << KeptSearchBits);
+    // What a search kept is its own (the score tables may have changed since the last one).
+    if (++FSearchNumber == 0) {
+        for (KeptCaptureSearch& k : FKeptSearches)
+            k.Search = 0;
+        FSearchNumber = 1;
+    }
     for (int d = 1; d <= depth; ++d) {
         if (d == 2) {
             FLimitsLive = FNodeLimit != ~std::uint64_t(0) || FHasDeadline;
@@ -102,6 +112,7 @@ void TChessEngine::SearchToDepth(int depth)
             OnIterationDone(d, score);
     }
     FLimitsLive = false;
+    FKeeping = false;
 }
 
 std::int32_t TChessEngine::AlphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth)
@@ -135,25 +146,97 @@ std::int32_t TChessEngine::QuiescenceSearch(std::int32_t alpha, std::int32_t bet
     if (LimitReached()) StopRequested = true;
     if (StopRequested.load(std::memory_order_relaxed)) return 0;
     BestLineLength[Ply] = Ply;
-    if (AtTableLimit()) return EvaluatePosition();
+    FStackHigh = std::max(FStackHigh, PlyFirstMove[Ply]);
+    if (AtTableLimit()) {
+        ++FTableLimitNodes;
+        return EvaluatePosition();
+    }
 
     const bool inCheck = KingAttacked(SideToMove);
     CheckAtPly[Ply] = inCheck;
     EvasionKnown[Ply] = false;
     if (inCheck) {
+        ++FEvasionNodes;
         GenerateAllMoves(); // every evasion, no standing pat
-    } else {
-        const std::int32_t x = EvaluatePosition();
-        if (x >= beta) return beta;
-        if (x > alpha) alpha = x;
-        GenerateCaptures();
+        if (FollowBestLine) MarkBestLineMove();
+        bool legal = false, cutoff = false;
+        const std::int32_t result = SearchMoves<true>(alpha, beta, 0, legal, cutoff);
+        return legal ? result : Ply - Infinity;
     }
-    if (FollowBestLine) MarkBestLineMove();
+    const std::int32_t x = EvaluatePosition();
+    if (x >= beta) return beta;
+    if (x > alpha) alpha = x;
 
+    // From here on the outcome may be a kept one, unless the search follows the best line (it
+    // marks moves). Under a node limit a kept search is given only within the limit, so that a
+    // search that completes stays within it.
+    KeptCaptureSearch key;
+    std::uint32_t slot = 0;
+    const bool keep = FKeeping && !FollowBestLine && alpha >= INT16_MIN && beta <= INT16_MAX;
+    if (keep) {
+        slot = KeptSearchKey(alpha, beta, key);
+        const KeptCaptureSearch& k = FKeptSearches[slot];
+        if (std::memcmp(&k, &key, offsetof(KeptCaptureSearch, Score)) == 0
+            && (k.History == NoHistory || k.History == FHistoryVersion)
+            && PlyFirstMove[Ply] + k.StackUse <= MoveStackSize - MaxMovesInPosition
+            && (!FLimitsLive || Nodes + k.Nodes < FNodeLimit)) {
+            // What the kept search depended on, the searches around it depend on too.
+            if (k.History != NoHistory) ++FEvasionNodes;
+            FStackHigh = std::max(FStackHigh, PlyFirstMove[Ply] + k.StackUse);
+            Nodes += k.Nodes;
+            return k.Score;
+        }
+    }
+    const std::uint64_t nodesBefore = Nodes, evasionsBefore = FEvasionNodes,
+                        limitsBefore = FTableLimitNodes;
+    const std::int32_t stackHighBefore = FStackHigh;
+    FStackHigh = PlyFirstMove[Ply];
+
+    GenerateCaptures();
+    if (FollowBestLine) MarkBestLineMove();
     bool legal = false, cutoff = false;
     const std::int32_t result = SearchMoves<true>(alpha, beta, 0, legal, cutoff);
-    if (!legal && inCheck) return Ply - Infinity;
+
+    const std::uint64_t nodes = Nodes - nodesBefore;
+    // A search of a node or two is not worth keeping; one with a best line of its own is not kept.
+    if (keep && nodes >= 2 && nodes <= UINT32_MAX && BestLineLength[Ply] == Ply
+        && FTableLimitNodes == limitsBefore && !StopRequested.load(std::memory_order_relaxed)) {
+        key.Score = std::int16_t(result);
+        key.Nodes = std::uint32_t(nodes);
+        key.History = FEvasionNodes != evasionsBefore ? FHistoryVersion : NoHistory;
+        key.StackUse = std::uint16_t(FStackHigh - PlyFirstMove[Ply]);
+        FKeptSearches[slot] = key;
+    }
+    FStackHigh = std::max(FStackHigh, stackHighBefore);
     return result;
+}
+
+std::uint32_t TChessEngine::KeptSearchKey(
+    std::int32_t alpha, std::int32_t beta, KeptCaptureSearch& key) const
+{
+    const std::uint64_t* w = PieceBits[White];
+    const std::uint64_t* b = PieceBits[Black];
+    std::memset(&key, 0, sizeof key);
+    key.Occupied[White] = ColorBits[White];
+    key.Occupied[Black] = ColorBits[Black];
+    key.Kinds[0] = w[Knight] | w[Rook] | w[King] | b[Knight] | b[Rook] | b[King];
+    key.Kinds[1] = w[Bishop] | w[Rook] | b[Bishop] | b[Rook];
+    key.Kinds[2] = w[Queen] | w[King] | b[Queen] | b[King];
+    key.Extra = std::uint32_t(SideToMove) | std::uint32_t(EpSquare + 1) << 1
+        | std::uint32_t(CastleRights) << 8 | std::uint32_t(Ply) << 12;
+    key.Alpha = std::int16_t(alpha);
+    key.Beta = std::int16_t(beta);
+    key.Search = FSearchNumber;
+    std::uint64_t h = key.Occupied[White] * 0x9E3779B97F4A7C15ull;
+    h ^= key.Occupied[Black] * 0xC2B2AE3D27D4EB4Full;
+    h ^= key.Kinds[0] * 0x165667B19E3779F9ull;
+    h ^= key.Kinds[1] * 0xD6E8FEB86659FD93ull;
+    h ^= key.Kinds[2] * 0xFF51AFD7ED558CCDull;
+    h ^= (std::uint64_t(key.Extra) << 32 | std::uint32_t(alpha)) * 0xC4CEB9FE1A85EC53ull;
+    h ^= std::uint64_t(std::uint32_t(beta)) * 0x94D049BB133111EBull;
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return std::uint32_t(h >> (64 - KeptSearchBits));
 }
 
 // Tries the current ply's moves best first. Returns beta on a cut-off (and sets cutoff), else
@@ -176,7 +259,10 @@ std::int32_t TChessEngine::SearchMoves(
             = Quiescence ? -QuiescenceSearch(-beta, -alpha) : -AlphaBeta(-beta, -alpha, depth - 1);
         UndoMove();
         if (x > alpha) {
-            if (!Quiescence) History[MoveFrom(move)][MoveTo(move)] += depth;
+            if (!Quiescence) {
+                History[MoveFrom(move)][MoveTo(move)] += depth;
+                ++FHistoryVersion;
+            }
             if (x >= beta) {
                 cutoff = true;
                 alpha = beta;
@@ -311,7 +397,7 @@ void TChessEngine::PickBestMove(int i)
     MoveOrder& order = FOrder[Ply];
     if (order.Base < 0) {
         const int n = PlyEndMove[Ply] - i;
-        if (i - PlyFirstMove[Ply] < 2 || n <= 2 || n > 64) {
+        if (i - PlyFirstMove[Ply] < 2 || n <= 8 || n > 64) {
             const int best = i + FirstHighestScore(MoveStack + i, n);
             if (best != i) std::swap(MoveStack[i], MoveStack[best]);
             return;

@@ -2,6 +2,7 @@
 #include "EngineTestSupport.h"
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 using namespace quorvane;
@@ -276,4 +277,112 @@ TEST(SearchOrder, MovesOutOfCheckToldWithoutPickingComeInThePicksOrder)
     }
     EXPECT_GT(count.Told, 1000);
     EXPECT_GT(count.Picked, 100);
+}
+
+namespace {
+
+// Everything a search leaves that a player or a chess program sees: each iteration's score, the
+// best line, the node count.
+struct SearchOutcome {
+    std::vector<std::int32_t> Scores;
+    std::vector<std::uint32_t> Line;
+    std::uint64_t Nodes = 0;
+    bool operator==(const SearchOutcome& o) const
+    {
+        return Scores == o.Scores && Line == o.Line && Nodes == o.Nodes;
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const SearchOutcome& o)
+{
+    os << "nodes " << o.Nodes << ", scores";
+    for (std::int32_t s : o.Scores)
+        os << ' ' << s;
+    os << ", line";
+    for (std::uint32_t m : o.Line)
+        os << ' ' << MoveName(m);
+    return os;
+}
+
+SearchOutcome Search(LoadedEngine& e, int depth, bool keep, int stackBase = 0)
+{
+    SearchOutcome o;
+    e->KeepCaptureSearches = keep;
+    e->OnIterationDone = [&](int, std::int32_t score) { o.Scores.push_back(score); };
+    e->LoadPosition();
+    e->BuildScoreTables();
+    e->PlyFirstMove[0] = stackBase;
+    // The best line of the last search is followed first: each search starts without one.
+    std::memset(e->BestLine, 0, sizeof e->BestLine);
+    e->SearchToDepth(depth);
+    for (int j = 0; j < e->BestLineLength[0]; ++j)
+        o.Line.push_back(e->BestLine[0][j]);
+    o.Nodes = e->Nodes;
+    return o;
+}
+
+} // namespace
+
+// Capture searches given again from what was kept: the searches are the same as without, in
+// positions full of checks (where the history counters order the evasions), after one search has
+// kept its own (a second search must not take the first's), near the end of the move stack
+// (where a search is cut short), and over positions of games the engine plays against itself.
+TEST(KeptCaptureSearches, GiveTheSameSearchesAsSearchingAgain)
+{
+    std::vector<std::string> fens = {
+        "r1b3k1/1q6/2pQ1p2/pp1P2pr/P3pb1N/1PN1P2B/3K1P1p/R1B1R3 w - - 0 1",
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+        "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+        "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
+        "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+        "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1",
+        // Capture searches met again inside other kept ones, with checks in them.
+        "5rk1/2pb1q1p/1p2p1p1/4P3/3Pp2Q/4P2P/2nB2P1/2R3K1 b - - 0 1",
+    };
+    // Positions along a game the engine plays against itself at depth 2.
+    {
+        LoadedEngine game;
+        game.Depth = 2;
+        for (int ply = 0; ply < 40 && !game.Game.GameEnded(); ++ply) {
+            game->CalculateMove();
+            const std::uint32_t move = game->BestLine[0][0];
+            if (!game.Game.ExecuteMove(RulesSquare(MoveFrom(move)), RulesSquare(MoveTo(move))))
+                break;
+            if (ply % 4 == 3) fens.push_back(ToFen(game.Game));
+        }
+    }
+    int compared = 0;
+    for (const std::string& fen : fens) {
+        LoadedEngine e(fen);
+        // Depth 4 but in the first, sharpest position (eight million nodes there).
+        for (int depth : { 2, 3, 4 }) {
+            if (depth == 4 && fen == fens[0]) continue;
+            const SearchOutcome fresh = Search(e, depth, false);
+            EXPECT_EQ(Search(e, depth, true), fresh) << fen << " at depth " << depth;
+            EXPECT_EQ(Search(e, depth, true), fresh) << fen << " again at depth " << depth;
+            ++compared;
+        }
+        for (int base : { TChessEngine::MoveStackSize - 600, TChessEngine::MoveStackSize - 320 })
+            EXPECT_EQ(Search(e, 3, true, base), Search(e, 3, false, base))
+                << fen << " from move stack entry " << base;
+    }
+    EXPECT_GT(compared, 20);
+}
+
+// The sharpest position at the game's deepest level: many capture searches met again, with
+// checks in them, inside other kept ones. Too slow for the sanitizers' build (the search takes
+// about two seconds in an optimised one).
+TEST(KeptCaptureSearches, SharpestPositionAtMasterKeepsItsSignature)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "too slow under the sanitizer";
+#endif
+    LoadedEngine e("r1b3k1/1q6/2pQ1p2/pp1P2pr/P3pb1N/1PN1P2B/3K1P1p/R1B1R3 w - - 0 1");
+    std::int32_t last = 0;
+    e->OnIterationDone = [&](int, std::int32_t score) { last = score; };
+    e.Depth = 5;
+    e->CalculateMove();
+    EXPECT_EQ(BestMove(*e), "d6f6");
+    EXPECT_EQ(last, 294);
+    EXPECT_EQ(e->Nodes, 23098021u);
 }
