@@ -173,8 +173,14 @@ std::int32_t TChessEngine::QuiescenceSearch(std::int32_t alpha, std::int32_t bet
     KeptCaptureSearch key;
     std::uint32_t slot = 0;
     const bool keep = FKeeping && !FollowBestLine && alpha >= INT16_MIN && beta <= INT16_MAX;
+    // The entry is read from memory while the captures are generated (needed unless the search
+    // was kept, as most are not).
     if (keep) {
         slot = KeptSearchKey(alpha, beta, key);
+        __builtin_prefetch(&FKeptSearches[slot]);
+    }
+    GenerateCaptures();
+    if (keep) {
         const KeptCaptureSearch& k = FKeptSearches[slot];
         if (std::memcmp(&k, &key, offsetof(KeptCaptureSearch, Score)) == 0
             && (k.History == NoHistory || k.History == FHistoryVersion)
@@ -192,7 +198,6 @@ std::int32_t TChessEngine::QuiescenceSearch(std::int32_t alpha, std::int32_t bet
     const std::int32_t stackHighBefore = FStackHigh;
     FStackHigh = PlyFirstMove[Ply];
 
-    GenerateCaptures();
     if (FollowBestLine) MarkBestLineMove();
     bool legal = false, cutoff = false;
     const std::int32_t result = SearchMoves<true>(alpha, beta, 0, legal, cutoff);
