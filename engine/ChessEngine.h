@@ -15,6 +15,18 @@
 #include <functional>
 #include <vector>
 
+// The search and everything it calls are made twice: for any x86-64 processor, and for those of
+// the x86-64-v3 level, whose instructions count, scan and clear the bits of the move generator's
+// sets in one step each. The version for the processor the program runs on is picked as the
+// program loads (the definitions carry the mark; calls go through the pick). Not in the
+// sanitizers' builds, whose run-time starts only after that pick.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)          \
+    && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#define QUORVANE_SEARCH_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
+#else
+#define QUORVANE_SEARCH_CLONES
+#endif
+
 namespace quorvane {
 
 // The engine numbers the squares 0 ... 63 (a8 = 0, h1 = 63); the rules number them 1 ... 64.
@@ -225,7 +237,8 @@ public:
     std::int32_t HalfMoveClock;
     std::int32_t Ply;
 
-    EngineMove MoveStack[MoveStackSize];
+    // Past its size, room for the eight entries the picks read at once from near a ply's end.
+    EngineMove MoveStack[MoveStackSize + 8];
     std::int32_t PlyFirstMove[MaxPly];
     std::int32_t PlyEndMove[MaxPly];
     UndoRecord UndoStack[MaxPly];
@@ -362,8 +375,9 @@ private:
     // stack: the search then scores it statically instead of going deeper.
     bool AtTableLimit() const;
     // The move loop shared by AlphaBeta (with history) and QuiescenceSearch (without).
+    // Inlined into both callers (and so made in each of their versions).
     template <bool Quiescence>
-    std::int32_t SearchMoves(
+    __attribute__((always_inline)) inline std::int32_t SearchMoves(
         std::int32_t alpha, std::int32_t beta, std::int32_t depth, bool& legal, bool& cutoff);
     void StoreBestLine(std::uint32_t move);
 

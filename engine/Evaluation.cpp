@@ -167,7 +167,7 @@ int CountOf(std::uint64_t bits)
 
 } // namespace
 
-void TChessEngine::WorkOutPawnTerms(PawnStructure& p)
+QUORVANE_SEARCH_CLONES void TChessEngine::WorkOutPawnTerms(PawnStructure& p)
 {
     const std::uint64_t white = PieceBits[White][Pawn], black = PieceBits[Black][Pawn];
     p.Pawns[White] = white;
@@ -198,7 +198,7 @@ void TChessEngine::WorkOutPawnTerms(PawnStructure& p)
 
 // Material and placement are kept up to date move by move, the pawn terms worked out from the
 // pawn sets (or kept from the last evaluation); the sums are those of a walk over all 64 squares.
-std::int32_t TChessEngine::EvaluatePosition()
+QUORVANE_SEARCH_CLONES std::int32_t TChessEngine::EvaluatePosition()
 {
     const PawnStructure& pawns = PawnTerms();
     std::int32_t score[2] = { PlacementScore[White] + pawns.Score[White],
@@ -209,9 +209,8 @@ std::int32_t TChessEngine::EvaluatePosition()
     for (int c = White; c <= Black; ++c) {
         const std::uint64_t halfOpen
             = PieceBits[c][Rook] & SquaresOnFiles(~std::uint32_t(pawns.Files[c]));
-        if (halfOpen)
-            score[c] += RookWithoutOwnPawn * CountOf(halfOpen)
-                + RookOnOpenFile * CountOf(halfOpen & open);
+        score[c]
+            += RookWithoutOwnPawn * CountOf(halfOpen) + RookOnOpenFile * CountOf(halfOpen & open);
     }
     return score[SideToMove] - score[Opponent];
 }

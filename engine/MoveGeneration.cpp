@@ -167,7 +167,7 @@ void TChessEngine::LoadPosition()
 // The en passant captures, after every other move of the node: the own pawns that stand beside
 // the pawn which has just passed the square. towardsA and towardsH are the side's two capture
 // steps.
-void TChessEngine::AddEnPassantCaptures(int towardsA, int towardsH)
+QUORVANE_SEARCH_CLONES void TChessEngine::AddEnPassantCaptures(int towardsA, int towardsH)
 {
     if (EpSquare == -1) return;
     const int e = EpSquare;
@@ -182,7 +182,7 @@ void TChessEngine::AddEnPassantCaptures(int towardsA, int towardsH)
 // from the bit sets: only pawns that can take or promote are looked at, and a slider's captures
 // are the opponent's pieces on its lines with nothing between, in the order of its directions
 // (every slider's directions come in the queen's order of rays).
-void TChessEngine::GenerateCaptures()
+QUORVANE_SEARCH_CLONES void TChessEngine::GenerateCaptures()
 {
     FOrder[Ply].Base = -1;
     EngineMove* m = MoveStack + PlyFirstMove[Ply];
@@ -265,7 +265,7 @@ void TChessEngine::GenerateCaptures()
     PlyFirstMove[Ply + 1] = PlyEndMove[Ply];
 }
 
-void TChessEngine::GenerateAllMoves()
+QUORVANE_SEARCH_CLONES void TChessEngine::GenerateAllMoves()
 {
     FOrder[Ply].Base = -1;
     EngineMove* m = MoveStack + PlyFirstMove[Ply];
@@ -371,7 +371,7 @@ void TChessEngine::GenerateAllMoves()
     PlyFirstMove[Ply + 1] = PlyEndMove[Ply];
 }
 
-void TChessEngine::AddMove(int from, int to, int flags)
+QUORVANE_SEARCH_CLONES void TChessEngine::AddMove(int from, int to, int flags)
 {
     if ((flags & MovePawn) && RankOf(to) == LastRank(SideToMove)) {
         AddPromotions(from, to, flags);
@@ -386,7 +386,7 @@ void TChessEngine::AddMove(int from, int to, int flags)
                                     : History[from][to];
 }
 
-void TChessEngine::AddPromotions(int from, int to, int flags)
+QUORVANE_SEARCH_CLONES void TChessEngine::AddPromotions(int from, int to, int flags)
 {
     for (int piece = Knight; piece <= Queen; ++piece) {
         EngineMove& m = MoveStack[PlyEndMove[Ply]++];
@@ -398,7 +398,7 @@ void TChessEngine::AddPromotions(int from, int to, int flags)
     }
 }
 
-bool TChessEngine::DoMove(std::uint32_t move)
+QUORVANE_SEARCH_CLONES bool TChessEngine::DoMove(std::uint32_t move)
 {
     const int from = MoveFrom(move), to = MoveTo(move), flags = MoveFlags(move);
     const std::uint64_t kings = PieceBits[SideToMove][King];
@@ -488,7 +488,7 @@ void TChessEngine::MakeMove(std::uint32_t move)
 // The side to move is in check and has exactly one king (on that square). The squares where a
 // piece other than the king may end the check: the only checking piece's and those between it
 // and the king; none in a double check. Worked out once per ply.
-std::uint64_t TChessEngine::EvasionSquares(int king)
+QUORVANE_SEARCH_CLONES std::uint64_t TChessEngine::EvasionSquares(int king)
 {
     if (EvasionKnown[Ply]) return EvasionMask[Ply];
     const std::uint64_t* theirs = PieceBits[Opponent];
@@ -511,7 +511,7 @@ std::uint64_t TChessEngine::EvasionSquares(int king)
 
 // The side to move has exactly one king. The board after a move that is not castling differs
 // in the occupied squares and the taken piece only; the promoted piece is the mover's own.
-bool TChessEngine::LeavesKingAttacked(int from, int to, int flags) const
+QUORVANE_SEARCH_CLONES bool TChessEngine::LeavesKingAttacked(int from, int to, int flags) const
 {
     int king = LowestSquare(PieceBits[SideToMove][King]);
     if (king == from) king = to;
@@ -528,7 +528,7 @@ bool TChessEngine::LeavesKingAttacked(int from, int to, int flags) const
 // A piece other than the king, leaving from for to, where the king was attacked by at most the
 // piece on to, or by a piece whose line to reaches: only a piece of the opponent's on the king's
 // line through from, nearest beyond it and moving along that line, can attack the king afterwards.
-bool TChessEngine::OpensLineToKing(int king, int from, int to) const
+QUORVANE_SEARCH_CLONES bool TChessEngine::OpensLineToKing(int king, int from, int to) const
 {
     const int d = RayFrom[king][from];
     const std::uint64_t occupied = ((ColorBits[White] | ColorBits[Black]) & ~Bit(from)) | Bit(to);
@@ -541,7 +541,7 @@ bool TChessEngine::OpensLineToKing(int king, int from, int to) const
     return nearest != to && (sliders & Bit(nearest));
 }
 
-void TChessEngine::UndoMove()
+QUORVANE_SEARCH_CLONES void TChessEngine::UndoMove()
 {
     std::swap(SideToMove, Opponent);
     --Ply;
@@ -588,7 +588,7 @@ void TChessEngine::UndoMove()
 }
 
 // The first king of that colour in square order is the lowest bit of its king set.
-bool TChessEngine::KingAttacked(EngineColor color) const
+QUORVANE_SEARCH_CLONES bool TChessEngine::KingAttacked(EngineColor color) const
 {
     const std::uint64_t kings = PieceBits[color][King];
     return kings && SquareAttacked(LowestSquare(kings), Other(color));
@@ -606,7 +606,7 @@ void TChessEngine::RebuildBitboards()
     SumPlacementScores();
 }
 
-bool TChessEngine::SquareAttacked(int target, EngineColor color) const
+QUORVANE_SEARCH_CLONES bool TChessEngine::SquareAttacked(int target, EngineColor color) const
 {
     return AttackedThrough(target, color, ColorBits[White] | ColorBits[Black], ~std::uint64_t(0));
 }
@@ -615,7 +615,7 @@ bool TChessEngine::SquareAttacked(int target, EngineColor color) const
 // within the kept squares, over the given occupied squares; with the board's own occupied
 // squares and all pieces the answer is the same as walking every piece of that colour towards
 // the target.
-bool TChessEngine::AttackedThrough(
+QUORVANE_SEARCH_CLONES bool TChessEngine::AttackedThrough(
     int target, EngineColor color, std::uint64_t occupied, std::uint64_t kept) const
 {
     const std::uint64_t* mine = PieceBits[color];
@@ -632,7 +632,7 @@ bool TChessEngine::AttackedThrough(
     return false;
 }
 
-std::uint64_t TChessEngine::Perft(int depth)
+QUORVANE_SEARCH_CLONES std::uint64_t TChessEngine::Perft(int depth)
 {
     if (depth <= 0) return 1;
     if (AtTableLimit()) return 0;

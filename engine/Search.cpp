@@ -30,9 +30,38 @@ inline __m128i ScoresOf(const EngineMove* m)
 }
 #endif
 
-// The index of the first of the n moves with the highest score (n >= 1).
-int FirstHighestScore(const EngineMove* moves, int n)
+#ifdef __SSE2__
+// Where mask, a; elsewhere b.
+inline __m128i Choose(__m128i mask, __m128i a, __m128i b)
 {
+    return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
+}
+
+inline __m128i Highest(__m128i a, __m128i b) { return Choose(_mm_cmpgt_epi32(a, b), a, b); }
+#endif
+
+// The index of the first of the n moves with the highest score (n >= 1).
+__attribute__((always_inline)) inline int FirstHighestScore(const EngineMove* moves, int n)
+{
+#ifdef __SSE2__
+    // A few moves, as in most capture searches, without a branch: the eight entries from moves on
+    // are read (the move stack has room past any ply's end), those past n left out.
+    if (n <= 8) {
+        const __m128i count = _mm_set1_epi32(n), none = _mm_set1_epi32(INT_MIN);
+        const __m128i inLow = _mm_cmpgt_epi32(count, _mm_setr_epi32(0, 1, 2, 3));
+        const __m128i inHigh = _mm_cmpgt_epi32(count, _mm_setr_epi32(4, 5, 6, 7));
+        const __m128i low = Choose(inLow, ScoresOf(moves), none);
+        const __m128i high = Choose(inHigh, ScoresOf(moves + 4), none);
+        __m128i top = Highest(low, high);
+        top = Highest(top, _mm_shuffle_epi32(top, _MM_SHUFFLE(1, 0, 3, 2)));
+        top = Highest(top, _mm_shuffle_epi32(top, _MM_SHUFFLE(2, 3, 0, 1)));
+        const int equalLow
+            = _mm_movemask_ps(_mm_castsi128_ps(_mm_and_si128(inLow, _mm_cmpeq_epi32(low, top))));
+        const int equalHigh
+            = _mm_movemask_ps(_mm_castsi128_ps(_mm_and_si128(inHigh, _mm_cmpeq_epi32(high, top))));
+        return __builtin_ctz(unsigned(equalLow | equalHigh << 4));
+    }
+#endif
     int j = 0;
     std::int32_t highest = INT_MIN;
 #ifdef __SSE2__
@@ -84,7 +113,7 @@ void TChessEngine::SetSearchLimits(
     if (deadline) FDeadline = *deadline;
 }
 
-void TChessEngine::SearchToDepth(int depth)
+QUORVANE_SEARCH_CLONES void TChessEngine::SearchToDepth(int depth)
 {
     std::memset(History, 0, sizeof History);
     ++FHistoryVersion;
@@ -115,7 +144,8 @@ void TChessEngine::SearchToDepth(int depth)
     FKeeping = false;
 }
 
-std::int32_t TChessEngine::AlphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth)
+QUORVANE_SEARCH_CLONES std::int32_t TChessEngine::AlphaBeta(
+    std::int32_t alpha, std::int32_t beta, std::int32_t depth)
 {
     ++Nodes;
     if (LimitReached()) StopRequested = true;
@@ -139,7 +169,8 @@ std::int32_t TChessEngine::AlphaBeta(std::int32_t alpha, std::int32_t beta, std:
     return result;
 }
 
-std::int32_t TChessEngine::QuiescenceSearch(std::int32_t alpha, std::int32_t beta)
+QUORVANE_SEARCH_CLONES std::int32_t TChessEngine::QuiescenceSearch(
+    std::int32_t alpha, std::int32_t beta)
 {
     ++Nodes;
     // A stopped search's capture search ends too (its result is not used).
@@ -216,7 +247,7 @@ std::int32_t TChessEngine::QuiescenceSearch(std::int32_t alpha, std::int32_t bet
     return result;
 }
 
-std::uint32_t TChessEngine::KeptSearchKey(
+QUORVANE_SEARCH_CLONES std::uint32_t TChessEngine::KeptSearchKey(
     std::int32_t alpha, std::int32_t beta, KeptCaptureSearch& key) const
 {
     const std::uint64_t* w = PieceBits[White];
@@ -308,7 +339,8 @@ std::int32_t TChessEngine::SearchMoves(
 // scored higher. So when every such move that shares its score with another stands there, the order
 // is by score, then by generation. Returns the count written to order (indices into the move
 // stack), or -1 when the picks have to be followed one by one.
-int TChessEngine::EvasionOrder(int first, std::uint64_t evasions, int king, int* order) const
+QUORVANE_SEARCH_CLONES int TChessEngine::EvasionOrder(
+    int first, std::uint64_t evasions, int king, int* order) const
 {
     const int n = PlyEndMove[Ply] - first;
     const EngineMove* moves = MoveStack + first;
@@ -343,7 +375,7 @@ int TChessEngine::EvasionOrder(int first, std::uint64_t evasions, int king, int*
     return count;
 }
 
-void TChessEngine::StoreBestLine(std::uint32_t move)
+QUORVANE_SEARCH_CLONES void TChessEngine::StoreBestLine(std::uint32_t move)
 {
     BestLine[Ply][Ply] = move;
     for (int j = Ply + 1; j < BestLineLength[Ply + 1]; ++j)
@@ -379,7 +411,7 @@ std::vector<std::uint32_t> TChessEngine::RootMoves()
     return moves;
 }
 
-void TChessEngine::MarkBestLineMove()
+QUORVANE_SEARCH_CLONES void TChessEngine::MarkBestLineMove()
 {
     FollowBestLine = false;
     const std::uint32_t target = BestLine[0][Ply];
@@ -397,7 +429,7 @@ void TChessEngine::MarkBestLineMove()
 // score follows from these swaps, and the search's node counts from the tie order). The first
 // picks of a node scan the scores; a node that goes on to a third pick sorts the rest into
 // groups of equal score once and follows the same swaps on the groups.
-void TChessEngine::PickBestMove(int i)
+QUORVANE_SEARCH_CLONES void TChessEngine::PickBestMove(int i)
 {
     MoveOrder& order = FOrder[Ply];
     if (order.Base < 0) {
@@ -427,7 +459,7 @@ void TChessEngine::PickBestMove(int i)
 
 // A node holds few distinct scores (one or two history counts and a few capture scores): the
 // groups are found by their scores, then put in order.
-void TChessEngine::SortIntoGroups(int first, int n)
+QUORVANE_SEARCH_CLONES void TChessEngine::SortIntoGroups(int first, int n)
 {
     MoveOrder& order = FOrder[Ply];
     std::int32_t values[64];
