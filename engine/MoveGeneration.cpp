@@ -338,27 +338,32 @@ QUORVANE_SEARCH_CLONES void TChessEngine::GenerateAllMoves()
             }
             continue;
         }
-        for (int i = 0; i < DirectionCount[p]; ++i) {
+        // Every slider's directions run downward first (towards a8), then upward.
+        const int count = DirectionCount[p];
+        for (int i = 0; i < count / 2; ++i) {
             const int d = SliderRay[p][i];
             const std::uint64_t ray = Ray[d][s];
             const std::uint64_t blockers = ray & occupied;
-            if (RayUp[d]) {
-                // The empty squares up to the nearest piece, outward.
-                const int nearest = blockers ? LowestSquare(blockers) : -1;
-                std::uint64_t empty = nearest < 0 ? ray : ray & (Bit(nearest) - 1);
-                for (; empty; empty &= empty - 1)
-                    quiet(s, LowestSquare(empty), QuietMove);
-                if (nearest >= 0 && (opponent & Bit(nearest))) capture(s, nearest, p);
-            } else {
-                const int nearest = blockers ? HighestSquare(blockers) : -1;
-                std::uint64_t empty = nearest < 0 ? ray : ray & ~(Bit(nearest + 1) - 1);
-                while (empty) {
-                    const int to = HighestSquare(empty);
-                    empty &= ~Bit(to);
-                    quiet(s, to, QuietMove);
-                }
-                if (nearest >= 0 && (opponent & Bit(nearest))) capture(s, nearest, p);
+            // The empty squares down to the nearest piece (the highest), outward.
+            const std::uint64_t any = std::uint64_t(0) - std::uint64_t(blockers != 0);
+            const std::uint64_t nearest = Bit(HighestSquare(blockers | 1)) & any;
+            std::uint64_t empty = ray & ~(((nearest << 1) - 1) & any);
+            while (empty) {
+                const int to = HighestSquare(empty);
+                empty &= ~Bit(to);
+                quiet(s, to, QuietMove);
             }
+            if (nearest & opponent) capture(s, LowestSquare(nearest), p);
+        }
+        for (int i = count / 2; i < count; ++i) {
+            const int d = SliderRay[p][i];
+            const std::uint64_t ray = Ray[d][s];
+            const std::uint64_t blockers = ray & occupied;
+            // The empty squares up to the nearest piece (the lowest), outward.
+            const std::uint64_t nearest = blockers & (std::uint64_t(0) - blockers);
+            for (std::uint64_t empty = ray & (nearest - 1); empty; empty &= empty - 1)
+                quiet(s, LowestSquare(empty), QuietMove);
+            if (nearest & opponent) capture(s, LowestSquare(nearest), p);
         }
     }
     PlyEndMove[Ply] = int(m - MoveStack);

@@ -435,8 +435,9 @@ QUORVANE_SEARCH_CLONES void TChessEngine::PickBestMove(int i)
     if (order.Base < 0) {
         const int n = PlyEndMove[Ply] - i;
         if (i - PlyFirstMove[Ply] < 2 || n <= 8 || n > 64) {
+            // Swapped even with itself: the first is the highest in no pattern to learn.
             const int best = i + FirstHighestScore(MoveStack + i, n);
-            if (best != i) std::swap(MoveStack[i], MoveStack[best]);
+            std::swap(MoveStack[i], MoveStack[best]);
             return;
         }
         SortIntoGroups(i, n);

@@ -35,6 +35,12 @@ TEST(EngineTables, MailboxAndMasks)
     EXPECT_EQ(e.CastleMask[60], 12);
     EXPECT_EQ(e.CastleMask[63], 14);
     EXPECT_EQ(e.CastleMask[27], 15);
+    // The generator takes each slider's rays downward (towards a8) first, then upward.
+    for (int p : { Bishop, Rook, Queen }) {
+        const int n = e.DirectionCount[p];
+        for (int i = 0; i < n; ++i)
+            EXPECT_EQ(e.RayUp[e.SliderRay[p][i]], i >= n / 2) << "piece " << p << " ray " << i;
+    }
 }
 
 TEST(EngineBoard, LoadsTheStartPosition)
