@@ -316,10 +316,9 @@ private:
     // Inlined into DoMove, its only caller on the search's path.
     __attribute__((always_inline)) inline void MakeMove(std::uint32_t move);
     bool LeavesKingAttacked(int from, int to, int flags) const;
-    // LeavesKingAttacked for a move that is neither by the king nor en passant, from a square on
-    // one of the king's lines, when the king is not attacked or the move takes the only checking
-    // piece or steps between it and the king.
-    bool OpensLineToKing(int king, int from, int to) const;
+    // LeavesKingAttacked for a move that is neither by the king nor en passant, when the king is
+    // not attacked or the move takes the only checking piece or steps between it and the king.
+    __attribute__((always_inline)) inline bool OpensLineToKing(int king, int from, int to) const;
     // SquareAttacked by the pieces of that colour on the kept squares, over the given occupied
     // squares.
     bool AttackedThrough(

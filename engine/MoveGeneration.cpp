@@ -403,6 +403,26 @@ QUORVANE_SEARCH_CLONES void TChessEngine::AddPromotions(int from, int to, int fl
     }
 }
 
+// A piece other than the king, leaving from for to, where the king was attacked by at most the
+// piece on to, or by a piece whose line to reaches: only a piece of the opponent's on the king's
+// line through from, nearest beyond it and moving along that line, can attack the king afterwards.
+// Worked out without a branch (the answer is mostly no, in no pattern a processor could learn).
+inline bool TChessEngine::OpensLineToKing(int king, int from, int to) const
+{
+    // Off the king's lines RayFrom is -1: any ray serves, the answer is no.
+    const std::uint64_t onLine = KingLines[king] >> from & 1;
+    const int d = RayFrom[king][from] & 7;
+    const std::uint64_t occupied = ((ColorBits[White] | ColorBits[Black]) & ~Bit(from)) | Bit(to);
+    const std::uint64_t blockers = Ray[d][king] & occupied;
+    const std::uint64_t any = std::uint64_t(0) - std::uint64_t(blockers != 0);
+    const std::uint64_t lowest = blockers & (std::uint64_t(0) - blockers);
+    const std::uint64_t highest = Bit(HighestSquare(blockers | 1)) & any;
+    const std::uint64_t nearest = RayUp[d] ? lowest : highest;
+    const std::uint64_t* theirs = PieceBits[Opponent];
+    const std::uint64_t sliders = (RayDiagonal[d] ? theirs[Bishop] : theirs[Rook]) | theirs[Queen];
+    return onLine & ((sliders & nearest & ~Bit(to)) != 0);
+}
+
 QUORVANE_SEARCH_CLONES bool TChessEngine::DoMove(std::uint32_t move)
 {
     const int from = MoveFrom(move), to = MoveTo(move), flags = MoveFlags(move);
@@ -433,7 +453,7 @@ QUORVANE_SEARCH_CLONES bool TChessEngine::DoMove(std::uint32_t move)
                 if (LeavesKingAttacked(from, to, flags)) return false;
             } else {
                 if (CheckAtPly[Ply] && !(EvasionSquares(king) & Bit(to))) return false;
-                if ((KingLines[king] & Bit(from)) && OpensLineToKing(king, from, to)) return false;
+                if (OpensLineToKing(king, from, to)) return false;
             }
         }
         MakeMove(move);
@@ -528,22 +548,6 @@ QUORVANE_SEARCH_CLONES bool TChessEngine::LeavesKingAttacked(int from, int to, i
         taken = Bit(victim);
     }
     return AttackedThrough(king, Opponent, occupied, ~taken);
-}
-
-// A piece other than the king, leaving from for to, where the king was attacked by at most the
-// piece on to, or by a piece whose line to reaches: only a piece of the opponent's on the king's
-// line through from, nearest beyond it and moving along that line, can attack the king afterwards.
-QUORVANE_SEARCH_CLONES bool TChessEngine::OpensLineToKing(int king, int from, int to) const
-{
-    const int d = RayFrom[king][from];
-    const std::uint64_t occupied = ((ColorBits[White] | ColorBits[Black]) & ~Bit(from)) | Bit(to);
-    const std::uint64_t blockers = Ray[d][king] & occupied;
-    if (!blockers) return false;
-    const int nearest = RayUp[d] ? LowestSquare(blockers) : HighestSquare(blockers);
-    const std::uint64_t* theirs = PieceBits[Opponent];
-    const std::uint64_t sliders
-        = RayDiagonal[d] ? theirs[Bishop] | theirs[Queen] : theirs[Rook] | theirs[Queen];
-    return nearest != to && (sliders & Bit(nearest));
 }
 
 QUORVANE_SEARCH_CLONES void TChessEngine::UndoMove()
