@@ -216,8 +216,7 @@ public:
     // The full paint: OnPaint, geometry settled, border, squares, grid and pieces.
     void Paint();
     // The picture of the board as painted so far, at the device pixel ratio of the screen
-    // (its devicePixelRatio(); one device pixel per pixel on an ordinary screen). Null until
-    // the first full paint.
+    // (its devicePixelRatio(); one device pixel per pixel on an ordinary screen).
     const QImage& Canvas() const { return FCanvas; }
     bool FirstPaintDone() const { return FFirstPaintDone; }
     QTimer* PollTimer() const { return FPollTimer; }
