@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 namespace quorvane {
 
@@ -28,6 +29,8 @@ namespace {
 
 // The longest line of the move list: a Black move, fourteen blanks and "E7-E5".
 constexpr int LongestMoveLine = 19;
+// The longest the music waits for the window's first frame, in milliseconds.
+constexpr int MusicHoldLimit = 500;
 
 // The move list's font: of one width, so that White's moves and Black's under them line up,
 // and the largest up to 11 pixels at which the longest line stays whole beside the vertical
@@ -67,6 +70,10 @@ TForm1::TForm1(TForm1Setup setup, QWidget* parent)
     , FHelp(OrReal<THelpService, THelpWindow>(std::move(setup.Help)))
     , FSettingsPath(setup.SettingsPath)
 {
+    // The tune asked for at the first show loads only once the window's first frame is on the
+    // screen: loading the synthesizer takes a core for tens of milliseconds.
+    FMusic->Hold();
+    FMusicHeld = true;
     // The form's glyphs come from the program's pictures.
     RegisterAppResources();
     FCreatedAt = QDateTime::currentMSecsSinceEpoch();
@@ -227,6 +234,30 @@ void TForm1::FormShow()
         DestroySplash = nullptr;
     }
     MIDI(TuneFile(), QStringLiteral("Play"));
+    // The first frame is painted when the window system first exposes the window. A window that
+    // is not exposed soon (shown minimized, say) lets the music go all the same.
+    if (FMusicHeld) {
+        if (QWindow* window = windowHandle()) window->installEventFilter(this);
+        QTimer::singleShot(MusicHoldLimit, this, [this] { ReleaseMusic(); });
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // The exposed window is painted while this event is handled; the music goes after it.
+    if (FMusicHeld && event->type() == QEvent::Expose && watched == windowHandle()
+        && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { ReleaseMusic(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::ReleaseMusic()
+{
+    if (!FMusicHeld) return;
+    FMusicHeld = false;
+    FMusic->Release();
 }
 
 void TForm1::SpeedButton6Click() { showMinimized(); }

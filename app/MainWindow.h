@@ -196,6 +196,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetUpFonts();
@@ -219,6 +220,7 @@ private:
     void PlaySound(const QString& fileName, bool synchronous);
     void ShowError(const QString& message);
     void OpenDialog(TBackgroundDialog& dialog);
+    void ReleaseMusic();
 
     std::function<void(const QString&)> FShowError;
     QString FProgramFolder;
@@ -232,6 +234,8 @@ private:
     // When the window was created: the start of a game played before any Play or Restart.
     qint64 FCreatedAt = 0;
     bool FShownOnce = false;
+    // The music is held from the window's creation until its first frame is on the screen.
+    bool FMusicHeld = false;
     bool FShutDown = false;
     bool FClosing = false;
 };

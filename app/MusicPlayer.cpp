@@ -248,23 +248,45 @@ TFluidMusicPlayer::~TFluidMusicPlayer()
     FThread.join();
 }
 
+void TFluidMusicPlayer::StartThreadIfDue()
+{
+    if (!FThread.joinable() && !FHeld && !FCommands.empty())
+        FThread = std::thread([this] { Run(); });
+}
+
 void TFluidMusicPlayer::PlayFromStart(const QString& midiPath)
 {
     {
         std::lock_guard<std::mutex> guard(FLock);
         FCommands.push_back({ midiPath });
+        StartThreadIfDue();
     }
-    if (!FThread.joinable()) FThread = std::thread([this] { Run(); });
     FWake.notify_all();
 }
 
 void TFluidMusicPlayer::Stop()
 {
-    // Before the first tune there is nothing to stop, and no thread to make.
-    if (!FThread.joinable()) return;
     {
         std::lock_guard<std::mutex> guard(FLock);
+        // Before the first tune there is nothing to stop, and no thread to make.
+        if (!FThread.joinable() && FCommands.empty()) return;
         FCommands.push_back({ std::nullopt });
+    }
+    FWake.notify_all();
+}
+
+void TFluidMusicPlayer::Hold()
+{
+    std::lock_guard<std::mutex> guard(FLock);
+    if (!FThread.joinable()) FHeld = true;
+}
+
+void TFluidMusicPlayer::Release()
+{
+    {
+        std::lock_guard<std::mutex> guard(FLock);
+        FHeld = false;
+        StartThreadIfDue();
     }
     FWake.notify_all();
 }
@@ -272,7 +294,7 @@ void TFluidMusicPlayer::Stop()
 void TFluidMusicPlayer::WaitUntilApplied()
 {
     std::unique_lock<std::mutex> lock(FLock);
-    FWake.wait(lock, [this] { return FCommands.empty() && !FApplying; });
+    FWake.wait(lock, [this] { return FHeld || (FCommands.empty() && !FApplying); });
 }
 
 void TFluidMusicPlayer::Run()

@@ -99,19 +99,23 @@ private:
 };
 
 // The real music service: the engine on the desktop's audio output, all of it on a music thread
-// of its own, made at the first PlayFromStart. FluidSynth itself is loaded there at the first
-// tune, so start-up neither links nor waits for it; the calls return at once and the music
-// thread applies them in order. The audio output is open only while a tune sounds: it opens at
-// PlayFromStart and closes at Stop or soon after the tune has ended, so an idle game costs the
-// desktop's sound server nothing. No audio device or no soundfont: silence.
+// of its own, made at the first PlayFromStart (or at Release, when held). FluidSynth itself is
+// loaded there at the first tune, so start-up neither links nor waits for it; the calls return at
+// once and the music thread applies them in order. The audio output is open only while a tune
+// sounds: it opens at PlayFromStart and closes at Stop or soon after the tune has ended, so an idle
+// game costs the desktop's sound server nothing. No audio device or no soundfont: silence.
 class TFluidMusicPlayer : public TMusicService {
 public:
     explicit TFluidMusicPlayer(QString soundfontPath = FindGeneralMidiSoundfont());
     ~TFluidMusicPlayer() override;
     void PlayFromStart(const QString& midiPath) override;
     void Stop() override;
+    // Before the music thread exists, Hold keeps it from being made: the calls wait, in order,
+    // until Release. Once it runs, holding has no effect.
+    void Hold() override;
+    void Release() override;
     // Returns once the music thread has applied every call made before (at once when none was
-    // made). For tests; the game itself never waits for the music.
+    // made, and while held). For tests; the game itself never waits for the music.
     void WaitUntilApplied();
 
 private:
@@ -119,6 +123,8 @@ private:
         std::optional<QString> Tune; // none: stop
     };
     void Run();
+    // Makes the music thread once there is a call for it and it is not held; under FLock.
+    void StartThreadIfDue();
     void Apply(const TCommand& command);
     bool OpenOutput();
     void CloseOutput();
@@ -130,6 +136,7 @@ private:
     std::deque<TCommand> FCommands; // under FLock
     bool FQuitting = false; // under FLock
     bool FApplying = false; // under FLock: a call is being applied
+    bool FHeld = false; // under FLock
     // The music thread's own state.
     std::unique_ptr<TMusicEngine> FEngine;
     fluid_audio_driver_t* FDriver = nullptr;

@@ -34,6 +34,12 @@ public:
     virtual void PlayFromStart(const QString& midiPath) = 0;
     // Stops the tune; nothing happens when none plays.
     virtual void Stop() = 0;
+    // Between Hold and Release the calls are taken at once and kept in order, but nothing is
+    // loaded or sounds: the window holds the music from its creation until its first frame is on
+    // the screen, so that the tune's loading does not compete with that frame for the processor.
+    // A service with nothing to load may ignore both.
+    virtual void Hold() { }
+    virtual void Release() { }
 };
 
 class TPrintService {

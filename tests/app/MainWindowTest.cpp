@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -66,6 +67,9 @@ struct RecordingMusic : TMusicService {
         Log->push_back("play " + QFileInfo(path).fileName().toStdString());
     }
     void Stop() override { Log->push_back("stop"); }
+    void Hold() override { Held = true; }
+    void Release() override { Held = false; }
+    bool Held = false;
 };
 
 struct RecordingPrinter : TPrintService {
@@ -88,6 +92,7 @@ protected:
     std::unique_ptr<TForm1> Form;
     QStringList Errors;
     Calls Sounds, Music;
+    RecordingMusic* MusicService = nullptr;
     RecordingPrinter* Printer = nullptr;
 
     void SetUp() override
@@ -111,7 +116,9 @@ protected:
         setup.ProgramFolder = Program;
         setup.SettingsPath = Settings;
         setup.Sound = std::make_unique<RecordingSound>(&Sounds);
-        setup.Music = std::make_unique<RecordingMusic>(&Music);
+        auto music = std::make_unique<RecordingMusic>(&Music);
+        MusicService = music.get();
+        setup.Music = std::move(music);
         auto printer = std::make_unique<RecordingPrinter>();
         Printer = printer.get();
         setup.Print = std::move(printer);
@@ -215,6 +222,29 @@ TEST_F(Window, FirstShowTakesTheSplashAwayAndStartsTheMusicOnce)
     Form->show();
     EXPECT_EQ(splashGone, 1);
     EXPECT_EQ(Music, Calls({ "play Passport.mid" }));
+}
+
+// The tune is asked for at the first show, but the music service may load it only once the
+// window's first frame is on the screen; a window that is never exposed lets it go all the same.
+TEST_F(Window, MusicHeldUntilTheFirstFrame)
+{
+    Create();
+    EXPECT_TRUE(MusicService->Held);
+    Form->show();
+    EXPECT_EQ(Music, Calls({ "play Passport.mid" }));
+    EXPECT_TRUE(MusicService->Held);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(!MusicService->Held, 400);
+
+    Form.reset();
+    Music.clear();
+    Create();
+    Form->setAttribute(Qt::WA_DontShowOnScreen);
+    Form->show();
+    EXPECT_EQ(Music, Calls({ "play Passport.mid" }));
+    QTest::qWait(100);
+    EXPECT_TRUE(MusicService->Held);
+    QTRY_VERIFY_WITH_TIMEOUT(!MusicService->Held, 2000);
 }
 
 TEST_F(Window, DragAreaIncludesItsRightAndBottomEdges)

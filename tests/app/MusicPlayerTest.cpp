@@ -325,4 +325,51 @@ TEST(FluidMusicPlayer, WritesNothingToTheTerminalAndEndsCleanly)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+int ThreadsOfThisProcess()
+{
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+// Held, the player takes its calls and makes no thread (so loads nothing) until it is released;
+// held or not, it ends without waiting.
+TEST(FluidMusicPlayer, HeldItStartsNothingUntilReleased)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("tune.mid"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Tune(2));
+    file.close();
+
+    testing::internal::CaptureStderr();
+    const int before = ThreadsOfThisProcess();
+    {
+        TFluidMusicPlayer player;
+        player.Hold();
+        player.PlayFromStart(file.fileName());
+        player.Stop();
+        player.PlayFromStart(file.fileName());
+        player.WaitUntilApplied(); // at once: nothing is applied while held
+        EXPECT_EQ(ThreadsOfThisProcess(), before);
+        player.Release();
+        EXPECT_GT(ThreadsOfThisProcess(), before);
+        player.WaitUntilApplied();
+    }
+    {
+        TFluidMusicPlayer player;
+        player.Hold();
+        player.PlayFromStart(file.fileName());
+    }
+    {
+        const int threads = ThreadsOfThisProcess();
+        TFluidMusicPlayer player;
+        player.Hold();
+        player.Stop(); // nothing to stop: no thread when released either
+        player.Release();
+        EXPECT_EQ(ThreadsOfThisProcess(), threads);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 } // namespace
