@@ -50,6 +50,9 @@ QFont MoveListFont(const QListWidget* list)
     return font;
 }
 
+// The board's piece set.
+TPictureFile PieceSetFile() { return { QStringLiteral(":/pieces/MainPieceSet.png"), "png" }; }
+
 template <typename T, typename Real> std::unique_ptr<T> OrReal(std::unique_ptr<T> given)
 {
     if (given) return given;
@@ -96,6 +99,16 @@ TForm1::TForm1(TForm1Setup setup, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
+std::vector<TPictureFile> TForm1::PicturesAtCreation(
+    const QString& settingsPath, const QString& programFolder, qreal ratio)
+{
+    std::vector<TPictureFile> files { PieceSetFile() };
+    for (TPictureFile& file : SkinPictures(SkinInSettings(settingsPath),
+             programFolder.isEmpty() ? Caminho() : programFolder, ratio))
+        files.push_back(std::move(file));
+    return files;
+}
+
 void TForm1::ReleaseSoundService() { FSound.reset(); }
 
 void TForm1::SetUpFonts()
@@ -140,7 +153,8 @@ void TForm1::SetUpBoard()
     b->SetComputerPlaysBlack(true);
     b->SetComputerPlaysWhite(false);
     b->SetCoordFont(look::PixelFont(look::CoordinateFamilies, 9), Qt::white);
-    b->SetCustomPieceSet(ReadPicture(QStringLiteral(":/pieces/MainPieceSet.png"), "png"));
+    const TPictureFile pieces = PieceSetFile();
+    b->SetCustomPieceSet(ReadPicture(pieces.Path, pieces.Format.constData()));
     b->SetDisplayCoords(CoordSet());
     b->SetCustomEngine(false);
     b->SetResizable(true);

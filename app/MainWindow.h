@@ -8,6 +8,7 @@
 // public for the tests. Everything runs on the window thread.
 #pragma once
 
+#include "app/Pictures.h"
 #include "app/Services.h"
 #include "board/ChessBoard.h"
 #include "frame/StretchedPicture.h"
@@ -20,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QButtonGroup;
 class QMenu;
@@ -59,6 +61,13 @@ class TForm1 : public QWidget, public Ui::TForm1 {
 public:
     explicit TForm1(TForm1Setup setup = {}, QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // The pictures a window made with these settings file and program folder (empty: as the
+    // setup's defaults) reads while it is made, in that order, on a screen of the given device
+    // pixel ratio: the piece set, then the frame and the squares of the skin the settings choose.
+    // For reading them ahead (TPicturePrefetch).
+    static std::vector<TPictureFile> PicturesAtCreation(
+        const QString& settingsPath, const QString& programFolder, qreal ratio);
 
     // Ends the sound service (its thread lets its stream go); no sound plays after.
     void ReleaseSoundService();
@@ -146,6 +155,12 @@ public:
     // error of a square picture that could not be loaded (the frame has changed already; a
     // failed light file leaves both squares, a failed dark file leaves the new light one).
     std::optional<QString> AplicaSkin(int index);
+    // The frame, light and dark square files of skin 0 ... 3 in that order; none for any other
+    // index.
+    static std::vector<TPictureFile> SkinPictures(
+        int index, const QString& programFolder, qreal ratio);
+    // The skin index the settings file gives AplicaSkin as the window is made (-1 for none).
+    static int SkinInSettings(const QString& settingsPath);
     // The frame picture of the skin now shown (null with none).
     const QPixmap& CurrentFrame() const { return FCurrentFrame; }
     // "Play" starts the tune from its beginning when the Music option is on; "Stop" stops it;

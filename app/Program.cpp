@@ -11,14 +11,17 @@
 #include "savedgames/SaveDialog.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace quorvane {
 
@@ -91,6 +94,12 @@ int RunQuorvane(int argc, char** argv)
     // First the splash, on the screen before anything else loads.
     std::unique_ptr<TFrmSplash> splash = ShowSplash();
 
+    // The pictures the main window reads as it is made are read meanwhile on a thread of their
+    // own, while the window's controls are made.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    std::optional<TPicturePrefetch> prefetch(std::in_place,
+        TForm1::PicturesAtCreation({}, {}, screen ? screen->devicePixelRatio() : 1.0));
+
     // The application's name and icon.
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
     QApplication::setWindowIcon(
@@ -105,7 +114,13 @@ int RunQuorvane(int argc, char** argv)
     form.FrmSalvar = Opener(save, [&form] { return std::make_unique<TFrmSalvar>(form.ChessBrd1); });
     form.FrmAbrir = Opener(
         open, [&form] { return std::make_unique<TFrmAbrir>(form.ChessBrd1, form.ListBox1); });
-    form.DestroySplash = [&splash] { splash.reset(); };
+    // The splash goes from the screen at once; the window itself is freed once the main window
+    // is up, which spares the main window's first show the wait for the window system.
+    form.DestroySplash = [&splash] {
+        if (splash) splash->hide();
+        QTimer::singleShot(0, [&splash] { splash.reset(); });
+    };
+    prefetch.reset();
 
     // The message loop, until the main window has closed. A game file named on the
     // command line opens once the window is up.

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <climits>
+
 namespace quorvane {
 
 namespace {
@@ -68,7 +70,26 @@ void ChooseLine(QComboBox* box, int index)
 
 QString OnOff(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
+// The skin's list line a settings value chooses: "0" the last line (Wood), a whole number n line
+// n - 1 (the lowest number chooses none); the error for any other value.
+Conversion SkinLine(const QString& text)
+{
+    if (text == QLatin1String("0")) return { 3, {} };
+    Conversion skin = ToInt(text);
+    if (skin.Error.isEmpty()) skin.Value = skin.Value == INT_MIN ? -1 : skin.Value - 1;
+    return skin;
+}
+
 } // namespace
+
+int TForm1::SkinInSettings(const QString& settingsPath)
+{
+    const TProfileFile ini(settingsPath.isEmpty()
+            ? TProfileFile::ProfilePath(QLatin1String(SettingsFileName))
+            : settingsPath);
+    const Conversion skin = SkinLine(Read(ini, Skin));
+    return skin.Error.isEmpty() ? skin.Value : -1;
+}
 
 void TForm1::FormCreate()
 {
@@ -112,14 +133,9 @@ bool TForm1::ReadSettings()
     CheckBox1Click();
 
     // The skin, in both lists, applied.
-    const QString skinText = Read(ini, Skin);
-    if (skinText == QLatin1String("0")) {
-        ChooseLine(ComboBox3, 3);
-    } else {
-        const Conversion skin = ToInt(skinText);
-        if (!skin.Error.isEmpty()) return stop(skin.Error);
-        ChooseLine(ComboBox3, skin.Value - 1);
-    }
+    const Conversion skin = SkinLine(Read(ini, Skin));
+    if (!skin.Error.isEmpty()) return stop(skin.Error);
+    ChooseLine(ComboBox3, skin.Value);
     ComboBox5->setCurrentIndex(ComboBox3->currentIndex());
     if (auto error = AplicaSkin(ComboBox3->currentIndex())) return stop(*error);
 

@@ -49,23 +49,32 @@ QString ForScreen(const QString& path, qreal ratio)
 
 } // namespace
 
+std::vector<TPictureFile> TForm1::SkinPictures(int index, const QString& programFolder, qreal ratio)
+{
+    if (index < 0 || index >= int(Skins.size())) return {};
+    const TSkin& skin = Skins[size_t(index)];
+    return {
+        { ForScreen(QLatin1String(skin.Frame), ratio), "png", true },
+        { ForScreen(programFolder + QLatin1String(skin.LightSquares), ratio), "bmp" },
+        { ForScreen(programFolder + QLatin1String(skin.DarkSquares), ratio), "bmp" },
+    };
+}
+
 std::optional<QString> TForm1::AplicaSkin(int index)
 {
-    if (index < 0 || index >= int(Skins.size())) return std::nullopt;
-    const TSkin& skin = Skins[size_t(index)];
+    const std::vector<TPictureFile> files
+        = SkinPictures(index, FProgramFolder, devicePixelRatioF());
+    if (files.empty()) return std::nullopt;
+    const TPictureFile &frame = files[0], &lightFile = files[1], &darkFile = files[2];
 
-    const qreal ratio = devicePixelRatioF();
-    FCurrentFrame
-        = QPixmap::fromImage(ReadPicture(ForScreen(QLatin1String(skin.Frame), ratio), "png"));
+    FCurrentFrame = QPixmap::fromImage(ReadPicture(frame.Path, frame.Format.constData()));
     for (TStretchedPicture* picture : { Image1, Image2, Image3, Image4 })
         picture->SetPicture(FCurrentFrame);
 
     QImage light, dark;
-    const QString lightFile = ForScreen(FProgramFolder + QLatin1String(skin.LightSquares), ratio);
-    if (auto error = LoadSquares(lightFile, light)) return error;
+    if (auto error = LoadSquares(lightFile.Path, light)) return error;
     if (ChessBrd1) ChessBrd1->SetSquareLight(light);
-    const QString darkFile = ForScreen(FProgramFolder + QLatin1String(skin.DarkSquares), ratio);
-    if (auto error = LoadSquares(darkFile, dark)) return error;
+    if (auto error = LoadSquares(darkFile.Path, dark)) return error;
     if (ChessBrd1) ChessBrd1->SetSquareDark(dark);
     return std::nullopt;
 }

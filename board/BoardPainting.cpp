@@ -314,7 +314,8 @@ void TChessBrd::RedrawChangedSquares(const std::string& previousText)
 void TChessBrd::paintEvent(QPaintEvent* e)
 {
     if (FLoading) return;
-    if (FFullPaintPending || FCanvas.devicePixelRatio() != devicePixelRatioF()) Paint();
+    if (FFullPaintPending || FCanvas.isNull() || FCanvas.devicePixelRatio() != devicePixelRatioF())
+        Paint();
     QPainter p(this);
     const qreal ratio = FCanvas.devicePixelRatio();
     const QRect r = e->rect();

@@ -30,9 +30,8 @@ TChessBrd::TChessBrd(QWidget* parent, bool designing)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
+    // The canvas is made at the first paint, at the board's size then.
     resize(368, 368);
-    FCanvas = QImage(368, 368, QImage::Format_RGB32);
-    FCanvas.fill(Qt::black);
 
     if (!FDesigning) {
         FThread = std::make_unique<TChessThread>();

@@ -216,7 +216,8 @@ public:
     // The full paint: OnPaint, geometry settled, border, squares, grid and pieces.
     void Paint();
     // The picture of the board as painted so far, at the device pixel ratio of the screen
-    // (its devicePixelRatio(); one device pixel per pixel on an ordinary screen).
+    // (its devicePixelRatio(); one device pixel per pixel on an ordinary screen). Null until
+    // the first full paint.
     const QImage& Canvas() const { return FCanvas; }
     bool FirstPaintDone() const { return FFirstPaintDone; }
     QTimer* PollTimer() const { return FPollTimer; }

@@ -224,6 +224,45 @@ TEST_F(Window, FirstShowTakesTheSplashAwayAndStartsTheMusicOnce)
     EXPECT_EQ(Music, Calls({ "play Passport.mid" }));
 }
 
+// The pictures said to be read as the window is made are those it reads, for every skin the
+// settings may choose (none when the creation stops before the skin).
+TEST_F(Window, PicturesAtCreationAreThoseItReads)
+{
+    const struct {
+        const char* Skin;
+        const char* Frame; // none: the piece set only
+        const char* Squares;
+    } cases[] = {
+        { "0", ":/skins/Sk5.png", "boardA" },
+        { "1", ":/skins/Sk1.png", "boardB" },
+        { "2", ":/skins/Sk2.png", "boardC" },
+        { "4", ":/skins/Sk5.png", "boardA" },
+        { "5", nullptr, nullptr },
+        { "x", nullptr, nullptr },
+    };
+    for (const auto& c : cases) {
+        WriteSettings({ { QStringLiteral("Skin"), QLatin1String(c.Skin) } });
+        const std::vector<TPictureFile> files
+            = TForm1::PicturesAtCreation(Settings, Program, qreal(1));
+        ASSERT_EQ(files.size(), c.Frame ? 4u : 1u) << c.Skin;
+        EXPECT_EQ(files[0].Path, QStringLiteral(":/pieces/MainPieceSet.png"));
+        if (c.Frame) {
+            EXPECT_EQ(files[1].Path, QLatin1String(c.Frame));
+            EXPECT_TRUE(files[1].ForPixmap);
+            EXPECT_EQ(files[2].Path, Program + QLatin1String(c.Squares) + QStringLiteral("1.dat"));
+            EXPECT_EQ(files[3].Path, Program + QLatin1String(c.Squares) + QStringLiteral("2.dat"));
+        }
+        TPicturePrefetch prefetch(files);
+        Create();
+        for (const TPictureFile& file : files) {
+            QImage image;
+            EXPECT_FALSE(prefetch.Take(file.Path, file.Format.constData(), image, nullptr))
+                << c.Skin << " " << file.Path.toStdString() << " was not read";
+        }
+        Form.reset();
+    }
+}
+
 // The tune is asked for at the first show, but the music service may load it only once the
 // window's first frame is on the screen; a window that is never exposed lets it go all the same.
 TEST_F(Window, MusicHeldUntilTheFirstFrame)

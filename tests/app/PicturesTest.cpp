@@ -1,10 +1,12 @@
 // The program's pictures read at their known format: the same pixels as Qt's guessing reader,
-// the ratio of an "@2x" file, a reason for every failure, and no image-format plugin loaded.
+// the ratio of an "@2x" file, a reason for every failure, and no image-format plugin loaded; the
+// same pictures read ahead on a thread of their own.
 #include "app/Pictures.h"
 #include "app/SplashWindow.h"
 
 #include <QFile>
 #include <QImageReader>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -77,6 +79,54 @@ TEST(ReadPicture, FailuresGiveANullPictureAndAReason)
         // Without a place for the reason it fails the same way.
         EXPECT_TRUE(ReadPicture(c.Path, c.Format).isNull());
     }
+}
+
+// A prefetch gives each of its pictures once, as ReadPicture would read it (a picture for a
+// pixmap already in the pixmap's format, the same pixmap in the end), and its reasons too; other
+// files, and its files once taken or once it is gone, are read as usual.
+TEST(PicturePrefetch, GivesWhatReadPictureWouldOnce)
+{
+    RegisterAppResources();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString missing = dir.filePath(QStringLiteral("missing.bmp"));
+    const QString frame = QStringLiteral(":/skins/Sk5.png");
+    const QString pieces = QStringLiteral(":/pieces/MainPieceSet.png");
+    const QImage plainFrame = ReadPicture(frame, "png");
+    const QImage plainPieces = ReadPicture(pieces, "png");
+    QString missingReason;
+    ReadPicture(missing, "bmp", &missingReason);
+    ASSERT_FALSE(missingReason.isEmpty());
+
+    QImage firstFrame;
+    {
+        TPicturePrefetch prefetch(
+            { { missing, "bmp" }, { frame, "png", true }, { pieces, "png" } });
+        TPicturePrefetch second({ { pieces, "png" } }); // one at a time: this one reads nothing
+        QImage image;
+        EXPECT_FALSE(second.Take(pieces, "png", image, nullptr));
+
+        // A format other than the prefetched one is read as asked; then the pictures asked for
+        // in another order than read.
+        EXPECT_TRUE(ReadPicture(pieces, "bmp").isNull());
+        EXPECT_EQ(ReadPicture(pieces, "png"), plainPieces);
+        firstFrame = ReadPicture(frame, "png");
+        EXPECT_EQ(firstFrame.format(), QImage::Format_RGB32); // an opaque pixmap's
+        EXPECT_EQ(
+            QPixmap::fromImage(firstFrame).toImage(), QPixmap::fromImage(plainFrame).toImage());
+        QString reason;
+        EXPECT_TRUE(ReadPicture(missing, "bmp", &reason).isNull());
+        EXPECT_EQ(reason, missingReason);
+
+        // Taken once: read again as usual.
+        EXPECT_FALSE(prefetch.Take(frame, "png", image, nullptr));
+        EXPECT_EQ(ReadPicture(frame, "png"), plainFrame);
+    }
+    // Dropped with what it read, whether taken or not.
+    {
+        TPicturePrefetch unused({ { frame, "png" }, { pieces, "png" } });
+    }
+    EXPECT_EQ(ReadPicture(frame, "png"), plainFrame);
 }
 
 bool ImageFormatPluginLoaded()
