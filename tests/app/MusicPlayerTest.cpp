@@ -257,17 +257,24 @@ TEST_F(MusicEngineTest, ShippedTuneSitsBesideTheEventSounds)
     EXPECT_LT(music.PeakDbfs, -1.0);
 }
 
+// A short tune written into the folder; its path, empty when it cannot be written.
+QString WriteShortTune(const QTemporaryDir& dir)
+{
+    QFile file(dir.filePath("tune.mid"));
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write(Tune(2));
+    return file.fileName();
+}
+
 TEST(MusicEngine, WithoutSoundfontEverythingIsSilence)
 {
     QTemporaryDir dir;
-    QFile file(dir.filePath("tune.mid"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(Tune(2));
-    file.close();
-    for (const QString& font : { QString(), dir.filePath("none.sf2"), file.fileName() }) {
+    const QString tune = WriteShortTune(dir);
+    ASSERT_FALSE(tune.isEmpty());
+    for (const QString& font : { QString(), dir.filePath("none.sf2"), tune }) {
         TMusicEngine engine(font);
         EXPECT_FALSE(engine.HasSoundfont());
-        engine.PlayFromStart(file.fileName());
+        engine.PlayFromStart(tune);
         EXPECT_FALSE(engine.Playing());
         EXPECT_LE(Loudest(engine.Render(Rate / 2)), Silent);
         engine.Stop();
@@ -299,24 +306,22 @@ TEST(SoundfontLookup, PrefersTheDefaultLinkThenTheSmallFont)
 TEST(FluidMusicPlayer, WritesNothingToTheTerminalAndEndsCleanly)
 {
     QTemporaryDir dir;
-    QFile file(dir.filePath("tune.mid"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(Tune(2));
-    file.close();
+    const QString tune = WriteShortTune(dir);
+    ASSERT_FALSE(tune.isEmpty());
 
     testing::internal::CaptureStderr();
     {
         TFluidMusicPlayer player;
-        player.PlayFromStart(file.fileName());
+        player.PlayFromStart(tune);
         player.Stop();
-        player.PlayFromStart(file.fileName());
+        player.PlayFromStart(tune);
         player.PlayFromStart(dir.filePath("gone.mid"));
-        player.PlayFromStart(file.fileName());
+        player.PlayFromStart(tune);
         player.WaitUntilApplied(); // every output tried, opened or not
     }
     {
         TFluidMusicPlayer player(dir.filePath("none.sf2"));
-        player.PlayFromStart(file.fileName());
+        player.PlayFromStart(tune);
         player.WaitUntilApplied();
     }
     {
@@ -337,19 +342,17 @@ int ThreadsOfThisProcess()
 TEST(FluidMusicPlayer, HeldItStartsNothingUntilReleased)
 {
     QTemporaryDir dir;
-    QFile file(dir.filePath("tune.mid"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(Tune(2));
-    file.close();
+    const QString tune = WriteShortTune(dir);
+    ASSERT_FALSE(tune.isEmpty());
 
     testing::internal::CaptureStderr();
     const int before = ThreadsOfThisProcess();
     {
         TFluidMusicPlayer player;
         player.Hold();
-        player.PlayFromStart(file.fileName());
+        player.PlayFromStart(tune);
         player.Stop();
-        player.PlayFromStart(file.fileName());
+        player.PlayFromStart(tune);
         player.WaitUntilApplied(); // at once: nothing is applied while held
         EXPECT_EQ(ThreadsOfThisProcess(), before);
         player.Release();
@@ -359,7 +362,7 @@ TEST(FluidMusicPlayer, HeldItStartsNothingUntilReleased)
     {
         TFluidMusicPlayer player;
         player.Hold();
-        player.PlayFromStart(file.fileName());
+        player.PlayFromStart(tune);
     }
     {
         const int threads = ThreadsOfThisProcess();
