@@ -255,7 +255,7 @@ void TChessBrd::DrawGridLines()
 {
     // Every move and every step through the game ends here: the hints follow the position.
     HintsChanged();
-    if (!FBoardLines) return;
+    if (!FBoardLines || FCanvas.isNull()) return;
     QPainter p(&FCanvas);
     p.setPen(FLineStyle);
     const int ox = OriginX(), oy = OriginY(), s = FSizeOfSquare;
@@ -265,7 +265,8 @@ void TChessBrd::DrawGridLines()
 
 void TChessBrd::RedrawSquare(Square sq)
 {
-    if (Num(sq) < 1 || Num(sq) > SquareCount) return;
+    // Before the first full paint there is no canvas yet: that paint draws every square.
+    if (Num(sq) < 1 || Num(sq) > SquareCount || FCanvas.isNull()) return;
     const QRect r(SquareOrigin(sq), QSize(FSizeOfSquare, FSizeOfSquare));
     QPainter p(&FCanvas);
     p.setClipRect(r);
@@ -287,7 +288,7 @@ void TChessBrd::RedrawSquare(Square sq)
 
 void TChessBrd::DrawPiece(Square sq, char letter)
 {
-    if (Num(sq) < 1 || Num(sq) > SquareCount) return;
+    if (Num(sq) < 1 || Num(sq) > SquareCount || FCanvas.isNull()) return;
     const int index = PieceImageIndex(letter);
     if (index < 0) return;
     EnsurePieceImages();

@@ -103,6 +103,27 @@ TEST(Painting, PiecesSitInTheirSquaresWithTheCentringOffset)
     }
 }
 
+// Before its first full paint a board has no canvas: a move made then draws nothing and says
+// nothing on the terminal, and the first paint shows the position after it.
+TEST(Painting, NothingDrawnBeforeTheFirstFullPaint)
+{
+    View v;
+    v->SetAnimateMoves(false);
+    static std::vector<QString> Messages;
+    Messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& m) { Messages.push_back(m); });
+    const bool moved = v->MakeMove(Square::E2, Square::E4);
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(v->Canvas().isNull());
+    EXPECT_TRUE(Messages.empty()) << Messages.front().toStdString();
+
+    v->Paint();
+    const QPoint e4 = v->SquareOrigin(Square::E4);
+    EXPECT_TRUE(PieceDrawnAt(*v.B, 'P', e4.x(), e4.y()));
+}
+
 TEST(Painting, SquareColorsInBothOrientations)
 {
     for (bool whiteOnTop : { false, true }) {
