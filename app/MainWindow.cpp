@@ -50,6 +50,9 @@ QFont MoveListFont(const QListWidget* list)
     return font;
 }
 
+// The folder of the files shipped beside the program: the one given, else the program's own.
+QString ProgramFolderOr(const QString& given) { return given.isEmpty() ? Caminho() : given; }
+
 // The board's piece set.
 TPictureFile PieceSetFile() { return { QStringLiteral(":/pieces/MainPieceSet.png"), "png" }; }
 
@@ -66,7 +69,7 @@ template <typename T, typename Real> std::unique_ptr<T> OrReal(std::unique_ptr<T
 TForm1::TForm1(TForm1Setup setup, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , FShowError(std::move(setup.ShowError))
-    , FProgramFolder(setup.ProgramFolder.isEmpty() ? Caminho() : setup.ProgramFolder)
+    , FProgramFolder(ProgramFolderOr(setup.ProgramFolder))
     , FSound(OrReal<TSoundService, TWaveSoundPlayer>(std::move(setup.Sound)))
     , FMusic(OrReal<TMusicService, TFluidMusicPlayer>(std::move(setup.Music)))
     , FPrint(OrReal<TPrintService, TDefaultPrinter>(std::move(setup.Print)))
@@ -76,7 +79,6 @@ TForm1::TForm1(TForm1Setup setup, QWidget* parent)
     // The tune asked for at the first show loads only once the window's first frame is on the
     // screen: loading the synthesizer takes a core for tens of milliseconds.
     FMusic->Hold();
-    FMusicHeld = true;
     // The form's glyphs come from the program's pictures.
     RegisterAppResources();
     FCreatedAt = QDateTime::currentMSecsSinceEpoch();
@@ -103,8 +105,8 @@ std::vector<TPictureFile> TForm1::PicturesAtCreation(
     const QString& settingsPath, const QString& programFolder, qreal ratio)
 {
     std::vector<TPictureFile> files { PieceSetFile() };
-    for (TPictureFile& file : SkinPictures(SkinInSettings(settingsPath),
-             programFolder.isEmpty() ? Caminho() : programFolder, ratio))
+    for (TPictureFile& file :
+        SkinPictures(SkinInSettings(settingsPath), ProgramFolderOr(programFolder), ratio))
         files.push_back(std::move(file));
     return files;
 }
@@ -250,28 +252,19 @@ void TForm1::FormShow()
     MIDI(TuneFile(), QStringLiteral("Play"));
     // The first frame is painted when the window system first exposes the window. A window that
     // is not exposed soon (shown minimized, say) lets the music go all the same.
-    if (FMusicHeld) {
-        if (QWindow* window = windowHandle()) window->installEventFilter(this);
-        QTimer::singleShot(MusicHoldLimit, this, [this] { ReleaseMusic(); });
-    }
+    if (QWindow* window = windowHandle()) window->installEventFilter(this);
+    QTimer::singleShot(MusicHoldLimit, this, [this] { FMusic->Release(); });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     // The exposed window is painted while this event is handled; the music goes after it.
-    if (FMusicHeld && event->type() == QEvent::Expose && watched == windowHandle()
+    if (event->type() == QEvent::Expose && watched == windowHandle()
         && windowHandle()->isExposed()) {
         watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { ReleaseMusic(); });
+        QTimer::singleShot(0, this, [this] { FMusic->Release(); });
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void TForm1::ReleaseMusic()
-{
-    if (!FMusicHeld) return;
-    FMusicHeld = false;
-    FMusic->Release();
 }
 
 void TForm1::SpeedButton6Click() { showMinimized(); }

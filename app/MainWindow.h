@@ -155,12 +155,6 @@ public:
     // error of a square picture that could not be loaded (the frame has changed already; a
     // failed light file leaves both squares, a failed dark file leaves the new light one).
     std::optional<QString> AplicaSkin(int index);
-    // The frame, light and dark square files of skin 0 ... 3 in that order; none for any other
-    // index.
-    static std::vector<TPictureFile> SkinPictures(
-        int index, const QString& programFolder, qreal ratio);
-    // The skin index the settings file gives AplicaSkin as the window is made (-1 for none).
-    static int SkinInSettings(const QString& settingsPath);
     // The frame picture of the skin now shown (null with none).
     const QPixmap& CurrentFrame() const { return FCurrentFrame; }
     // "Play" starts the tune from its beginning when the Music option is on; "Stop" stops it;
@@ -235,7 +229,13 @@ private:
     void PlaySound(const QString& fileName, bool synchronous);
     void ShowError(const QString& message);
     void OpenDialog(TBackgroundDialog& dialog);
-    void ReleaseMusic();
+    // The frame, light and dark square files of skin 0 ... 3 in that order; none for any other
+    // index.
+    static std::vector<TPictureFile> SkinPictures(
+        int index, const QString& programFolder, qreal ratio);
+    // The skin index the settings file (empty: the default one) gives AplicaSkin as the window
+    // is made; -1 for none.
+    static int SkinInSettings(const QString& settingsPath);
 
     std::function<void(const QString&)> FShowError;
     QString FProgramFolder;
@@ -249,8 +249,6 @@ private:
     // When the window was created: the start of a game played before any Play or Restart.
     qint64 FCreatedAt = 0;
     bool FShownOnce = false;
-    // The music is held from the window's creation until its first frame is on the screen.
-    bool FMusicHeld = false;
     bool FShutDown = false;
     bool FClosing = false;
 };

@@ -37,7 +37,8 @@ public:
     // Between Hold and Release the calls are taken at once and kept in order, but nothing is
     // loaded or sounds: the window holds the music from its creation until its first frame is on
     // the screen, so that the tune's loading does not compete with that frame for the processor.
-    // A service with nothing to load may ignore both.
+    // A Release without a Hold, or a second one, does nothing. A service with nothing to load may
+    // ignore both.
     virtual void Hold() { }
     virtual void Release() { }
 };

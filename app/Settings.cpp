@@ -70,6 +70,12 @@ void ChooseLine(QComboBox* box, int index)
 
 QString OnOff(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
+// The settings file: the one given, else "Quorvane.ini" in the profile folder.
+QString SettingsFileOr(const QString& given)
+{
+    return given.isEmpty() ? TProfileFile::ProfilePath(QLatin1String(SettingsFileName)) : given;
+}
+
 // The skin's list line a settings value chooses: "0" the last line (Wood), a whole number n line
 // n - 1 (the lowest number chooses none); the error for any other value.
 Conversion SkinLine(const QString& text)
@@ -84,17 +90,14 @@ Conversion SkinLine(const QString& text)
 
 int TForm1::SkinInSettings(const QString& settingsPath)
 {
-    const TProfileFile ini(settingsPath.isEmpty()
-            ? TProfileFile::ProfilePath(QLatin1String(SettingsFileName))
-            : settingsPath);
+    const TProfileFile ini(SettingsFileOr(settingsPath));
     const Conversion skin = SkinLine(Read(ini, Skin));
     return skin.Error.isEmpty() ? skin.Value : -1;
 }
 
 void TForm1::FormCreate()
 {
-    if (FSettingsPath.isEmpty())
-        FSettingsPath = TProfileFile::ProfilePath(QLatin1String(SettingsFileName));
+    FSettingsPath = SettingsFileOr(FSettingsPath);
     if (!ReadSettings()) return;
     PlaceOnScreen();
     Label1->clear();

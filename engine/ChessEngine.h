@@ -299,6 +299,12 @@ public:
     static constexpr std::uint64_t Bit(int s) { return std::uint64_t(1) << s; }
     static int LowestSquare(std::uint64_t bits) { return __builtin_ctzll(bits); }
     static int HighestSquare(std::uint64_t bits) { return 63 - __builtin_clzll(bits); }
+    // The set's lowest or highest bit alone, none for an empty set; without a branch.
+    static std::uint64_t LowestBit(std::uint64_t bits) { return bits & (std::uint64_t(0) - bits); }
+    static std::uint64_t HighestBit(std::uint64_t bits)
+    {
+        return Bit(HighestSquare(bits | 1)) & (std::uint64_t(0) - std::uint64_t(bits != 0));
+    }
 
     // The side to move is in check and has exactly one king (on that square). The squares where
     // a piece other than the king may end the check: the only checking piece's and those between

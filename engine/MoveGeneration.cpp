@@ -345,9 +345,8 @@ QUORVANE_SEARCH_CLONES void TChessEngine::GenerateAllMoves()
             const std::uint64_t ray = Ray[d][s];
             const std::uint64_t blockers = ray & occupied;
             // The empty squares down to the nearest piece (the highest), outward.
-            const std::uint64_t any = std::uint64_t(0) - std::uint64_t(blockers != 0);
-            const std::uint64_t nearest = Bit(HighestSquare(blockers | 1)) & any;
-            std::uint64_t empty = ray & ~(((nearest << 1) - 1) & any);
+            const std::uint64_t nearest = HighestBit(blockers);
+            std::uint64_t empty = ray & ~((nearest << 1) - std::uint64_t(nearest != 0));
             while (empty) {
                 const int to = HighestSquare(empty);
                 empty &= ~Bit(to);
@@ -360,7 +359,7 @@ QUORVANE_SEARCH_CLONES void TChessEngine::GenerateAllMoves()
             const std::uint64_t ray = Ray[d][s];
             const std::uint64_t blockers = ray & occupied;
             // The empty squares up to the nearest piece (the lowest), outward.
-            const std::uint64_t nearest = blockers & (std::uint64_t(0) - blockers);
+            const std::uint64_t nearest = LowestBit(blockers);
             for (std::uint64_t empty = ray & (nearest - 1); empty; empty &= empty - 1)
                 quiet(s, LowestSquare(empty), QuietMove);
             if (nearest & opponent) capture(s, LowestSquare(nearest), p);
@@ -414,10 +413,7 @@ inline bool TChessEngine::OpensLineToKing(int king, int from, int to) const
     const int d = RayFrom[king][from] & 7;
     const std::uint64_t occupied = ((ColorBits[White] | ColorBits[Black]) & ~Bit(from)) | Bit(to);
     const std::uint64_t blockers = Ray[d][king] & occupied;
-    const std::uint64_t any = std::uint64_t(0) - std::uint64_t(blockers != 0);
-    const std::uint64_t lowest = blockers & (std::uint64_t(0) - blockers);
-    const std::uint64_t highest = Bit(HighestSquare(blockers | 1)) & any;
-    const std::uint64_t nearest = RayUp[d] ? lowest : highest;
+    const std::uint64_t nearest = RayUp[d] ? LowestBit(blockers) : HighestBit(blockers);
     const std::uint64_t* theirs = PieceBits[Opponent];
     const std::uint64_t sliders = (RayDiagonal[d] ? theirs[Bishop] : theirs[Rook]) | theirs[Queen];
     return onLine & ((sliders & nearest & ~Bit(to)) != 0);
