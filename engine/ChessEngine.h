@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -422,7 +423,28 @@ private:
     // its entry's index.
     std::uint32_t KeptSearchKey(
         std::int32_t alpha, std::int32_t beta, KeptCaptureSearch& key) const;
-    std::vector<KeptCaptureSearch> FKeptSearches; // made at the first search
+    // The table of kept searches, made (zeroed) at the first search. It lies on one large page
+    // of the system's where there is one: one page fault and one address translation for the
+    // whole table instead of one per 4 KiB.
+    class KeptTable {
+    public:
+        KeptTable() = default;
+        KeptTable(const KeptTable&) = delete;
+        KeptTable& operator=(const KeptTable&) = delete;
+        ~KeptTable();
+        void Make(std::size_t entries);
+        bool Made() const { return FEntries != nullptr; }
+        KeptCaptureSearch& operator[](std::size_t i) { return FEntries[i]; }
+        KeptCaptureSearch* begin() { return FEntries; }
+        KeptCaptureSearch* end() { return FEntries + FCount; }
+
+    private:
+        KeptCaptureSearch* FEntries = nullptr;
+        std::size_t FCount = 0;
+        void* FMapping = nullptr;
+        std::size_t FMappingSize = 0;
+    };
+    KeptTable FKeptSearches;
     bool FKeeping = false; // while SearchToDepth runs, with KeepCaptureSearches
     std::uint16_t FSearchNumber = 0;
     std::uint32_t FHistoryVersion = 0;

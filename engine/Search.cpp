@@ -7,7 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <utility>
+
+#include <sys/mman.h>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -121,7 +124,7 @@ QUORVANE_SEARCH_CLONES void TChessEngine::SearchToDepth(int depth)
     FLimitsLive = false;
     if (!FPlayable) return;
     FKeeping = KeepCaptureSearches;
-    if (FKeeping && FKeptSearches.empty()) FKeptSearches.resize(std::size_t(1) << KeptSearchBits);
+    if (FKeeping && !FKeptSearches.Made()) FKeptSearches.Make(std::size_t(1) << KeptSearchBits);
     // What a search kept is its own (the score tables may have changed since the last one).
     if (++FSearchNumber == 0) {
         for (KeptCaptureSearch& k : FKeptSearches)
@@ -241,10 +244,51 @@ QUORVANE_SEARCH_CLONES std::int32_t TChessEngine::QuiescenceSearch(
         key.Nodes = std::uint32_t(nodes);
         key.History = FEvasionNodes != evasionsBefore ? FHistoryVersion : NoHistory;
         key.StackUse = std::uint16_t(FStackHigh - PlyFirstMove[Ply]);
+#ifdef __SSE2__
+        // Four 16-byte stores: left to itself the compiler copies the entry with a string move,
+        // whose start costs more than the copy.
+        const __m128i* from = reinterpret_cast<const __m128i*>(&key);
+        __m128i* to = reinterpret_cast<__m128i*>(&FKeptSearches[slot]);
+        const __m128i a = _mm_load_si128(from), b = _mm_load_si128(from + 1),
+                      c = _mm_load_si128(from + 2), d = _mm_load_si128(from + 3);
+        _mm_store_si128(to, a);
+        _mm_store_si128(to + 1, b);
+        _mm_store_si128(to + 2, c);
+        _mm_store_si128(to + 3, d);
+#else
         FKeptSearches[slot] = key;
+#endif
     }
     FStackHigh = std::max(FStackHigh, stackHighBefore);
     return result;
+}
+
+void TChessEngine::KeptTable::Make(std::size_t entries)
+{
+    // A large page holds 2 MiB: the mapping is that much larger than the table, then cut to
+    // the aligned part that holds it.
+    constexpr std::size_t LargePage = std::size_t(2) << 20;
+    const std::size_t bytes = entries * sizeof(KeptCaptureSearch);
+    const std::size_t size = (bytes + LargePage - 1) / LargePage * LargePage;
+    void* mapping = mmap(
+        nullptr, size + LargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED) throw std::bad_alloc();
+    const std::uintptr_t first = std::uintptr_t(mapping);
+    const std::uintptr_t start = (first + LargePage - 1) & ~(LargePage - 1);
+    if (start > first) munmap(mapping, start - first);
+    if (first + LargePage > start)
+        munmap(reinterpret_cast<void*>(start + size), first + LargePage - start);
+    // Only advice: without large pages the table is made of small ones.
+    madvise(reinterpret_cast<void*>(start), size, MADV_HUGEPAGE);
+    FMapping = reinterpret_cast<void*>(start);
+    FMappingSize = size;
+    FEntries = static_cast<KeptCaptureSearch*>(FMapping); // fresh anonymous memory reads zero
+    FCount = entries;
+}
+
+TChessEngine::KeptTable::~KeptTable()
+{
+    if (FMapping) munmap(FMapping, FMappingSize);
 }
 
 QUORVANE_SEARCH_CLONES std::uint32_t TChessEngine::KeptSearchKey(
