@@ -14,7 +14,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 // The search and everything it calls are made twice: for any x86-64 processor, and for those of
 // the x86-64-v3 level, whose instructions count, scan and clear the bits of the move generator's
@@ -141,16 +146,45 @@ constexpr int MoveTo(std::uint32_t code) { return int((code >> 8) & 0xFF); }
 constexpr int MovePromoteOf(std::uint32_t code) { return int((code >> 16) & 0xFF); }
 constexpr int MoveFlags(std::uint32_t code) { return int((code >> 24) & 0xFF); }
 
-struct UndoRecord {
-    std::uint32_t Move;
-    EnginePiece Captured; // what stood on To, NoPiece when empty (also en passant)
+// What a move changes on the engine board besides the squares' arrays and the side to move: taking
+// back a move copies it back whole.
+struct alignas(16) EngineBoardSets {
+    // Sets of squares, bit s for square s, kept in step with SquareColor and SquarePiece by
+    // LoadPosition, DoMove and UndoMove (change the board only through them).
+    std::uint64_t PieceBits[2][6];
+    std::uint64_t ColorBits[2];
+    // The sum of ScoreTable over each colour's pieces, kept in step with the board by
+    // LoadPosition, BuildScoreTables, DoMove and UndoMove.
+    std::int32_t PlacementScore[2];
     std::int32_t CastleRights;
     std::int32_t EpSquare;
     std::int32_t HalfMoveClock;
-    std::int32_t PlacementScore[2]; // before the move (after the rook's part of castling)
 };
 
-class TChessEngine {
+// Copies the sets whole, 16 bytes at a time (left to itself the compiler may copy them with a
+// string move, whose start costs more than the copy).
+inline void CopySets(EngineBoardSets& to, const EngineBoardSets& from)
+{
+#ifdef __SSE2__
+    // A plain structure's tail padding is never lent to a derived class's members.
+    static_assert(std::is_trivial_v<EngineBoardSets> && std::is_standard_layout_v<EngineBoardSets>);
+    static_assert(sizeof(EngineBoardSets) % 16 == 0);
+    const __m128i* source = reinterpret_cast<const __m128i*>(&from);
+    __m128i* target = reinterpret_cast<__m128i*>(&to);
+    for (std::size_t i = 0; i < sizeof(EngineBoardSets) / 16; ++i)
+        _mm_store_si128(target + i, _mm_load_si128(source + i));
+#else
+    to = from;
+#endif
+}
+
+struct UndoRecord {
+    std::uint32_t Move;
+    EnginePiece Captured; // what stood on To, NoPiece when empty (also en passant)
+    EngineBoardSets Before; // before the move (after the rook's part of castling)
+};
+
+class TChessEngine : public EngineBoardSets {
 public:
     static constexpr int MaxPly = 64; // entries of every per-ply table
     static constexpr int MoveStackSize = 4096;
@@ -233,10 +267,9 @@ public:
     EnginePiece SquarePiece[64];
     EngineColor SideToMove;
     EngineColor Opponent;
-    std::int32_t CastleRights;
-    std::int32_t EpSquare;
-    std::int32_t HalfMoveClock;
     std::int32_t Ply;
+    // The castling rights, en passant square, half-move clock, bit sets and placement sums are
+    // those of EngineBoardSets.
 
     // Past its size, room for the eight entries the picks read at once from near a ply's end.
     EngineMove MoveStack[MoveStackSize + 8];
@@ -261,9 +294,7 @@ public:
 
     // ---- Evaluation tables ------------------------------------------------------------------
     std::int32_t ScoreTable[2][6][64];
-    // The sum of ScoreTable over each colour's pieces, kept in step with the board by
-    // LoadPosition, BuildScoreTables, DoMove and UndoMove.
-    std::int32_t PlacementScore[2];
+    // The placement sums are those of EngineBoardSets.
 
     // ---- Search state -----------------------------------------------------------------------
     std::int32_t History[64][64];
@@ -275,10 +306,7 @@ public:
     std::uint64_t Nodes;
 
     // ---- Speed-ups that change no result ----------------------------------------------------
-    // Sets of squares, bit s for square s, kept in step with SquareColor and SquarePiece by
-    // LoadPosition, DoMove and UndoMove (change the board only through them).
-    std::uint64_t PieceBits[2][6];
-    std::uint64_t ColorBits[2];
+    // The bit sets of the pieces are those of EngineBoardSets.
     // Squares from which a knight or king reaches s; squares from which a pawn of a colour
     // attacks s; the squares along each of the eight queen directions from s.
     std::uint64_t LeaperReach[6][64];

@@ -474,8 +474,10 @@ void TChessEngine::MakeMove(std::uint32_t move)
     // Step 2 to 5: the undo record, rights, en passant square and clock.
     const EngineColor us = SideToMove, them = Opponent;
     const EnginePiece piece = SquarePiece[from], captured = SquarePiece[to];
-    UndoStack[Ply] = { move, captured, CastleRights, EpSquare, HalfMoveClock,
-        { PlacementScore[White], PlacementScore[Black] } };
+    UndoRecord& undo = UndoStack[Ply];
+    undo.Move = move;
+    undo.Captured = captured;
+    CopySets(undo.Before, *this);
     ++Ply;
     CheckAtPly[Ply] = -1;
     EvasionKnown[Ply] = false;
@@ -553,34 +555,17 @@ QUORVANE_SEARCH_CLONES void TChessEngine::UndoMove()
     const UndoRecord& u = UndoStack[Ply];
     const int from = MoveFrom(u.Move), to = MoveTo(u.Move), flags = MoveFlags(u.Move);
     const EngineColor us = SideToMove, them = Opponent;
-    CastleRights = u.CastleRights;
-    EpSquare = u.EpSquare;
-    HalfMoveClock = u.HalfMoveClock;
-    PlacementScore[White] = u.PlacementScore[White];
-    PlacementScore[Black] = u.PlacementScore[Black];
 
-    // The sums are back already: the pieces go back by their sets and squares alone.
-    const EnginePiece placed = SquarePiece[to];
-    const EnginePiece piece = (flags & MovePromote) ? Pawn : placed;
-    PieceBits[us][placed] &= ~Bit(to);
-    PieceBits[us][piece] |= Bit(from);
-    ColorBits[us] = (ColorBits[us] & ~Bit(to)) | Bit(from);
+    // The sets and sums come back whole; the squares one by one.
+    CopySets(*this, u.Before);
+    SquarePiece[from] = (flags & MovePromote) ? Pawn : SquarePiece[to];
     SquareColor[from] = us;
-    SquarePiece[from] = piece;
     SquarePiece[to] = u.Captured;
-    if (u.Captured == NoPiece) {
-        SquareColor[to] = NoColor;
-    } else {
-        SquareColor[to] = them;
-        PieceBits[them][u.Captured] |= Bit(to);
-        ColorBits[them] |= Bit(to);
-    }
+    SquareColor[to] = u.Captured == NoPiece ? NoColor : them;
     if (flags & MoveEnPassant) {
         const int victim = us == White ? to + 8 : to - 8;
         SquareColor[victim] = them;
         SquarePiece[victim] = Pawn;
-        PieceBits[them][Pawn] |= Bit(victim);
-        ColorBits[them] |= Bit(victim);
     }
 
     // The rook's part of castling was made before the record: it goes back with its score.
