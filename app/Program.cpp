@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/Pictures.h"
+#include "app/SessionBus.h"
 #include "app/SoundPlayer.h"
 #include "app/SplashWindow.h"
 #include "app/StartupWarmUp.h"
@@ -83,6 +84,9 @@ int RunQuorvane(int argc, char** argv)
     }
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+    // Before any other thread: the accessibility bridge's connection to a session bus that
+    // cannot be reached fails at once.
+    SkipUnreachableSessionBus();
     PreviousHandler = qInstallMessageHandler(StartupMessages);
     // While the application object connects to the display, the fonts' configuration loads
     // beside it. The thread is waited for only at the end: a slow first load (fontconfig building
