@@ -5,8 +5,10 @@
 # Both must answer the same best move with the same node count, or the run stops.
 #   bench/engine_speed_bench.sh [BASE_COMMIT] [NEW_BIN_DIR]
 # BASE_COMMIT defaults to where this branch left main (or the parent commit when HEAD is on
-# main); NEW_BIN_DIR to build/bin. It prints one line a position and the ratio on the total;
-# the goal is 3x or more. It is not a test.
+# main); NEW_BIN_DIR to build/bin. ENGINE_BENCH_ROUNDS (3 unless set) is how many times each
+# engine searches each position (the best time counts): more rounds on a machine shared with
+# other work. It prints one line a position and the ratio on the total; the goal is 3x or more.
+# It is not a test.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
@@ -19,6 +21,8 @@ if [[ -z $base ]]; then
 fi
 base=$(git rev-parse --short "$base")
 new_bin=${2:-$root/build/bin}
+rounds=${ENGINE_BENCH_ROUNDS:-3}
+[[ $rounds =~ ^[1-9][0-9]*$ ]] || { echo "ENGINE_BENCH_ROUNDS must be a count" >&2; exit 2; }
 new_engine=$new_bin/quorvane-engine
 [[ -x $new_engine ]] || { echo "no engine at $new_engine: build the target quorvane-engine" >&2; exit 2; }
 
@@ -71,7 +75,7 @@ for entry in "${positions[@]}"; do
     depth=${entry#*|}
     best_old=999999
     best_new=999999
-    for _ in 1 2 3; do
+    for _ in $(seq "$rounds"); do
         search "$old_engine" "$fen" "$depth"
         best_old=$(min "$best_old" "$cpu")
         old_answer=$answer
