@@ -95,8 +95,9 @@ TForm1::TForm1(TForm1Setup setup, QWidget* parent)
     ConnectHandlers();
     ConnectKeyboard();
     FormCreate();
+    // The board's first full paint comes with the window's first frame: the window maps without
+    // waiting for it.
     ChessBrd1->EndLoading();
-    ChessBrd1->Paint();
 }
 
 TForm1::~TForm1() = default;

@@ -286,6 +286,22 @@ TEST_F(Window, MusicHeldUntilTheFirstFrame)
     QTRY_VERIFY_WITH_TIMEOUT(!MusicService->Held, 2000);
 }
 
+// The board draws itself at the window's first frame, not while the window is made (the window
+// maps that much sooner); the first frame shows it whole.
+TEST_F(Window, BoardDrawnAtTheFirstFrame)
+{
+    Create();
+    EXPECT_FALSE(Form->ChessBrd1->FirstPaintDone());
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(Form->ChessBrd1->FirstPaintDone(), 2000);
+    const QImage board = Form->ChessBrd1->grab().toImage();
+    // Two neighbouring empty squares of the fifth rank, one light, one dark.
+    const int b = Form->ChessBrd1->SizeOfBorder(), s = Form->ChessBrd1->SizeOfSquare();
+    EXPECT_NE(board.pixelColor(b + s / 2, b + 3 * s + s / 2),
+        board.pixelColor(b + s + s / 2, b + 3 * s + s / 2));
+}
+
 TEST_F(Window, DragAreaIncludesItsRightAndBottomEdges)
 {
     Create();
