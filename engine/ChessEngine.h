@@ -467,9 +467,8 @@ private:
         KeptCaptureSearch* end() { return FEntries + FCount; }
 
     private:
-        KeptCaptureSearch* FEntries = nullptr;
+        KeptCaptureSearch* FEntries = nullptr; // the start of the mapping
         std::size_t FCount = 0;
-        void* FMapping = nullptr;
         std::size_t FMappingSize = 0;
     };
     KeptTable FKeptSearches;

@@ -276,19 +276,17 @@ void TChessEngine::KeptTable::Make(std::size_t entries)
     const std::uintptr_t first = std::uintptr_t(mapping);
     const std::uintptr_t start = (first + LargePage - 1) & ~(LargePage - 1);
     if (start > first) munmap(mapping, start - first);
-    if (first + LargePage > start)
-        munmap(reinterpret_cast<void*>(start + size), first + LargePage - start);
+    munmap(reinterpret_cast<void*>(start + size), first + LargePage - start); // never empty
     // Only advice: without large pages the table is made of small ones.
     madvise(reinterpret_cast<void*>(start), size, MADV_HUGEPAGE);
-    FMapping = reinterpret_cast<void*>(start);
-    FMappingSize = size;
-    FEntries = static_cast<KeptCaptureSearch*>(FMapping); // fresh anonymous memory reads zero
+    FEntries = reinterpret_cast<KeptCaptureSearch*>(start); // fresh anonymous memory reads zero
     FCount = entries;
+    FMappingSize = size;
 }
 
 TChessEngine::KeptTable::~KeptTable()
 {
-    if (FMapping) munmap(FMapping, FMappingSize);
+    if (FEntries) munmap(FEntries, FMappingSize);
 }
 
 QUORVANE_SEARCH_CLONES std::uint32_t TChessEngine::KeptSearchKey(
