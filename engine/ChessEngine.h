@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #ifdef __SSE2__
@@ -161,22 +162,32 @@ struct alignas(16) EngineBoardSets {
     std::int32_t HalfMoveClock;
 };
 
-// Copies the sets whole, 16 bytes at a time (left to itself the compiler may copy them with a
-// string move, whose start costs more than the copy).
-inline void CopySets(EngineBoardSets& to, const EngineBoardSets& from)
-{
 #ifdef __SSE2__
-    // A plain structure's tail padding is never lent to a derived class's members.
-    static_assert(std::is_trivial_v<EngineBoardSets> && std::is_standard_layout_v<EngineBoardSets>);
-    static_assert(sizeof(EngineBoardSets) % 16 == 0);
+template <typename T, std::size_t... Chunk>
+inline void CopyChunks(T& to, const T& from, std::index_sequence<Chunk...>)
+{
     const __m128i* source = reinterpret_cast<const __m128i*>(&from);
     __m128i* target = reinterpret_cast<__m128i*>(&to);
-    for (std::size_t i = 0; i < sizeof(EngineBoardSets) / 16; ++i)
-        _mm_store_si128(target + i, _mm_load_si128(source + i));
+    const __m128i chunks[] = { _mm_load_si128(source + Chunk)... };
+    (_mm_store_si128(target + Chunk, chunks[Chunk]), ...);
+}
+#endif
+
+// Copies a structure whole, 16 bytes at a time, written out without a loop (left to itself, or
+// given a loop, the compiler may copy it with a string move, whose start costs more than the copy).
+template <typename T> inline void CopyWhole(T& to, const T& from)
+{
+    static_assert(std::is_trivially_copyable_v<T> && alignof(T) >= 16 && sizeof(T) % 16 == 0);
+#ifdef __SSE2__
+    CopyChunks(to, from, std::make_index_sequence<sizeof(T) / 16>());
 #else
     to = from;
 #endif
 }
+
+// The engine copies its sets whole into and out of its base: a plain structure's tail padding is
+// never lent to a derived class's members.
+static_assert(std::is_trivial_v<EngineBoardSets> && std::is_standard_layout_v<EngineBoardSets>);
 
 struct UndoRecord {
     std::uint32_t Move;

@@ -477,7 +477,7 @@ void TChessEngine::MakeMove(std::uint32_t move)
     UndoRecord& undo = UndoStack[Ply];
     undo.Move = move;
     undo.Captured = captured;
-    CopySets(undo.Before, *this);
+    CopyWhole<EngineBoardSets>(undo.Before, *this);
     ++Ply;
     CheckAtPly[Ply] = -1;
     EvasionKnown[Ply] = false;
@@ -557,7 +557,7 @@ QUORVANE_SEARCH_CLONES void TChessEngine::UndoMove()
     const EngineColor us = SideToMove, them = Opponent;
 
     // The sets and sums come back whole; the squares one by one.
-    CopySets(*this, u.Before);
+    CopyWhole<EngineBoardSets>(*this, u.Before);
     SquarePiece[from] = (flags & MovePromote) ? Pawn : SquarePiece[to];
     SquareColor[from] = us;
     SquarePiece[to] = u.Captured;

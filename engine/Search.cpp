@@ -244,20 +244,7 @@ QUORVANE_SEARCH_CLONES std::int32_t TChessEngine::QuiescenceSearch(
         key.Nodes = std::uint32_t(nodes);
         key.History = FEvasionNodes != evasionsBefore ? FHistoryVersion : NoHistory;
         key.StackUse = std::uint16_t(FStackHigh - PlyFirstMove[Ply]);
-#ifdef __SSE2__
-        // Four 16-byte stores: left to itself the compiler copies the entry with a string move,
-        // whose start costs more than the copy.
-        const __m128i* from = reinterpret_cast<const __m128i*>(&key);
-        __m128i* to = reinterpret_cast<__m128i*>(&FKeptSearches[slot]);
-        const __m128i a = _mm_load_si128(from), b = _mm_load_si128(from + 1),
-                      c = _mm_load_si128(from + 2), d = _mm_load_si128(from + 3);
-        _mm_store_si128(to, a);
-        _mm_store_si128(to + 1, b);
-        _mm_store_si128(to + 2, c);
-        _mm_store_si128(to + 3, d);
-#else
-        FKeptSearches[slot] = key;
-#endif
+        CopyWhole(FKeptSearches[slot], key);
     }
     FStackHigh = std::max(FStackHigh, stackHighBefore);
     return result;
