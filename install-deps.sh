@@ -6,10 +6,10 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-multimedia-dev libfluidsynth-dev libfontconfig-dev fonts-dejavu-core fonts-freefont-ttf
-    pulseaudio pulseaudio-utils libcups2-dev cups cups-client printer-driver-cups-pdf
+    qt6-base-dev libpulse-dev libfluidsynth-dev libfontconfig-dev fonts-dejavu-core fonts-freefont-ttf
+    pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus libcups2-dev cups cups-client printer-driver-cups-pdf
     xvfb xdotool xclip x11-apps x11-utils imagemagick poppler-utils desktop-file-utils appstream bc
-    dpkg-dev lintian
+    dpkg-dev lintian valgrind
 )
 
 missing=()

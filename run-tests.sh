@@ -16,8 +16,8 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=a
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-# The threads of the board and the engine's command-line face, and the start-up's picture and
-# music threads, under the thread sanitizer.
+# The threads of the board and the engine's command-line face, the start-up's picture and music
+# threads, and the sound threads, under the thread sanitizer.
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_SANITIZE=thread \
     -DQUORVANE_BUILD_BENCH=OFF -DQUORVANE_WERROR=ON >/dev/null
 cmake --build build-tsan -j "$jobs" --target board_thread_test uci_test frame_windows_test services_test
@@ -27,6 +27,10 @@ for t in board_thread_test uci_test "frame_windows_test --gtest_filter=PicturePr
     TSAN_OPTIONS="halt_on_error=1" QT_QPA_PLATFORM=offscreen "build-tsan/bin/${command[0]}" \
         "${command[@]:1}" --gtest_brief=1
 done
+# The sound thread and the audio library's own thread, against a private PipeWire server.
+TSAN_OPTIONS="halt_on_error=1" QT_QPA_PLATFORM=offscreen bash tests/e2e/with_pipewire_server.sh \
+    build-tsan/bin/services_test "--gtest_filter=ServerWaveOutput.SoundsInQuickSuccession*" \
+    --gtest_brief=1
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"

@@ -1,29 +1,33 @@
-// The audio side of the event sounds: Qt Multimedia, built as a module of its own that ships
-// beside the program ("quorvane_sound_output.so") and is opened by the sound thread at the first
-// sound, so the program neither links Qt Multimedia nor loads its libraries at start-up.
+// The audio side of the event sounds: the sound server's client library, built into a module of
+// its own that ships beside the program ("quorvane_sound_output.so") and is opened by the sound
+// thread at the first sound, so the program neither links the audio libraries nor loads them at
+// start-up.
 #pragma once
 
 #include "app/WaveClip.h"
 
 namespace quorvane {
 
-// The stream of the sound that plays. Made, used and deleted on the sound thread, whose event
-// loop feeds the audio. Each sound gets a stream of its own, so nothing of one sound's stream
-// (its position, its state, a stall) carries over to the next.
+// The game's connection to the sound server. Made, used and deleted on the sound thread, whose
+// event loop it needs for its timers; making it connects (waiting a bounded time for the
+// server). When the server goes away (stopped, restarted, upgraded) it connects again by itself
+// every few seconds, so the sounds come back with the server. One is made per program.
 class TSoundStream {
 public:
     virtual ~TSoundStream() = default;
-    // Cuts off the sound still playing, also when it is this one, and starts the clip on the
-    // desktop's default output; nothing without samples or without an output. The stream closes
-    // once the clip's bytes have been heard, whatever state the audio library reports.
+    // Starts the clip on the desktop's default output and returns at once; nothing without
+    // samples or without a server. A clip still within its own length (counted from its Play) is
+    // cut off; one whose length has passed is heard to its end, and this one follows it. The
+    // server's stream closes a moment after the last clip's end.
     virtual void Play(const TWaveClip& clip) = 0;
 };
 
 // What the module gives.
 struct TSoundOutputModule {
-    // True when the desktop has an audio output. Any thread.
+    // True while the sound server is connected and has an output. Any thread; it tells what the
+    // last stream made knows, false before one is made.
     bool (*HasDevice)();
-    // A new stream, owned by the caller. On the sound thread.
+    // The connection, owned by the caller. On the sound thread.
     TSoundStream* (*NewStream)();
 };
 

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
-#include <mutex>
 #include <thread>
 
 namespace quorvane {
@@ -103,8 +102,8 @@ constexpr unsigned long ShutDownWaitMs = 1000;
 // Set when the first sound thread starts.
 std::atomic<bool> InUse { false };
 
-// Opens the sound output module from the program's folder. Kept loaded for good: Qt Multimedia
-// starts threads of its own and registers with the sound server. Without it, one line tells why.
+// Opens the sound output module from the program's folder. Kept loaded for good: the sound
+// server's library starts a thread of its own. Without the module, one line tells why.
 const TSoundOutputModule* LoadSoundOutput()
 {
     const QByteArray path = QFile::encodeName(Caminho() + QLatin1String(SoundOutputModuleName));
@@ -121,19 +120,20 @@ const TSoundOutputModule* LoadSoundOutput()
 } // namespace
 
 // The sound thread's side: the module and the stream of the sound that plays.
-class TQtWaveOutput::TWorker : public QObject {
+class TServerWaveOutput::TWorker : public QObject {
 public:
+    // The module, and with it the connection to the sound server, so that the first sound
+    // knows whether there is an output.
     const TSoundOutputModule* Load()
     {
         FModule = LoadSoundOutput();
+        if (FModule) FStream.reset(FModule->NewStream());
         return FModule;
     }
 
     void Play(const TWaveClip& clip)
     {
-        if (!FModule) return;
-        if (!FStream) FStream.reset(FModule->NewStream());
-        FStream->Play(clip);
+        if (FStream) FStream->Play(clip);
     }
 
 private:
@@ -141,33 +141,9 @@ private:
     std::unique_ptr<TSoundStream> FStream;
 };
 
-bool IsNoSoundServerMessage(const QString& message)
-{
-    return message.startsWith(QLatin1String("PulseAudioService: pa_context_connect() failed"));
-}
+TServerWaveOutput::TServerWaveOutput() = default;
 
-namespace {
-
-QtMessageHandler HandlerBeforeSound = nullptr;
-
-void SoundMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && IsNoSoundServerMessage(message)) return;
-    if (HandlerBeforeSound)
-        HandlerBeforeSound(type, context, message);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
-
-} // namespace
-
-TQtWaveOutput::TQtWaveOutput()
-{
-    static std::once_flag installed;
-    std::call_once(installed, [] { HandlerBeforeSound = qInstallMessageHandler(SoundMessages); });
-}
-
-TQtWaveOutput::~TQtWaveOutput()
+TServerWaveOutput::~TServerWaveOutput()
 {
     if (!FThread) return;
     // The stream goes while the sound thread still runs its loop, so the audio objects it hands
@@ -187,19 +163,19 @@ TQtWaveOutput::~TQtWaveOutput()
 
 bool AudioLibraryInUse() { return InUse; }
 
-const TSoundOutputModule* TQtWaveOutput::Module()
+const TSoundOutputModule* TServerWaveOutput::Module()
 {
     if (!FThread) StartThread();
     return FLoaded.get();
 }
 
-bool TQtWaveOutput::HasDevice()
+bool TServerWaveOutput::HasDevice()
 {
     const TSoundOutputModule* module = Module();
     return module && module->HasDevice();
 }
 
-void TQtWaveOutput::StartThread()
+void TServerWaveOutput::StartThread()
 {
     InUse = true;
     FThread = new QThread;
@@ -215,21 +191,21 @@ void TQtWaveOutput::StartThread()
     FThread->start();
 }
 
-void TQtWaveOutput::Start(const TWaveClip& clip)
+void TServerWaveOutput::Start(const TWaveClip& clip)
 {
     if (!FThread) StartThread();
     QMetaObject::invokeMethod(
         FWorker, [worker = FWorker, clip] { worker->Play(clip); }, Qt::QueuedConnection);
 }
 
-void TQtWaveOutput::Beep() { QApplication::beep(); }
+void TServerWaveOutput::Beep() { QApplication::beep(); }
 
 // A plain sleep: the window thread runs nothing while the move sound plays, so no input and no
 // queued board event can slip in between; the sound thread keeps feeding the audio meanwhile.
-void TQtWaveOutput::Hold(std::chrono::milliseconds length) { std::this_thread::sleep_for(length); }
+void TServerWaveOutput::Hold(std::chrono::milliseconds length) { std::this_thread::sleep_for(length); }
 
 TWaveSoundPlayer::TWaveSoundPlayer(std::unique_ptr<TWaveOutput> output)
-    : FOutput(output ? std::move(output) : std::make_unique<TQtWaveOutput>())
+    : FOutput(output ? std::move(output) : std::make_unique<TServerWaveOutput>())
 {
 }
 

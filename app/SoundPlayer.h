@@ -1,4 +1,4 @@
-// The event sounds: WAV files played through Qt Multimedia.
+// The event sounds: WAV files played through the desktop's sound server.
 //
 // TWaveSoundPlayer holds the rules (which file, synchronous or not, the beep for a missing
 // file, silence without a device); what actually makes noise sits behind TWaveOutput, so a test
@@ -32,10 +32,6 @@ std::optional<TWaveClip> ReadWave(const QString& path);
 // The playing length of a WAV file's samples present (ReadWave's clip length).
 std::optional<std::chrono::milliseconds> WaveLength(const QString& path);
 
-// True for the line Qt Multimedia prints on every start without a sound server ("PulseAudioService:
-// pa_context_connect() failed"): having no sound server is normal and needs no word.
-bool IsNoSoundServerMessage(const QString& message);
-
 // What the sound player drives. Called on the window thread.
 class TWaveOutput {
 public:
@@ -51,20 +47,17 @@ public:
     virtual void Hold(std::chrono::milliseconds length) = 0;
 };
 
-// The real output: every sound is an audio stream of its own, fed from the clip's bytes in
-// memory by a sound thread, made on the first sound. That thread opens the sound output module
-// (Qt Multimedia, in the program's folder) before anything else, so start-up loads none of the
-// audio libraries; the first sound waits for that once. Without the module the game is silent
-// and says why once on the console. The stream ends when its bytes have been played or the next
-// sound cuts it off; a short or damaged file plays what it holds. Because the stream is fed by
-// that thread's event loop, the window thread can block in Hold without starving the audio and
-// without running any of its own events. Shutting down waits for the sound thread a bounded time
-// only. The first one made keeps Qt Multimedia's complaint about a missing sound server off the
-// console.
-class TQtWaveOutput : public TWaveOutput {
+// The real output: the clips go to the sound server from a sound thread, made on the first
+// sound. That thread opens the sound output module (in the program's folder) and connects to the
+// server before anything else, so start-up loads none of the audio libraries; the first sound
+// waits for that once. Without the module the game is silent and says why once on the console.
+// A clip still within its length is cut off by the next one; a short or damaged file plays what
+// it holds. The window thread can block in Hold without starving the audio and without running
+// any of its own events. Shutting down waits for the sound thread a bounded time only.
+class TServerWaveOutput : public TWaveOutput {
 public:
-    TQtWaveOutput();
-    ~TQtWaveOutput() override;
+    TServerWaveOutput();
+    ~TServerWaveOutput() override;
     bool HasDevice() override;
     void Start(const TWaveClip& clip) override;
     void Beep() override;
@@ -86,7 +79,7 @@ bool AudioLibraryInUse();
 
 class TWaveSoundPlayer : public TSoundService {
 public:
-    // Plays through the given output; without one, through a TQtWaveOutput.
+    // Plays through the given output; without one, through a TServerWaveOutput.
     explicit TWaveSoundPlayer(std::unique_ptr<TWaveOutput> output = nullptr);
     ~TWaveSoundPlayer() override;
     void PlaySync(const QString& path) override;

@@ -2,6 +2,7 @@
 // (sync, async, missing file, no device) through a recording output, and the real output's wait
 // that lets no event of the window thread run.
 #include "app/SoundPlayer.h"
+#include "support/SeededRandom.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -224,7 +226,7 @@ protected:
     void keyPressEvent(QKeyEvent*) override { ++Presses; }
 };
 
-TEST(QtWaveOutput, HoldRunsNoEventOfTheWindowThread)
+TEST(ServerWaveOutput, HoldRunsNoEventOfTheWindowThread)
 {
     TKeyCounter widget;
     bool timerRan = false;
@@ -235,7 +237,7 @@ TEST(QtWaveOutput, HoldRunsNoEventOfTheWindowThread)
     QCoreApplication::postEvent(
         &widget, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier));
 
-    TQtWaveOutput output;
+    TServerWaveOutput output;
     output.Hold(20ms);
     EXPECT_FALSE(timerRan);
     EXPECT_FALSE(queuedRan);
@@ -262,6 +264,42 @@ TEST(WaveSoundPlayer, RealOutputReturnsForEveryKindOfCall)
     player.PlaySync(dir.filePath("gone.wav"));
     player.PlayAsync(dir.filePath("gone.wav"));
     SUCCEED();
+}
+
+// Against a real sound server (run by the tests that start one; skipped without it): sounds in
+// quick succession, in two formats, each cutting off or following the one before as its
+// length says, some while a stream is still closing, and the output let go in the middle of a
+// sound. The audio library's thread then calls back while the game's streams come and go: the
+// sanitizers and valgrind watch this test for any use of a stream that is gone.
+TEST(ServerWaveOutput, SoundsInQuickSuccessionOnARealServer)
+{
+    const auto clip = [](int sampleRate, int channels, int bits, int milliseconds, bool isFloat) {
+        TWaveClip made;
+        made.SampleRate = sampleRate;
+        made.Channels = channels;
+        made.BitsPerSample = bits;
+        made.Float = isFloat;
+        made.Samples = QByteArray(made.BytesPerFrame() * sampleRate * milliseconds / 1000, '\0');
+        return made;
+    };
+    const std::vector<TWaveClip> clips { clip(44100, 1, 16, 100, false),
+        clip(44100, 1, 16, 330, false), clip(48000, 2, 32, 250, true), clip(8000, 1, 8, 60, false) };
+    test::SeededRandom random { 20270104 };
+    for (int round = 0; round < 3; ++round) {
+        TServerWaveOutput output;
+        if (!output.HasDevice()) GTEST_SKIP() << "no sound server";
+        for (int i = 0; i < 40; ++i) {
+            const TWaveClip& played = clips[random.Next(clips.size())];
+            output.Start(played);
+            // Cut off at once, just after the clip has run out (while the server drains it),
+            // or now and then long enough for the stream to close and open again.
+            const int length = int(played.Length().count());
+            const int pauses[] = { int(random.Next(150)), length + int(random.Next(120)), 1100 };
+            const int pause = pauses[random.Next(8) == 0 ? 2 : random.Next(2)];
+            std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        }
+        EXPECT_TRUE(output.HasDevice());
+    }
 }
 
 // ---- Damaged shipped sounds -----------------------------------------------------------------

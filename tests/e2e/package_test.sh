@@ -36,7 +36,7 @@ description=$(field Description)
     || fail "short description: $(head -n1 <<<"$description")"
 (($(wc -l <<<"$description") > 3)) || fail "no long description"
 depends=$(field Depends)
-for needed in 'libqt6widgets6 (>=' 'libqt6multimedia6 (>=' 'libfluidsynth3 (>=' 'libcups2' \
+for needed in 'libqt6widgets6 (>=' 'libpulse0 (>=' 'libfluidsynth3 (>=' 'libcups2' \
     'libc6 (>=' 'timgm6mb-soundfont | sf2-soundfont-gm' 'fonts-dejavu-core' 'fonts-freefont-ttf'; do
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
