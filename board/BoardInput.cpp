@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <thread>
 
 namespace quorvane {
 
@@ -45,13 +46,6 @@ constexpr int DragThreshold = 5;
 constexpr int CornerZone = 10;
 
 // The millisecond tick counter: 32 bits that only grow, wrapping around.
-std::uint32_t TickCount()
-{
-    using namespace std::chrono;
-    return std::uint32_t(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
 bool IsResizeCursor(Qt::CursorShape c)
 {
     return c == Qt::SizeFDiagCursor || c == Qt::SizeHorCursor || c == Qt::SizeVerCursor;
@@ -392,12 +386,18 @@ void TChessBrd::SlideLine(int x1, int y1, int x2, int y2, int delay)
 
 void TChessBrd::AnimationFrame(int x, int y, int delay)
 {
-    const std::uint32_t t0 = TickCount();
+    // A frame lasts until the millisecond tick it began in has moved on by more than the delay.
+    // The window thread sleeps for what is left of it rather than spinning, and, woken early,
+    // sleeps again; no message is processed either way.
+    using namespace std::chrono;
+    const steady_clock::time_point end
+        = floor<milliseconds>(steady_clock::now()) + milliseconds(delay + 1);
     FFloating->move(x, y);
     if (FFloating->isVisible()) FFloating->repaint();
     if (OnAnimationFrame) OnAnimationFrame(x, y);
-    if (delay > 0)
-        while (std::uint32_t(TickCount() - t0) <= std::uint32_t(delay)) { }
+    if (delay <= 0) return;
+    for (steady_clock::time_point now = steady_clock::now(); now < end; now = steady_clock::now())
+        std::this_thread::sleep_for(end - now);
 }
 
 } // namespace quorvane
