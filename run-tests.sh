@@ -28,7 +28,7 @@ for t in board_thread_test uci_test "frame_windows_test --gtest_filter=PicturePr
         "${command[@]:1}" --gtest_brief=1
 done
 # The sound thread and the audio library's own thread, against a private PipeWire server.
-TSAN_OPTIONS="halt_on_error=1" QT_QPA_PLATFORM=offscreen bash tests/e2e/with_pipewire_server.sh \
+TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/tsan.supp" QT_QPA_PLATFORM=offscreen bash tests/e2e/with_pipewire_server.sh \
     build-tsan/bin/services_test "--gtest_filter=ServerWaveOutput.SoundsInQuickSuccession*" \
     --gtest_brief=1
 

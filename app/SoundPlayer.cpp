@@ -4,6 +4,7 @@
 #include "app/SoundOutput.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QThread>
 #include <QtEndian>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <functional>
 #include <thread>
 
 namespace quorvane {
@@ -119,9 +121,32 @@ const TSoundOutputModule* LoadSoundOutput()
 
 } // namespace
 
-// The sound thread's side: the module and the stream of the sound that plays.
+// The sound thread's side: the module and the connection to the sound server. Its work comes
+// as events (TWork): Qt's event queue hands each over under its lock, and the sound thread
+// deletes it once done, so nothing of a piece of work is shared by the two threads afterwards.
 class TServerWaveOutput::TWorker : public QObject {
 public:
+    class TWork : public QEvent {
+    public:
+        explicit TWork(std::function<void(TWorker&)> work)
+            : QEvent(Type())
+            , Work(std::move(work))
+        {
+        }
+        static QEvent::Type Type()
+        {
+            static const auto type = QEvent::Type(QEvent::registerEventType());
+            return type;
+        }
+        const std::function<void(TWorker&)> Work;
+    };
+
+    // Queues the work for the sound thread.
+    void Post(std::function<void(TWorker&)> work)
+    {
+        QCoreApplication::postEvent(this, new TWork(std::move(work)));
+    }
+
     // The module, and with it the connection to the sound server, so that the first sound
     // knows whether there is an output.
     const TSoundOutputModule* Load()
@@ -136,6 +161,21 @@ public:
         if (FStream) FStream->Play(clip);
     }
 
+    // Lets the connection go and ends the sound thread's loop.
+    void Stop()
+    {
+        FStream.reset();
+        QThread::currentThread()->quit();
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != TWork::Type()) return QObject::event(event);
+        static_cast<TWork*>(event)->Work(*this);
+        return true;
+    }
+
 private:
     const TSoundOutputModule* FModule = nullptr;
     std::unique_ptr<TSoundStream> FStream;
@@ -146,18 +186,11 @@ TServerWaveOutput::TServerWaveOutput() = default;
 TServerWaveOutput::~TServerWaveOutput()
 {
     if (!FThread) return;
-    // The stream goes while the sound thread still runs its loop, so the audio objects it hands
-    // to deleteLater go too; then the loop ends.
-    QMetaObject::invokeMethod(
-        FWorker,
-        [worker = FWorker] {
-            delete worker;
-            QThread::currentThread()->quit();
-        },
-        Qt::QueuedConnection);
+    FWorker->Post([](TWorker& worker) { worker.Stop(); });
     // A sound server that does not answer may hold the sound thread inside a call: the program
     // does not wait for it beyond a moment, and the thread ends with the process.
     if (!FThread->wait(ShutDownWaitMs)) return;
+    delete FWorker;
     delete FThread;
 }
 
@@ -185,17 +218,17 @@ void TServerWaveOutput::StartThread()
     // The module is the sound thread's first work.
     auto loading = std::make_shared<std::promise<const TSoundOutputModule*>>();
     FLoaded = loading->get_future().share();
-    QMetaObject::invokeMethod(
-        FWorker, [worker = FWorker, loading] { loading->set_value(worker->Load()); },
-        Qt::QueuedConnection);
+    FWorker->Post([loading](TWorker& worker) { loading->set_value(worker.Load()); });
     FThread->start();
 }
 
 void TServerWaveOutput::Start(const TWaveClip& clip)
 {
     if (!FThread) StartThread();
-    QMetaObject::invokeMethod(
-        FWorker, [worker = FWorker, clip] { worker->Play(clip); }, Qt::QueuedConnection);
+    // The sound thread gets samples of its own, shared with nothing on this thread.
+    TWaveClip own = clip;
+    own.Samples = QByteArray(clip.Samples.constData(), clip.Samples.size());
+    FWorker->Post([own = std::move(own)](TWorker& worker) { worker.Play(own); });
 }
 
 void TServerWaveOutput::Beep() { QApplication::beep(); }

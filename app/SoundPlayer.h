@@ -69,7 +69,7 @@ private:
     const TSoundOutputModule* Module();
     void StartThread();
     QThread* FThread = nullptr;
-    TWorker* FWorker = nullptr; // lives on FThread, deleted there by the destructor
+    TWorker* FWorker = nullptr; // lives on FThread; deleted by the destructor once it has ended
     std::shared_future<const TSoundOutputModule*> FLoaded;
 };
 
