@@ -205,6 +205,10 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Return and Enter press Play while the players panel is up and OK while the options panel
+    // is; Escape is OK there too. With no panel up they press the side panel's button that has
+    // the keyboard focus. Keys a control takes for itself (an open list, a drag) never get here.
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
