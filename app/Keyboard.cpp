@@ -50,6 +50,17 @@ void TForm1::keyPressEvent(QKeyEvent* e)
     button->click();
 }
 
+void TForm1::FocusAfterPanel(QWidget* panel, QToolButton* opener)
+{
+    QWidget* focused = focusWidget();
+    const bool stranded = focused && panel->isAncestorOf(focused);
+    if (opener && opener->isEnabled() && (stranded || !focused)) {
+        opener->setFocus(Qt::OtherFocusReason);
+    } else if (stranded) {
+        focused->clearFocus();
+    }
+}
+
 void TForm1::ConnectKeyboard()
 {
     const auto onKeys = [this](std::initializer_list<QKeySequence> keys, auto action) {

@@ -227,6 +227,11 @@ private:
     bool ReadSettings();
     void PlaceOnScreen();
 
+    // After a panel has gone: the keyboard focus goes back to the side panel's button that
+    // opened it from the keyboard (opener), else a focus left inside the hidden panel is let go,
+    // so that no key reaches a hidden control.
+    void FocusAfterPanel(QWidget* panel, QToolButton* opener);
+
     void RefreshMoveList();
     void EndOfGameLines(const QString& what);
     QString ElapsedTimeText() const;
@@ -255,6 +260,9 @@ private:
     bool FShownOnce = false;
     bool FShutDown = false;
     bool FClosing = false;
+    // Whether the players or the options panel was opened by its button from the keyboard.
+    bool FPlayersFromKeys = false;
+    bool FOptionsFromKeys = false;
 };
 
 } // namespace quorvane

@@ -305,6 +305,54 @@ TEST_F(PanelKeys, OnlyTheKeyboardMarksTheButtonWithTheFocus)
     EXPECT_EQ(outside, 0);
 }
 
+// A panel that goes takes no keyboard focus with it: a key pressed after never reaches one of its
+// hidden controls (a box ticked or a line chosen unseen).
+TEST_F(PanelKeys, NoKeyReachesAHiddenPanel)
+{
+    // The players panel: the Black box had the keys; Play with the mouse, then Down.
+    Form->ComboBox2->setCurrentIndex(0);
+    Form->ComboBox2->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(Form->SpeedButton1, Qt::LeftButton);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Form->ComboBox2->currentIndex(), 0);
+    // The options panel: the Coordinates box was clicked, then OK, then Space.
+    Form->SpeedButton15->click();
+    QTest::mouseClick(Form->CheckBox1, Qt::LeftButton);
+    ASSERT_TRUE(Form->CheckBox1->isChecked());
+    QTest::mouseClick(Form->SpeedButton11, Qt::LeftButton);
+    Key(Qt::Key_Space);
+    EXPECT_TRUE(Form->CheckBox1->isChecked());
+    EXPECT_EQ(Board().DisplayCoords(), CoordSet().With(West).With(North));
+    // Tab then starts at the side panel's first button.
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), "SpeedButton4");
+}
+
+// A panel opened from the keyboard gives the keys back to its button when it goes.
+TEST_F(PanelKeys, APanelOpenedFromTheKeyboardGivesTheKeysBackToItsButton)
+{
+    Key(Qt::Key_Return);
+    Form->SpeedButton9->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), "SpeedButton15");
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(OptionsUp());
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), "CheckBox1") << "the panel's boxes take the keys";
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Focus(), "SpeedButton15");
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), "SpeedButton13");
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(PlayersUp());
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(PlayersUp());
+    EXPECT_EQ(Focus(), "SpeedButton13");
+    Board().StopThinking();
+}
+
 struct PressKey {
     const char* Name;
     QToolButton* TForm1::*Button;
