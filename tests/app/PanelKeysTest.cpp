@@ -126,9 +126,10 @@ class PlayersPanelKey : public PanelKeys, public ::testing::WithParamInterface<P
 
 TEST_P(PlayersPanelKey, PlaysAsThePlayButton)
 {
-    // The boxes as a person left them: White the computer, at Difficult.
-    Form->ComboBox1->setCurrentIndex(1);
-    Form->ComboBox2->setCurrentIndex(0);
+    // The boxes as a person left them: Black the computer, at Difficult (so nothing moves until
+    // White has).
+    Form->ComboBox1->setCurrentIndex(0);
+    Form->ComboBox2->setCurrentIndex(1);
     Form->ComboBox4->setCurrentIndex(3);
     GiveFocus(GetParam().Focused);
     Music.clear();
@@ -137,13 +138,12 @@ TEST_P(PlayersPanelKey, PlaysAsThePlayButton)
     EXPECT_TRUE(Form->Panel4->isEnabled());
     EXPECT_TRUE(Form->Panel1->isEnabled());
     EXPECT_TRUE(Form->SpeedButton2->isEnabled());
-    EXPECT_TRUE(Board().ComputerPlaysWhite());
-    EXPECT_FALSE(Board().ComputerPlaysBlack());
+    EXPECT_FALSE(Board().ComputerPlaysWhite());
+    EXPECT_TRUE(Board().ComputerPlaysBlack());
     EXPECT_EQ(Board().SearchDepth(), 4);
     EXPECT_EQ(Form->Label2->text(), QStringLiteral("Level: Difficult"));
     EXPECT_EQ(Form->Label1->text(), QStringLiteral("game in process"));
     EXPECT_EQ(Music, Calls { "stop" });
-    Board().StopThinking();
 }
 
 const PlayKey PlayKeys[] = {
