@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -296,12 +298,20 @@ TEST_F(PanelKeys, OnlyTheKeyboardMarksTheButtonWithTheFocus)
     ASSERT_EQ(Focus(), "SpeedButton9");
     const QImage marked = Form->Panel4->grab().toImage();
     const QRect print = Form->SpeedButton9->geometry();
-    int inside = 0, outside = 0;
+    // Pixels changed at all, inside the button and outside it, and changed plainly (by more than
+    // a third of the range in one channel at least): a ring round the button, not a shade.
+    int inside = 0, outside = 0, plain = 0;
     for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-            if (before.pixel(x, y) != marked.pixel(x, y))
-                ++(print.contains(x, y) ? inside : outside);
-    EXPECT_GT(inside, 0) << "the focus is seen";
+        for (int x = 0; x < before.width(); ++x) {
+            const QColor a = before.pixelColor(x, y), b = marked.pixelColor(x, y);
+            if (a == b) continue;
+            ++(print.contains(x, y) ? inside : outside);
+            const int most = std::max({ std::abs(a.red() - b.red()),
+                std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue()) });
+            if (most > 85) ++plain;
+        }
+    EXPECT_GT(plain, 2 * 4 * 18) << "the ring is seen all round the 25-pixel button";
+    EXPECT_GT(inside, 0);
     EXPECT_EQ(outside, 0);
 }
 
