@@ -73,6 +73,7 @@ void TForm1::SpeedButton1Click()
     if (!twoPeople && ChessBrd1->ComputerPlaysWhite()) ChessBrd1->StartThinking();
     Label1->setText(QStringLiteral("game in process"));
     Label3->clear();
+    FocusAfterPanel(Panel3, FPlayersFromKeys ? SpeedButton13 : nullptr);
 }
 
 void TForm1::SpeedButton2Click()
@@ -82,12 +83,14 @@ void TForm1::SpeedButton2Click()
     Panel1->setEnabled(true);
     Panel4->setEnabled(true);
     ChessBrd1->StartThinking();
+    FocusAfterPanel(Panel3, FPlayersFromKeys ? SpeedButton13 : nullptr);
 }
 
 void TForm1::SpeedButton3Click() { close(); }
 
 void TForm1::SpeedButton13Click()
 {
+    FPlayersFromKeys = SpeedButton13->hasFocus();
     ChessBrd1->StopThinking();
     MIDI(TuneFile(), QStringLiteral("Play"));
     Panel4->setEnabled(false);
@@ -139,6 +142,7 @@ void TForm1::SpeedButton9Click()
 
 void TForm1::SpeedButton15Click()
 {
+    FOptionsFromKeys = SpeedButton15->hasFocus();
     MIDI(TuneFile(), QStringLiteral("Play"));
     Panel4->setEnabled(false);
     PanelOpc->show();
@@ -150,6 +154,7 @@ void TForm1::SpeedButton11Click()
     MIDI(TuneFile(), QStringLiteral("Stop"));
     PanelOpc->hide();
     Panel4->setEnabled(true);
+    FocusAfterPanel(PanelOpc, FOptionsFromKeys ? SpeedButton15 : nullptr);
 }
 
 void TForm1::SpeedButton16Click() { OpenDialog(FrmSobre); }

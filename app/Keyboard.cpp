@@ -1,9 +1,11 @@
 // The keyboard: desktop shortcuts for the side panel's buttons and the frame's, and for copying
 // and pasting games. A shortcut acts as a click on its button would, and only when that button
-// is enabled and no panel or dialog is up.
+// is enabled and no panel or dialog is up. The players and options panels take Return (and
+// Escape) as a dialog does, and Tab walks the side panel's buttons.
 #include "app/MainWindow.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QShortcut>
@@ -18,6 +20,45 @@ bool TForm1::KeyboardMayAct() const
     if (FShutDown || !isActiveWindow()) return false;
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
     return !PanelUp();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e)
+{
+    const int key = e->key();
+    const bool confirm = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool escape = key == Qt::Key_Escape;
+    // Held down, the key would start a game or close the panel over and over.
+    if (FShutDown || e->isAutoRepeat() || !(confirm || escape)) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    QToolButton* button = nullptr;
+    if (Panel3->isVisibleTo(this)) {
+        if (confirm) button = SpeedButton1;
+    } else if (PanelOpc->isVisibleTo(this)) {
+        button = SpeedButton11;
+    } else if (confirm) {
+        // A side panel button reached with Tab: Return presses it as Space does.
+        auto* focused = qobject_cast<QToolButton*>(focusWidget());
+        if (focused && Panel4->isAncestorOf(focused)) button = focused;
+    }
+    if (!button || !button->isEnabled()) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    button->click();
+}
+
+void TForm1::FocusAfterPanel(QWidget* panel, QToolButton* opener)
+{
+    QWidget* focused = focusWidget();
+    const bool stranded = focused && panel->isAncestorOf(focused);
+    if (opener && opener->isEnabled() && (stranded || !focused)) {
+        opener->setFocus(Qt::OtherFocusReason);
+    } else if (stranded) {
+        focused->clearFocus();
+    }
 }
 
 void TForm1::ConnectKeyboard()

@@ -11,6 +11,7 @@
 #include "app/ProgramFolder.h"
 #include "app/SoundPlayer.h"
 #include "app/SplashWindow.h"
+#include "frame/FocusRing.h"
 #include "frame/FrameLook.h"
 #include "frame/WindowDragArea.h"
 
@@ -174,7 +175,12 @@ void TForm1::SetUpBoard()
     // It stays loading while the settings are applied: one paint once they all are.
 }
 
-void TForm1::SetUpSidePanel() { ListBox1->setFont(MoveListFont(ListBox1)); }
+void TForm1::SetUpSidePanel()
+{
+    ListBox1->setFont(MoveListFont(ListBox1));
+    // The button Tab reaches is ringed; a click shows nothing.
+    new TFocusRing(Panel4);
+}
 
 void TForm1::SetUpOptionsPanel()
 {

@@ -205,6 +205,10 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Return and Enter press Play while the players panel is up and OK while the options panel
+    // is; Escape is OK there too. With no panel up they press the side panel's button that has
+    // the keyboard focus. Keys a control takes for itself (an open list, a drag) never get here.
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -222,6 +226,11 @@ private:
     void FormCreate();
     bool ReadSettings();
     void PlaceOnScreen();
+
+    // After a panel has gone: the keyboard focus goes back to the side panel's button that
+    // opened it from the keyboard (opener), else a focus left inside the hidden panel is let go,
+    // so that no key reaches a hidden control.
+    void FocusAfterPanel(QWidget* panel, QToolButton* opener);
 
     void RefreshMoveList();
     void EndOfGameLines(const QString& what);
@@ -251,6 +260,9 @@ private:
     bool FShownOnce = false;
     bool FShutDown = false;
     bool FClosing = false;
+    // Whether the players or the options panel was opened by its button from the keyboard.
+    bool FPlayersFromKeys = false;
+    bool FOptionsFromKeys = false;
 };
 
 } // namespace quorvane

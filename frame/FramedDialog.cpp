@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
@@ -78,6 +79,22 @@ void TFramedDialog::UseBackground(TFramePicture* picture)
 void TFramedDialog::SetBackground(const QPixmap& picture)
 {
     if (FBackground) FBackground->SetPicture(picture);
+}
+
+void TFramedDialog::SetReturnButton(QToolButton* button) { FReturnButton = button; }
+
+void TFramedDialog::keyPressEvent(QKeyEvent* event)
+{
+    const bool confirm = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!FReturnButton || !confirm || event->isAutoRepeat()) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    QToolButton* button = FReturnButton;
+    if (auto* focused = qobject_cast<QToolButton*>(focusWidget()); focused && isAncestorOf(focused))
+        button = focused;
+    event->accept();
+    if (button->isEnabled()) button->click();
 }
 
 void TFramedDialog::showEvent(QShowEvent* event)

@@ -54,10 +54,17 @@ protected:
     // given once, after the dialog's controls exist. It starts with no picture.
     void UseBackground(TFramePicture* picture);
 
+    // The button Return and Enter press, as a dialog's default button (not owned; none at
+    // first). A flat button that has the keyboard focus takes Return for itself instead. A
+    // disabled button is not pressed.
+    void SetReturnButton(QToolButton* button);
+
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TFramePicture* FBackground = nullptr;
+    QToolButton* FReturnButton = nullptr;
 };
 
 } // namespace quorvane

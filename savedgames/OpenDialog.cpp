@@ -30,8 +30,12 @@ TFrmAbrir::TFrmAbrir(
     palette.setColor(QPalette::Text, Qt::black);
     ListBox1->setPalette(palette);
     // A click previews, also on the line already chosen; the arrow keys choose and preview too.
+    // A key selects the new line before it makes it the current one, a press of the mouse the
+    // other way round: the preview waits for both.
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] { ListBox1Click(); });
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+    ChooseLinesWithArrows(ListBox1);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { SpeedButton1Click(); });
 
     SetupPreviewBoard();
@@ -47,6 +51,8 @@ TFrmAbrir::TFrmAbrir(
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     SpeedButton1->setEnabled(false);
     SpeedButton3->setEnabled(false);
+    // Return opens the chosen game, as a double click does.
+    SetReturnButton(SpeedButton1);
 }
 
 void TFrmAbrir::SetupPreviewBoard()
@@ -90,6 +96,8 @@ void TFrmAbrir::SetupPreviewBoard()
 void TFrmAbrir::showEvent(QShowEvent* event)
 {
     FormShow();
+    // Every showing starts with the keys in the list, wherever they were when it closed.
+    ListBox1->setFocus(Qt::OtherFocusReason);
     TFramedDialog::showEvent(event);
 }
 

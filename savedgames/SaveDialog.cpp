@@ -34,15 +34,20 @@ TFrmSalvar::TFrmSalvar(TChessBrd* mainBoard, QWidget* parent, QString savedGames
     };
 
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { SpeedButton1Click(); });
+    ChooseLinesWithArrows(ListBox1);
     MakeFlatButton(SpeedButton2);
     MakeFlatButton(SpeedButton1, QStringLiteral(":/savedgames/Save.png"));
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    // Return saves into the chosen slot, as a double click does.
+    SetReturnButton(SpeedButton1);
 }
 
 void TFrmSalvar::showEvent(QShowEvent* event)
 {
     FormShow();
+    // Every showing starts with the keys in the list, wherever they were when it closed.
+    ListBox1->setFocus(Qt::OtherFocusReason);
     TFramedDialog::showEvent(event);
 }
 
