@@ -266,13 +266,13 @@ TPulseSoundStream::TOutput* TPulseSoundStream::OutputFor(const pa_sample_spec& s
     pa_stream_set_underflow_callback(stream, &StreamRanOut, output.get());
     pa_buffer_attr buffer;
     buffer.maxlength = uint32_t(-1);
-    buffer.tlength = uint32_t(pa_usec_to_bytes(
-        pa_usec_t(std::chrono::microseconds(BufferLength).count()), &spec));
+    buffer.tlength = uint32_t(
+        pa_usec_to_bytes(pa_usec_t(std::chrono::microseconds(BufferLength).count()), &spec));
     buffer.prebuf = uint32_t(-1);
     buffer.minreq = uint32_t(-1);
     buffer.fragsize = uint32_t(-1);
-    if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
-            nullptr)
+    if (pa_stream_connect_playback(
+            stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr)
         < 0) {
         output->Failed = true;
         Close(*output);
@@ -317,8 +317,7 @@ void TPulseSoundStream::Close(TOutput& output)
     pa_stream_set_state_callback(output.Stream, nullptr, nullptr);
     pa_stream_set_write_callback(output.Stream, nullptr, nullptr);
     pa_stream_set_underflow_callback(output.Stream, nullptr, nullptr);
-    if (PA_STREAM_IS_GOOD(pa_stream_get_state(output.Stream)))
-        pa_stream_disconnect(output.Stream);
+    if (PA_STREAM_IS_GOOD(pa_stream_get_state(output.Stream))) pa_stream_disconnect(output.Stream);
     pa_stream_unref(output.Stream);
     output.Stream = nullptr;
 }
@@ -394,8 +393,7 @@ void TPulseSoundStream::Play(const TWaveClip& clip)
     FCurrentEnd = now + clip.Length();
     output->CloseAt = FCurrentEnd + StreamTail;
     Feed(*output);
-    if (!FCloser.isActive()
-        || FCloser.remainingTimeAsDuration() > clip.Length() + StreamTail)
+    if (!FCloser.isActive() || FCloser.remainingTimeAsDuration() > clip.Length() + StreamTail)
         FCloser.start(clip.Length() + StreamTail + std::chrono::milliseconds(1));
 }
 
@@ -407,7 +405,8 @@ void TPulseSoundStream::ContextState(pa_context* context, void* self)
     DeviceReady = false;
     // The server is gone (stopped, restarted, crashed): the sound thread connects again.
     auto* stream = static_cast<TPulseSoundStream*>(self);
-    QMetaObject::invokeMethod(stream, [stream] { stream->ScheduleRetry(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        stream, [stream] { stream->ScheduleRetry(); }, Qt::QueuedConnection);
 }
 
 void TPulseSoundStream::StreamState(pa_stream* stream, void* output)

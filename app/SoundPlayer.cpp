@@ -235,7 +235,10 @@ void TServerWaveOutput::Beep() { QApplication::beep(); }
 
 // A plain sleep: the window thread runs nothing while the move sound plays, so no input and no
 // queued board event can slip in between; the sound thread keeps feeding the audio meanwhile.
-void TServerWaveOutput::Hold(std::chrono::milliseconds length) { std::this_thread::sleep_for(length); }
+void TServerWaveOutput::Hold(std::chrono::milliseconds length)
+{
+    std::this_thread::sleep_for(length);
+}
 
 TWaveSoundPlayer::TWaveSoundPlayer(std::unique_ptr<TWaveOutput> output)
     : FOutput(output ? std::move(output) : std::make_unique<TServerWaveOutput>())

@@ -46,9 +46,8 @@ int main(int argc, char** argv)
     board.Paint();
 
     int moves = 0;
-    board.OnLegalMove = [&moves](quorvane::TChessGame*, quorvane::Square, quorvane::Square) {
-        ++moves;
-    };
+    board.OnLegalMove
+        = [&moves](quorvane::TChessGame*, quorvane::Square, quorvane::Square) { ++moves; };
     // A finished game starts again, so the computer never stops for the length of the run.
     const auto again = [&board](quorvane::TChessGame*, auto...) {
         QTimer::singleShot(0, &board, [&board] {

@@ -283,7 +283,8 @@ TEST(ServerWaveOutput, SoundsInQuickSuccessionOnARealServer)
         return made;
     };
     const std::vector<TWaveClip> clips { clip(44100, 1, 16, 100, false),
-        clip(44100, 1, 16, 330, false), clip(48000, 2, 32, 250, true), clip(8000, 1, 8, 60, false) };
+        clip(44100, 1, 16, 330, false), clip(48000, 2, 32, 250, true),
+        clip(8000, 1, 8, 60, false) };
     test::SeededRandom random { 20270104 };
     for (int round = 0; round < 3; ++round) {
         TServerWaveOutput output;
