@@ -12,6 +12,7 @@
 #include "app/SoundPlayer.h"
 #include "app/SplashWindow.h"
 #include "frame/FrameLook.h"
+#include "frame/FramedDialog.h"
 #include "frame/WindowDragArea.h"
 
 #include <QButtonGroup>
@@ -326,7 +327,8 @@ void TForm1::ShowError(const QString& message)
     if (FShowError)
         FShowError(message);
     else
-        QMessageBox::critical(isVisible() ? this : nullptr, QStringLiteral("Quorvane"), message);
+        ShowMessage(
+            isVisible() ? this : nullptr, QMessageBox::Critical, QStringLiteral("Quorvane"), message);
 }
 
 } // namespace quorvane
