@@ -327,8 +327,8 @@ void TForm1::ShowError(const QString& message)
     if (FShowError)
         FShowError(message);
     else
-        ShowMessage(
-            isVisible() ? this : nullptr, QMessageBox::Critical, QStringLiteral("Quorvane"), message);
+        ShowMessage(isVisible() ? this : nullptr, QMessageBox::Critical, QStringLiteral("Quorvane"),
+            message);
 }
 
 } // namespace quorvane

@@ -22,7 +22,8 @@ QImage GlyphPiece(int kind, bool white, int pixels, double zoom = 1, double drop
 // piece shows at one device pixel per pixel. Its height and its foot are the mask's; so a set
 // whose pieces are small in their cells keeps them small on a dense screen. A mask without a
 // piece, or one within a tenth of the cell of the symbol's own height and foot (a set drawn from
-// the same symbols), gives the symbol at its usual size. The result has the ratio as its device pixel ratio.
+// the same symbols), gives the symbol at its usual size. The result has the ratio as its device
+// pixel ratio.
 QImage GlyphPieceLike(int kind, bool white, const QImage& mask, double ratio);
 
 } // namespace quorvane

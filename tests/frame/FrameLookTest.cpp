@@ -38,9 +38,9 @@ QRgb Face(const QImage& picture)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             ++counts[image.pixel(x, y)];
-    return std::max_element(counts.begin(), counts.end(),
-        [](const auto& a, const auto& b) { return a.second < b.second; })
-        ->first;
+    return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+    })->first;
 }
 
 class GameLook : public ::testing::Test {
@@ -49,8 +49,8 @@ protected:
     {
         // Adwaita-dark's colours: light grey text on dark grey faces.
         QPalette dark(QColor(50, 50, 50), QColor(50, 50, 50));
-        for (QPalette::ColorRole text : { QPalette::WindowText, QPalette::ButtonText,
-                 QPalette::Text, QPalette::ToolTipText })
+        for (QPalette::ColorRole text :
+            { QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::ToolTipText })
             dark.setColor(text, QColor(240, 240, 240));
         dark.setColor(QPalette::Base, QColor(36, 36, 36));
         dark.setColor(QPalette::ToolTipBase, QColor(36, 36, 36));

@@ -41,7 +41,8 @@ QRect ChangedArea(const QImage& before, const QImage& after, double ratio)
 // The rectangle of a piece's mask in the built-in piece set (non-white pixels), in its cell.
 QRect MaskArea(char letter)
 {
-    const QImage set = QImage(QStringLiteral(":/SETHOLVAN40")).convertToFormat(QImage::Format_RGB32);
+    const QImage set
+        = QImage(QStringLiteral(":/SETHOLVAN40")).convertToFormat(QImage::Format_RGB32);
     const int c = set.height() / 4;
     const std::string letters = "PNBRQKpnbrqk";
     const int index = int(letters.find(letter));
