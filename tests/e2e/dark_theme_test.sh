@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real game under a dark desktop theme, as GNOME gives it (Qt's GTK platform theme with
 # Adwaita-dark), looks as it does under the default theme: the players panel, the options panel
-# and the save dialog are the same pixel for pixel. Skipped (77) when the GTK platform theme is
+# the save dialog and a message box are the same pixel for pixel. Skipped (77) when the GTK platform theme is
 # not installed.
 #   dark_theme_test.sh PROGRAM
 set -euo pipefail
@@ -41,9 +41,14 @@ window_at() { # WIDTHxHEIGHT: a window of that size is mapped; its place in foun
     found_y=$(cut -d+ -f3 <<<"$line")
 }
 
-# Starts the game with the environment given, takes the players panel, then the options panel
-# and the save dialog, and ends the game. Files: $work/NAME-players.png, NAME-options.png,
-# NAME-save.png.
+message_box_up() { # the window over the main window, in $message
+    message=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vx "$window" | head -n1)
+    [[ -n $message ]]
+}
+
+# Starts the game with the environment given, takes the players panel, then the options panel,
+# the save dialog and a message box, and ends the game. Files: $work/NAME-players.png,
+# NAME-options.png, NAME-save.png, NAME-message.png.
 take_panels() { # name [VARIABLE=VALUE...]
     local name=$1
     shift
@@ -60,6 +65,17 @@ take_panels() { # name [VARIABLE=VALUE...]
     sleep 0.3
     import -window root -crop "217x297+$found_x+$found_y" +repage "$work/$name-save.png"
     xdotool key Escape
+    wait_for 10 "the save dialog to close" eval '! window_at 217x297'
+    # A message box: the one about a pasted text that is no position.
+    printf '%s' 'not a position' | xclip -selection clipboard
+    xdotool windowfocus --sync "$window"
+    sleep 0.2
+    xdotool key ctrl+v
+    wait_for 10 "the message box" message_box_up
+    sleep 0.3
+    eval "$(xdotool getwindowgeometry --shell "$message")"
+    import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$work/$name-message.png"
+    xdotool key Return
     if [[ $name == dark ]]; then
         # The desktop's theme was really in use: the GTK platform theme is loaded.
         grep -q libqgtk3 "/proc/$app/maps" || fail "the GTK platform theme was not loaded"
@@ -76,7 +92,7 @@ step "the panels under Adwaita-dark"
 take_panels dark QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark XDG_CURRENT_DESKTOP=GNOME
 
 step "compare"
-for part in players options save; do
+for part in players options save message; do
     differing=$(compare -metric AE "$work/light-$part.png" "$work/dark-$part.png" null: 2>&1 || true)
     echo "   $part: $differing differing pixels"
     if [[ $differing != 0 ]]; then
