@@ -39,9 +39,9 @@ QFont PixelFont(const QStringList& families, int pixels);
 QPalette GamePalette();
 // The font of every text that has none of its own.
 QFont GameFont();
-// Gives the application the game's widget style, palette, font and icons, in place of the
-// desktop theme's, and keeps them when the desktop's theme changes while the game runs. Called
-// once, on the window thread, after the application object is made and before any window.
+// Gives the application the game's widget style, palette, font and icons in place of the
+// desktop theme's. Called once, on the window thread, after the application object is made and
+// before any window.
 void UseGameLook();
 
 } // namespace quorvane::look
