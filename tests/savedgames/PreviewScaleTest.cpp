@@ -1,6 +1,7 @@
 // The open dialog's preview board on a screen of two device pixels per pixel (a desktop at
-// 200 %): each piece is as large and stands where it does at one device pixel per pixel, drawn
-// at the screen's resolution, not blown up to the size of its cell.
+// 200 %), or of the scale factor CTest gives (125 %, 300 %): each piece is as large and stands
+// where it does at one device pixel per pixel, drawn at the screen's resolution, not blown up to
+// the size of its cell.
 #include "board/ChessBoard.h"
 #include "savedgames/OpenDialog.h"
 
@@ -11,13 +12,13 @@
 #include <cstdlib>
 #include <string>
 
-// This program runs at a scale factor of 2: set before the application is made.
-static const bool ScaledByTwo = qputenv("QT_SCALE_FACTOR", "2");
+// This program runs at a scale factor of 2 unless one is given: set before the application is
+// made.
+static const bool Scaled
+    = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || qputenv("QT_SCALE_FACTOR", "2");
 
 namespace quorvane::test {
 namespace {
-
-constexpr double Ratio = 2;
 
 // The rectangle, in pixels, of what differs clearly between two pictures of the same size (a
 // channel by more than a quarter), in device pixels divided by the ratio.
@@ -62,7 +63,7 @@ std::string Alone(char letter, Square square)
     return text;
 }
 
-class PreviewAtTwice : public ::testing::TestWithParam<char> {
+class PreviewOnADenseScreen : public ::testing::TestWithParam<char> {
 protected:
     QTemporaryDir Dir;
     TFrmAbrir Open { nullptr, nullptr, nullptr, Dir.filePath(QStringLiteral("quorvane.sav")) };
@@ -74,21 +75,23 @@ protected:
     }
 };
 
-TEST_P(PreviewAtTwice, PieceAsLargeAndPlacedAsAtOnce)
+TEST_P(PreviewOnADenseScreen, PieceAsLargeAndPlacedAsAtOnce)
 {
-    ASSERT_TRUE(ScaledByTwo);
+    ASSERT_TRUE(Scaled);
     const char letter = GetParam();
     TChessBrd* preview = Open.ChessBrd1;
     const QImage empty = Shot(std::string(64, ' '));
-    ASSERT_EQ(preview->devicePixelRatioF(), Ratio);
-    ASSERT_EQ(empty.size(), QSize(496, 496));
+    const double ratio = qgetenv("QT_SCALE_FACTOR").toDouble();
+    ASSERT_GT(ratio, 1);
+    ASSERT_EQ(preview->devicePixelRatioF(), ratio);
+    ASSERT_EQ(empty.size(), QSize(248, 248) * ratio);
     const QImage shown = Shot(Alone(letter, Square::D5));
 
     // At one device pixel per pixel the piece's cell starts (25 - 40) / 2 = -7 pixels from its
     // square's corner, and the mask says where in the cell the piece is.
     const QPoint cell = preview->SquareOrigin(Square::D5) + QPoint(-7, -7);
     const QRect expected = MaskArea(letter).translated(cell);
-    const QRect actual = ChangedArea(empty, shown, Ratio);
+    const QRect actual = ChangedArea(empty, shown, ratio);
     ASSERT_FALSE(actual.isEmpty());
     // Top and foot to a pixel, centred as at once; the width is the symbol's own, yet hardly
     // wider than the set's widest piece, the king (a black piece adds its light rim).
@@ -99,6 +102,7 @@ TEST_P(PreviewAtTwice, PieceAsLargeAndPlacedAsAtOnce)
     EXPECT_LE(actual.width(), MaskArea('K').width() + 4);
     // Drawn at the screen's resolution: the piece's outline has steps inside pairs of device
     // pixels, which a picture blown up from one device pixel per pixel never has.
+    if (ratio != 2) return;
     int withinPairs = 0;
     for (int y = actual.top() * 2; y <= actual.bottom() * 2; ++y)
         for (int x = actual.left() * 2; x + 1 <= actual.right() * 2 + 1; x += 2)
@@ -116,7 +120,7 @@ std::string PieceName(const ::testing::TestParamInfo<char>& info)
 }
 
 const std::string Letters = "PNBRQKpnbrqk";
-INSTANTIATE_TEST_SUITE_P(Pieces, PreviewAtTwice, ::testing::ValuesIn(Letters), PieceName);
+INSTANTIATE_TEST_SUITE_P(Pieces, PreviewOnADenseScreen, ::testing::ValuesIn(Letters), PieceName);
 
 } // namespace
 } // namespace quorvane::test
