@@ -12,6 +12,7 @@ packages=(
     xvfb xdotool xclip x11-apps x11-utils openbox
     imagemagick poppler-utils desktop-file-utils appstream bc
     dpkg-dev lintian valgrind
+    qt6-gtk-platformtheme gnome-themes-extra
 )
 
 missing=()

@@ -13,6 +13,7 @@
 #include "app/SplashWindow.h"
 #include "frame/FocusRing.h"
 #include "frame/FrameLook.h"
+#include "frame/FramedDialog.h"
 #include "frame/WindowDragArea.h"
 
 #include <QButtonGroup>
@@ -332,7 +333,8 @@ void TForm1::ShowError(const QString& message)
     if (FShowError)
         FShowError(message);
     else
-        QMessageBox::critical(isVisible() ? this : nullptr, QStringLiteral("Quorvane"), message);
+        ShowMessage(isVisible() ? this : nullptr, QMessageBox::Critical, QStringLiteral("Quorvane"),
+            message);
 }
 
 } // namespace quorvane

@@ -8,6 +8,8 @@
 #include "app/SoundPlayer.h"
 #include "app/SplashWindow.h"
 #include "app/StartupWarmUp.h"
+#include "frame/FrameLook.h"
+#include "frame/FramedDialog.h"
 #include "savedgames/OpenDialog.h"
 #include "savedgames/SaveDialog.h"
 
@@ -94,6 +96,8 @@ int RunQuorvane(int argc, char** argv)
     TStartupWarmUp warmUp;
     QApplication app(argc, argv);
     qInstallMessageHandler(PreviousHandler);
+    // The game's own look, whatever the desktop's theme, before the first window.
+    look::UseGameLook();
 
     // First the splash, on the screen before anything else loads.
     std::unique_ptr<TFrmSplash> splash = ShowSplash();
@@ -133,7 +137,7 @@ int RunQuorvane(int argc, char** argv)
         const QString file = command.GameFile;
         QTimer::singleShot(0, &form, [&form, file] {
             if (auto error = form.OpenGameFile(file))
-                QMessageBox::warning(&form, QStringLiteral("Quorvane"), *error);
+                ShowMessage(&form, QMessageBox::Warning, QStringLiteral("Quorvane"), *error);
         });
     }
     const int status = app.exec();

@@ -110,13 +110,13 @@ void TChessBrd::BuildPieceImages() const
     FPieceRatio = devicePixelRatioF();
     if (FPieceRatio > 1) {
         // More than one device pixel per pixel: the pieces drawn afresh from their vector
-        // shapes at the device's resolution, not the bitmap blown up.
-        const int pixels = qRound(std::max(c, 1) * FPieceRatio);
+        // shapes at the device's resolution, not the bitmap blown up, each as large and as
+        // placed in its cell as the set's own piece.
         for (int color = 0; color < 2; ++color)
             for (int kind = 0; kind < 6; ++kind) {
-                QImage image = GlyphPiece(kind, color == 0, pixels);
-                image.setDevicePixelRatio(FPieceRatio);
-                FPieceImages[size_t(color * 6 + kind)] = QPixmap::fromImage(image);
+                const QImage mask = source.copy(kind * c, (2 * color + 1) * c, c, c);
+                FPieceImages[size_t(color * 6 + kind)]
+                    = QPixmap::fromImage(GlyphPieceLike(kind, color == 0, mask, FPieceRatio));
             }
         return;
     }

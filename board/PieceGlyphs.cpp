@@ -9,6 +9,7 @@
 #include <QPainterPathStroker>
 
 #include <array>
+#include <cstdlib>
 
 namespace quorvane {
 
@@ -42,9 +43,30 @@ QPainterPath Symbol(const QFont& font, char16_t symbol)
     return path;
 }
 
+// The first and the last row of a picture that hold a pixel of the piece.
+struct Rows {
+    int Top = 0;
+    int Bottom = -1;
+    int Count() const { return Bottom - Top + 1; }
+};
+
+template <typename IsPiece> Rows PieceRows(const QImage& picture, IsPiece isPiece)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    Rows rows { image.height(), -1 };
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (isPiece(image.pixel(x, y))) {
+                rows.Top = std::min(rows.Top, y);
+                rows.Bottom = std::max(rows.Bottom, y);
+                break;
+            }
+    return rows;
+}
+
 } // namespace
 
-QImage GlyphPiece(int kind, bool white, int pixels)
+QImage GlyphPiece(int kind, bool white, int pixels, double zoom, double drop)
 {
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -54,13 +76,13 @@ QImage GlyphPiece(int kind, bool white, int pixels)
     // their sizes to one another.
     const QFont font = SymbolFont();
     const QRectF king = Symbol(font, SolidSymbols[5]).boundingRect();
-    const double scale = Fit * pixels / std::max(king.width(), king.height());
+    const double scale = zoom * Fit * pixels / std::max(king.width(), king.height());
     QPainterPath solid = Symbol(font, SolidSymbols[size_t(kind)]);
     QPainterPath outline = Symbol(font, OutlineSymbols[size_t(kind)]);
     const QRectF box = solid.boundingRect();
     QTransform place;
-    place.translate(
-        pixels / 2.0 - box.center().x() * scale, pixels * (1 - Foot) - box.bottom() * scale);
+    place.translate(pixels / 2.0 - box.center().x() * scale,
+        pixels * (1 - Foot) + drop * pixels - box.bottom() * scale);
     place.scale(scale, scale);
     solid = place.map(solid);
     outline = place.map(outline);
@@ -89,6 +111,32 @@ QImage GlyphPiece(int kind, bool white, int pixels)
         const QPainterPath inner = solid.subtracted(edge.createStroke(solid));
         p.fillPath(outline.intersected(inner), BlackDetail);
     }
+    return image;
+}
+
+QImage GlyphPieceLike(int kind, bool white, const QImage& mask, double ratio)
+{
+    const int cell = mask.height();
+    const int pixels = qRound(std::max(cell, 1) * ratio);
+    double zoom = 1, drop = 0;
+    const Rows piece = PieceRows(mask, [](QRgb p) { return (p & 0xFFFFFF) != 0xFFFFFF; });
+    if (piece.Count() > 0 && cell > 0) {
+        // The symbol as it would stand in the cell at one device pixel per pixel, against the
+        // set's piece: the heights give the zoom, the feet the drop.
+        const QImage plain = GlyphPiece(kind, white, cell);
+        const Rows symbol = PieceRows(plain, [](QRgb p) { return qAlpha(p) >= 128; });
+        // A set drawn from these symbols (the main window's) differs from them by its edges'
+        // shading only, a few rows: it keeps the symbols' own size.
+        const int near = std::max(cell / 10, 1);
+        const bool same = std::abs(piece.Count() - symbol.Count()) <= near
+            && std::abs(piece.Bottom - symbol.Bottom) <= near;
+        if (symbol.Count() > 0 && !same) {
+            zoom = double(piece.Count()) / symbol.Count();
+            drop = double(piece.Bottom - symbol.Bottom) / cell;
+        }
+    }
+    QImage image = GlyphPiece(kind, white, pixels, zoom, drop);
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QStringList>
 
 namespace quorvane::look {
@@ -29,5 +30,18 @@ inline const QStringList CoordinateFamilies
 
 // A font of the first installed of the families, of a size in pixels.
 QFont PixelFont(const QStringList& families, int pixels);
+
+// The game draws its own world: its windows, panels, dialogs, lists and message boxes keep one
+// look under any desktop theme, light or dark.
+//
+// The palette of every window of the game: a light face with black text, every role of every
+// colour group given, so that nothing of the desktop's colour scheme shows through.
+QPalette GamePalette();
+// The font of every text that has none of its own.
+QFont GameFont();
+// Gives the application the game's widget style, palette, font and icons in place of the
+// desktop theme's. Called once, on the window thread, after the application object is made and
+// before any window.
+void UseGameLook();
 
 } // namespace quorvane::look

@@ -5,10 +5,15 @@
 
 #include <QApplication>
 #include <QIcon>
+<<<<<<< HEAD
 #include <QKeyEvent>
+=======
+#include <QInputDialog>
+>>>>>>> h-look
 #include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
+#include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
 
@@ -38,6 +43,27 @@ void TCaptionPlate::paintEvent(QPaintEvent*)
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
 }
 
+void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    // The caption and its translation as the default theme gives them.
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("QPlatformTheme", "OK"));
+    box.exec();
+}
+
+std::optional<QString> AskText(
+    QWidget* parent, const QString& caption, const QString& prompt, const QString& initial)
+{
+    QInputDialog query(parent);
+    query.setWindowTitle(caption);
+    query.setLabelText(prompt);
+    query.setTextValue(initial);
+    query.setOkButtonText(QCoreApplication::translate("QPlatformTheme", "OK"));
+    query.setCancelButtonText(QCoreApplication::translate("QPlatformTheme", "Cancel"));
+    if (query.exec() != QDialog::Accepted) return std::nullopt;
+    return query.textValue();
+}
+
 void MakeFlatButton(QToolButton* button, const QString& glyph)
 {
     button->setAutoRaise(true);
@@ -60,7 +86,7 @@ void MakeFlatButton(QToolButton* button, const QString& glyph)
 TFramedDialog::TFramedDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , ShowError([this](const QString& message) {
-        QMessageBox::critical(this, QApplication::applicationDisplayName(), message);
+        ShowMessage(this, QMessageBox::Critical, QApplication::applicationDisplayName(), message);
     })
 {
     setModal(true);

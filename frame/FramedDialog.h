@@ -4,11 +4,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QToolButton;
 
@@ -30,6 +32,16 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// Shows a message box modally over the parent (or alone, without one), with an OK button whose
+// caption is the game's own, not the desktop theme's (GNOME's has a mnemonic).
+void ShowMessage(
+    QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text);
+
+// Asks for a line of text in a modal query over the parent, the initial text given: the text
+// entered, or nothing when the query is cancelled. Its OK and Cancel captions are the game's own.
+std::optional<QString> AskText(
+    QWidget* parent, const QString& caption, const QString& prompt, const QString& initial);
 
 // Makes a tool button flat with a bold caption of the button's font; a disabled caption is
 // grey, not black. A glyph (a picture's resource path) stands beside the caption, at 20 x 20.

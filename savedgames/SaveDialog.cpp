@@ -4,7 +4,6 @@
 #include "frame/FrameLook.h"
 #include "savedgames/DialogLists.h"
 
-#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
@@ -24,13 +23,8 @@ TFrmSalvar::TFrmSalvar(TChessBrd* mainBoard, QWidget* parent, QString savedGames
     // A style sheet would draw the list's frame and scroll bar its own way: the font in pixels
     // is set here.
     ListBox1->setFont(look::PixelFont(look::SerifFamilies, 13));
-    InputQuery = [this](const QString& caption, const QString& prompt,
-                     const QString& initial) -> std::optional<QString> {
-        bool ok = false;
-        const QString text
-            = QInputDialog::getText(this, caption, prompt, QLineEdit::Normal, initial, &ok);
-        if (!ok) return std::nullopt;
-        return text;
+    InputQuery = [this](const QString& caption, const QString& prompt, const QString& initial) {
+        return AskText(this, caption, prompt, initial);
     };
 
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { SpeedButton1Click(); });

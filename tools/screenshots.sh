@@ -3,8 +3,10 @@
 # the computer, coordinates and grid lines on, once in each skin. Writes OUTDIR/skin-<name>.png,
 # and the Wood one also as docs/screenshot.png (the README's picture). Then the board hints in
 # two skins (OUTDIR/hints-<name>.png: the last move, the king in check, a dragged pawn's
-# target), a long game's move list (OUTDIR/move-list.png), and the game at a scale factor of 2
-# (OUTDIR/scale-2.png, twice as many pixels).
+# target), a long game's move list (OUTDIR/move-list.png), the players panel under a dark desktop
+# theme (OUTDIR/dark-theme.png: Adwaita-dark through Qt's GTK platform theme), the game at a
+# scale factor of 2 (OUTDIR/scale-2.png, twice as many pixels) and the open dialog with its
+# preview at that scale (OUTDIR/open-dialog-scale-2.png).
 #   tools/screenshots.sh [PROGRAM] [OUTDIR]     (defaults: build/bin/quorvane, docs/)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -117,6 +119,14 @@ sleep 1
 shoot "$out/move-list.png"
 end_game
 
+# The players panel as the game starts under GNOME's dark theme: the game keeps its own look.
+settings 1 1 0
+QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark XDG_CURRENT_DESKTOP=GNOME "$program" >/dev/null 2>&1 &
+app=$!
+until xdotool search --onlyvisible --name '^Chess' >/dev/null 2>&1; do sleep 0.1; done
+shoot "$out/dark-theme.png"
+end_game
+
 # Twice as many device pixels: the same game as the Wood skin's picture.
 kill "$xvfb"
 wait "$xvfb" 2>/dev/null || true
@@ -129,5 +139,17 @@ drag e2 e4
 drag g1 f3
 drag f1 c4
 shoot "$out/scale-2.png"
+# The open dialog with a saved game chosen, its preview board showing it.
+printf '[Save]\nGame0=Italian game\n[Game]\nItalian game=%s\n' \
+    'r bqkbnrpppp ppp  n         p     B P        N  PPPP PPPRNBQK  R' \
+    >"$XDG_CONFIG_HOME/Quorvane/quorvane.sav"
+xdotool mousemove $(at 552 295) click 1 # load a saved game
+sleep 1
+# The dialog is centred on the screen: 440 x 312 pixels.
+xdotool mousemove $(((320 - 220 + 60) * scale)) $(((240 - 156 + 24) * scale)) click 1
+sleep 0.5
+import -window root -crop "$((440 * scale))x$((312 * scale))+$(((320 - 220) * scale))+$(((240 - 156) * scale))" \
+    +repage "$out/open-dialog-scale-2.png"
+xdotool key Escape
 end_game
 echo "screenshots written to $out"
