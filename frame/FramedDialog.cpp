@@ -5,11 +5,8 @@
 
 #include <QApplication>
 #include <QIcon>
-<<<<<<< HEAD
 #include <QKeyEvent>
-=======
 #include <QInputDialog>
->>>>>>> h-look
 #include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
