@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
