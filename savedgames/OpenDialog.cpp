@@ -1,6 +1,7 @@
 #include "savedgames/OpenDialog.h"
 
 #include "board/ChessBoard.h"
+#include "chess/Fen.h"
 #include "frame/FrameLook.h"
 #include "frame/WindowDragArea.h"
 #include "savedgames/DialogLists.h"
@@ -95,6 +96,7 @@ void TFrmAbrir::showEvent(QShowEvent* event)
 
 void TFrmAbrir::FormShow()
 {
+    FRefusedTitle.reset();
     SpeedButton1->setEnabled(false);
     SpeedButton3->setEnabled(false);
     FillList(ListBox1, FGames.OpenListTitles(), LineHeight);
@@ -107,11 +109,52 @@ std::optional<QString> TFrmAbrir::ChosenTitle() const
     return ListBox1->item(row)->text();
 }
 
+std::optional<QString> TFrmAbrir::Refusal(const QString& title, const std::string& position)
+{
+    const FenPosition shown = PositionOfText(position);
+    const std::optional<FenError> error = CheckGameFen(shown);
+    if (!error) return std::nullopt;
+    switch (error->Problem) {
+    case FenProblem::KingCount:
+        return tr("The saved game \"%1\" cannot be opened: a game needs one white king and one "
+                  "black king, and this position has %2 white and %3 black kings.")
+            .arg(title)
+            .arg(error->WhiteKings)
+            .arg(error->BlackKings);
+    case FenProblem::PawnOnEndRank: {
+        const QString square = QString::fromStdString(SquareName(error->At));
+        if (shown.PositionText[size_t(Num(error->At) - 1)] == 'P')
+            return tr("The saved game \"%1\" cannot be opened: there is a white pawn on %2, and "
+                      "no pawn can stand on the first or the last rank.")
+                .arg(title, square);
+        return tr("The saved game \"%1\" cannot be opened: there is a black pawn on %2, and no "
+                  "pawn can stand on the first or the last rank.")
+            .arg(title, square);
+    }
+    case FenProblem::OpponentInCheck:
+        // A saved game opens with White to move.
+        return tr("The saved game \"%1\" cannot be opened: Black's king is in check, but it is "
+                  "White's turn to move.")
+            .arg(title);
+    case FenProblem::Unreadable:
+        break;
+    }
+    return tr("The saved game \"%1\" cannot be opened: no game can reach its position.").arg(title);
+}
+
 void TFrmAbrir::ListBox1Click()
 {
     const std::optional<QString> title = ChosenTitle();
     if (!title) return;
-    if (const auto position = FGames.PositionOf(*title)) ChessBrd1->SetPosition(*position);
+    if (const auto position = FGames.PositionOf(*title)) {
+        if (const auto refusal = Refusal(*title, *position)) {
+            if (FRefusedTitle != title) ShowError(*refusal);
+            FRefusedTitle = title;
+        } else {
+            FRefusedTitle.reset();
+            ChessBrd1->SetPosition(*position);
+        }
+    }
     SpeedButton1->setEnabled(true);
     SpeedButton3->setEnabled(true);
 }
@@ -121,10 +164,16 @@ void TFrmAbrir::SpeedButton1Click()
     const std::optional<QString> title = ChosenTitle();
     if (!title) return;
     if (const auto position = FGames.PositionOf(*title); position && FMainBoard) {
+        if (const auto refusal = Refusal(*title, *position)) {
+            ShowError(*refusal);
+            return;
+        }
         // NewGame stops the computer and restarts the game; setting the position does not
-        // start it again.
+        // start it again. A right whose king or rook is away could never be used, and would
+        // only be copied out with the position.
         FMainBoard->NewGame();
         FMainBoard->SetPosition(*position);
+        FMainBoard->SetCastlingAllowed(PositionOfText(*position).Castling);
         if (FMainMoveList) FMainMoveList->clear();
     }
     accept();
