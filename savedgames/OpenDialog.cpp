@@ -1,7 +1,7 @@
 #include "savedgames/OpenDialog.h"
 
 #include "board/ChessBoard.h"
-#include "chess/Fen.h"
+#include "board/PositionProblem.h"
 #include "frame/FrameLook.h"
 #include "frame/WindowDragArea.h"
 #include "savedgames/DialogLists.h"
@@ -114,32 +114,8 @@ std::optional<QString> TFrmAbrir::Refusal(const QString& title, const std::strin
     const FenPosition shown = PositionOfText(position);
     const std::optional<FenError> error = CheckGameFen(shown);
     if (!error) return std::nullopt;
-    switch (error->Problem) {
-    case FenProblem::KingCount:
-        return tr("The saved game \"%1\" cannot be opened: a game needs one white king and one "
-                  "black king, and this position has %2 white and %3 black kings.")
-            .arg(title)
-            .arg(error->WhiteKings)
-            .arg(error->BlackKings);
-    case FenProblem::PawnOnEndRank: {
-        const QString square = QString::fromStdString(SquareName(error->At));
-        if (shown.PositionText[size_t(Num(error->At) - 1)] == 'P')
-            return tr("The saved game \"%1\" cannot be opened: there is a white pawn on %2, and "
-                      "no pawn can stand on the first or the last rank.")
-                .arg(title, square);
-        return tr("The saved game \"%1\" cannot be opened: there is a black pawn on %2, and no "
-                  "pawn can stand on the first or the last rank.")
-            .arg(title, square);
-    }
-    case FenProblem::OpponentInCheck:
-        // A saved game opens with White to move.
-        return tr("The saved game \"%1\" cannot be opened: Black's king is in check, but it is "
-                  "White's turn to move.")
-            .arg(title);
-    case FenProblem::Unreadable:
-        break;
-    }
-    return tr("The saved game \"%1\" cannot be opened: no game can reach its position.").arg(title);
+    return tr("The saved game \"%1\" cannot be opened: %2.")
+        .arg(title, PositionProblemText(*error, shown));
 }
 
 void TFrmAbrir::ListBox1Click()
