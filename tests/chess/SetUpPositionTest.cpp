@@ -3,8 +3,6 @@
 // published positions that try en passant and castling at their edges.
 #include "support/TestBoards.h"
 
-#include "chess/San.h"
-
 #include <cstdint>
 
 using namespace quorvane;
