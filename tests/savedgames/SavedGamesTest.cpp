@@ -3,6 +3,7 @@
 #include "SavedGamesSupport.h"
 #include "profile/ReadOnlyFolder.h"
 #include "support/BoardTestSupport.h"
+#include "support/SeededRandom.h"
 #include "support/TestBoards.h"
 
 #include <QApplication>
@@ -293,6 +294,41 @@ const ImpossibleSlot ImpossibleSlots[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Slots, SavedGamesImpossible, ::testing::ValuesIn(ImpossibleSlots));
+
+// Whatever a slot holds, Open either puts a position the game check accepts on the main board or
+// refuses it and leaves the board as it was: start positions with pieces taken away, moved,
+// added or written as other letters, some cut short.
+TEST_F(SavedGamesRules, AnySlotOpensAPlayablePositionOrIsRefused)
+{
+    SeededRandom random { 29 };
+    const std::string letters = " PNBRQKpnbrqkx";
+    int opened = 0, refused = 0;
+    for (int i = 0; i < 150; ++i) {
+        std::string text = StartText;
+        for (int n = int(random.Next(6)); n > 0; --n)
+            text[random.Next(64)] = letters[random.Next(letters.size())];
+        if (random.Next(8) == 0) text.resize(random.Next(64));
+        if (text.empty() || text.front() == ' ' || text.back() == ' ') text += "x";
+        ASSERT_FALSE(Games.Save(0, QStringLiteral("R"), text));
+        Board->SetPosition(StartText);
+        Errors.clear();
+        ClickOpenLine(0);
+        Open.SpeedButton1Click();
+        if (Opened()) {
+            ++opened;
+            EXPECT_TRUE(Errors.empty()) << text;
+            FenPosition now;
+            ASSERT_FALSE(ParseFen(ToFen(*Board), now));
+            EXPECT_FALSE(CheckGameFen(now)) << text;
+        } else {
+            ++refused;
+            EXPECT_EQ(Errors.size(), 2u) << text;
+            EXPECT_EQ(Board->Position(), StartText) << text;
+        }
+    }
+    EXPECT_GT(opened, 30);
+    EXPECT_GT(refused, 30);
+}
 
 TEST_F(SavedGamesRules, OpenKeepsOnlyTheCastlingRightsWhoseKingAndRookAreHome)
 {
