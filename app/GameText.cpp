@@ -2,11 +2,13 @@
 // PGN from the clipboard or a file onto the board, and the move list's menu of the three.
 #include "app/MainWindow.h"
 
+#include "board/PositionProblem.h"
 #include "chess/Pgn.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -78,8 +80,8 @@ std::optional<QString> TForm1::ReadGameText(const QString& text, PgnGame& game) 
         auto error = ParseFen(Utf8(text.trimmed()), fen);
         if (!error) error = CheckGameFen(fen);
         if (error)
-            return QStringLiteral("This position cannot be set up: %1.")
-                .arg(QString::fromStdString(error->Message));
+            return QCoreApplication::translate("TForm1", "This position cannot be set up: %1.")
+                .arg(PositionProblemText(*error, fen));
         game = PgnGame();
         game.Start = fen;
         return std::nullopt;

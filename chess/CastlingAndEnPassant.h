@@ -57,16 +57,44 @@ constexpr Square EnPassantVictim(Square target, bool whiteTakes)
     return MakeSquare(SquareFile(target), whiteTakes ? 5 : 4);
 }
 
-// Whether the opponent's last move can have been a double step over the square: it lies on the
-// rank the side to move takes on, it is empty, and the opponent's pawn stands in front of it.
-// Any other square would let a pawn move diagonally onto an empty square or onto its own piece.
-// isEmpty(Square) and isOpponentPawn(Square) ask the position in question.
-template <typename IsEmpty, typename IsOpponentPawn>
-constexpr bool EnPassantPossible(
-    Square target, bool whiteToMove, IsEmpty isEmpty, IsOpponentPawn isOpponentPawn)
+// The square a double step over the target started from, the taker's side of the target.
+constexpr Square EnPassantOrigin(Square target, bool whiteTakes)
 {
-    return SquareRank(target) == EnPassantRank(whiteToMove) && isEmpty(target)
-        && isOpponentPawn(EnPassantVictim(target, whiteToMove));
+    return MakeSquare(SquareFile(target), whiteTakes ? 7 : 2);
+}
+
+// Whether the opponent's last move can have been a double step over the square: it lies on the
+// rank the side to move takes on, it and the square the step began on are empty, the opponent's
+// pawn stands in front of it, and with that pawn back on the square it began on, the side to
+// move's king is not attacked. Any other square would let a pawn move diagonally onto an empty
+// square or onto its own piece, or take a pawn that cannot have made the step: one whose first
+// square is taken, or whose side would have moved while the other side's king stood in check
+// (the step itself may give check, by the pawn or by the line it opens).
+// isEmpty(Square) and isOpponentPawn(Square) ask the position in question;
+// kingAttackedWith(from, to) whether the side to move's king is attacked once the piece on from
+// stands on to (false when that side has no king).
+template <typename IsEmpty, typename IsOpponentPawn, typename KingAttackedWith>
+constexpr bool EnPassantPossible(Square target, bool whiteToMove, IsEmpty isEmpty,
+    IsOpponentPawn isOpponentPawn, KingAttackedWith kingAttackedWith)
+{
+    if (SquareRank(target) != EnPassantRank(whiteToMove) || !isEmpty(target)) return false;
+    const Square victim = EnPassantVictim(target, whiteToMove);
+    const Square origin = EnPassantOrigin(target, whiteToMove);
+    return isOpponentPawn(victim) && isEmpty(origin) && !kingAttackedWith(victim, origin);
+}
+
+// The rights among the given ones whose king and rook stand on their first squares: only those
+// can ever be used. pieceAt(Square) gives the piece letter on a square (blank when empty).
+template <typename PieceAt>
+constexpr CastleSet ApplicableCastling(CastleSet rights, PieceAt pieceAt)
+{
+    CastleSet kept;
+    for (const CastlingRoute& route : CastlingRoutes) {
+        if (rights.Has(route.Right) && pieceAt(route.KingFrom) == (route.White ? 'K' : 'k')
+            && pieceAt(route.RookFrom) == (route.White ? 'R' : 'r'))
+            kept.Include(route.Right);
+    }
+    return kept;
 }
 
 } // namespace quorvane

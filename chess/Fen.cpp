@@ -47,9 +47,22 @@ char At(const FenPosition& fen, Square s) { return fen.PositionText[size_t(Num(s
 bool EnPassantPossible(const FenPosition& fen, Square s)
 {
     const char opponentPawn = fen.WhiteToMove ? 'p' : 'P';
+    const auto kingAttackedWith = [&fen](Square from, Square to) {
+        TChessGame game;
+        game.SetPosition(fen.PositionText);
+        const bool white = fen.WhiteToMove;
+        // The rules count a missing king as attacked; here a side without one has no check.
+        if (game.Position().find(white ? 'K' : 'k') == std::string::npos) return false;
+        return white ? game.WhiteKingAttacked(from, to) : game.BlackKingAttacked(from, to);
+    };
     return EnPassantPossible(
         s, fen.WhiteToMove, [&](Square q) { return At(fen, q) == ' '; },
-        [&](Square q) { return At(fen, q) == opponentPawn; });
+        [&](Square q) { return At(fen, q) == opponentPawn; }, kingAttackedWith);
+}
+
+CastleSet CastlingThatApplies(const std::string& positionText, CastleSet rights)
+{
+    return ApplicableCastling(rights, [&](Square s) { return positionText[size_t(Num(s) - 1)]; });
 }
 
 constexpr size_t MaxCounterDigits = 6;
@@ -114,6 +127,7 @@ std::optional<FenError> ParseFen(const std::string& text, FenPosition& out)
             return FenError { "bad en passant square '" + ep + "'" };
         if (EnPassantPossible(result, square)) result.EnPassant = square;
     }
+    result.Castling = CastlingThatApplies(result.PositionText, result.Castling);
     for (size_t i = 4; i < fields.size(); ++i) {
         for (char c : fields[i])
             if (c < '0' || c > '9') return FenError { "move counters must be numbers" };
@@ -132,21 +146,46 @@ std::optional<FenError> CheckGameFen(const FenPosition& fen)
 {
     const int white = Count(fen.PositionText, 'K'), black = Count(fen.PositionText, 'k');
     if (white != 1 || black != 1) {
-        return FenError { "White has " + std::to_string(white) + " kings and Black "
-            + std::to_string(black) + "; a game needs exactly one king a side" };
+        FenError error { "White has " + std::to_string(white) + " kings and Black "
+                + std::to_string(black) + "; a game needs exactly one king a side",
+            FenProblem::KingCount };
+        error.WhiteKings = white;
+        error.BlackKings = black;
+        return error;
+    }
+    // A pawn never stands on its own first rank, and becomes another piece on the last one.
+    for (int n = 1; n <= SquareCount; ++n) {
+        const Square s = ToSquare(n);
+        const char c = At(fen, s);
+        if (!IsPawn(c) || (SquareRank(s) != 1 && SquareRank(s) != 8)) continue;
+        FenError error { std::string(c == 'P' ? "White" : "Black") + " has a pawn on "
+                + SquareText(s) + ", and no pawn can stand on the first or the last rank",
+            FenProblem::PawnOnEndRank };
+        error.At = s;
+        return error;
     }
     TChessGame game;
     ApplyFen(game, fen);
     if (fen.WhiteToMove) {
         const Square king = Find(fen.PositionText, 'k');
         if (game.BlackKingAttacked(king, king))
-            return FenError { "Black is in check with White to move" };
+            return FenError { "Black is in check with White to move", FenProblem::OpponentInCheck };
     } else {
         const Square king = Find(fen.PositionText, 'K');
         if (game.WhiteKingAttacked(king, king))
-            return FenError { "White is in check with Black to move" };
+            return FenError { "White is in check with Black to move", FenProblem::OpponentInCheck };
     }
     return std::nullopt;
+}
+
+FenPosition PositionOfText(const std::string& positionText)
+{
+    TChessGame game;
+    game.SetPosition(positionText);
+    FenPosition p;
+    p.PositionText = game.Position();
+    p.Castling = CastlingThatApplies(p.PositionText, game.CastlingAllowed());
+    return p;
 }
 
 void ApplyFen(TChessGame& game, const FenPosition& fen)

@@ -224,9 +224,9 @@ public:
     bool KingAttacked(EngineColor color) const;
     bool SquareAttacked(int target, EngineColor color) const;
 
-    // True when the loaded position has exactly one king a side. Any other position has no
-    // move for the engine: CalculateMove does not search it, RootHasLegalMove and RootMoves
-    // find nothing.
+    // True when the loaded position has exactly one king a side and no pawn on the first or the
+    // last rank. Any other position has no move for the engine: CalculateMove does not search
+    // it, RootHasLegalMove and RootMoves find nothing.
     bool PositionPlayable() const { return FPlayable; }
     // The legal moves of the side to move in the engine board's root position, in generation
     // order, each promotion piece its own move (uses the root's move list; call it between

@@ -133,8 +133,11 @@ void TChessEngine::LoadPosition()
     // Without exactly one king a side the rules and the engine disagree about check (the rules
     // count a missing king as attacked and look at the first of several), and the search can
     // explode: such a position has no move for the engine.
+    // Nor is a position with a pawn on the first or the last rank, which no game reaches.
+    constexpr std::uint64_t EndRanks = 0xFFull | 0xFFull << 56;
     FPlayable = __builtin_popcountll(PieceBits[White][King]) == 1
-        && __builtin_popcountll(PieceBits[Black][King]) == 1;
+        && __builtin_popcountll(PieceBits[Black][King]) == 1
+        && !((PieceBits[White][Pawn] | PieceBits[Black][Pawn]) & EndRanks);
 
     // Castling is generated from the rights alone, so a right is kept only while its king and
     // rook stand on their home squares.
@@ -150,11 +153,21 @@ void TChessEngine::LoadPosition()
 
     // An en passant square is kept only where the last move can have been a double step of
     // the opponent's pawn.
+    const auto kingAttackedWith = [this](Square from, Square to) {
+        const std::uint64_t kings = PieceBits[SideToMove][King];
+        if (!kings) return false;
+        const int king = LowestSquare(kings), f = EngineSquare(from), t = EngineSquare(to);
+        // The piece on from is the opponent's pawn: back on to, it attacks as a pawn from there,
+        // and it blocks the lines through to instead of those through from.
+        const std::uint64_t occupied = ((ColorBits[White] | ColorBits[Black]) & ~Bit(f)) | Bit(t);
+        return (PawnAttackers[Opponent][king] & Bit(t))
+            || AttackedThrough(king, Opponent, occupied, ~Bit(f));
+    };
     const Square ep = *FFields.EnPassant;
     const bool epPossible = EnPassantPossible(
         ep, SideToMove == White,
         [this](Square s) { return SquarePiece[EngineSquare(s)] == NoPiece; },
-        [&](Square s) { return at(EngineSquare(s), Opponent, Pawn); });
+        [&](Square s) { return at(EngineSquare(s), Opponent, Pawn); }, kingAttackedWith);
     EpSquare = epPossible ? EngineSquare(ep) : -1;
 
     HalfMoveClock = 0;

@@ -1,6 +1,7 @@
 #include "savedgames/OpenDialog.h"
 
 #include "board/ChessBoard.h"
+#include "board/PositionProblem.h"
 #include "frame/FrameLook.h"
 #include "frame/WindowDragArea.h"
 #include "savedgames/DialogLists.h"
@@ -103,6 +104,7 @@ void TFrmAbrir::showEvent(QShowEvent* event)
 
 void TFrmAbrir::FormShow()
 {
+    FRefusedTitle.reset();
     SpeedButton1->setEnabled(false);
     SpeedButton3->setEnabled(false);
     FillList(ListBox1, FGames.OpenListTitles(), LineHeight);
@@ -115,11 +117,28 @@ std::optional<QString> TFrmAbrir::ChosenTitle() const
     return ListBox1->item(row)->text();
 }
 
+std::optional<QString> TFrmAbrir::Refusal(const QString& title, const std::string& position)
+{
+    const FenPosition shown = PositionOfText(position);
+    const std::optional<FenError> error = CheckGameFen(shown);
+    if (!error) return std::nullopt;
+    return tr("The saved game \"%1\" cannot be opened: %2.")
+        .arg(title, PositionProblemText(*error, shown));
+}
+
 void TFrmAbrir::ListBox1Click()
 {
     const std::optional<QString> title = ChosenTitle();
     if (!title) return;
-    if (const auto position = FGames.PositionOf(*title)) ChessBrd1->SetPosition(*position);
+    if (const auto position = FGames.PositionOf(*title)) {
+        if (const auto refusal = Refusal(*title, *position)) {
+            if (FRefusedTitle != title) ShowError(*refusal);
+            FRefusedTitle = title;
+        } else {
+            FRefusedTitle.reset();
+            ChessBrd1->SetPosition(*position);
+        }
+    }
     SpeedButton1->setEnabled(true);
     SpeedButton3->setEnabled(true);
 }
@@ -129,10 +148,16 @@ void TFrmAbrir::SpeedButton1Click()
     const std::optional<QString> title = ChosenTitle();
     if (!title) return;
     if (const auto position = FGames.PositionOf(*title); position && FMainBoard) {
+        if (const auto refusal = Refusal(*title, *position)) {
+            ShowError(*refusal);
+            return;
+        }
         // NewGame stops the computer and restarts the game; setting the position does not
-        // start it again.
+        // start it again. A right whose king or rook is away could never be used, and would
+        // only be copied out with the position.
         FMainBoard->NewGame();
         FMainBoard->SetPosition(*position);
+        FMainBoard->SetCastlingAllowed(PositionOfText(*position).Castling);
         if (FMainMoveList) FMainMoveList->clear();
     }
     accept();

@@ -10,9 +10,11 @@
 #include "savedgames/SavedGames.h"
 #include "ui_OpenDialog.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <optional>
+#include <string>
 
 class QListWidget;
 
@@ -22,6 +24,8 @@ class TChessBrd;
 class TWindowDragArea;
 
 class TFrmAbrir : public TFramedDialog, public Ui::TFrmAbrir {
+    Q_DECLARE_TR_FUNCTIONS(TFrmAbrir)
+
 public:
     // mainBoard: the board a game is opened on; mainMoveList: the main window's move list, cleared
     // when a game is opened (neither owned; once the main window has deleted the board, Open only
@@ -34,11 +38,17 @@ public:
     // disables Open and Delete. Runs on every showing and after a delete.
     void FormShow();
     // Shows the chosen title's position on the preview board when there is one (the preview
-    // keeps its last position otherwise) and enables Open and Delete.
+    // keeps its last position otherwise) and enables Open and Delete. A position no game can
+    // reach (not one king a side, a pawn on the first or last rank, Black in check with White to
+    // move) is not shown: the preview keeps its position and the error says why, once for each
+    // line chosen in a row.
     void ListBox1Click();
-    // Opens the chosen game: a new game on the main board, then the saved position, and the
-    // move list cleared; the dialog closes, also when the title has no position. Nothing else
-    // changes: the computer is not started. Nothing happens when no line is chosen.
+    // Opens the chosen game: a new game on the main board, then the saved position with the
+    // castling rights whose king and rook stand at home, and the move list cleared; the dialog
+    // closes, also when the title has no position. Nothing else changes: the computer is not
+    // started. Nothing happens when no line is chosen. A position no game can reach is refused
+    // with the error: the main board and the dialog stay as they are. The file is never
+    // changed by either.
     void SpeedButton1Click();
     // Closes the dialog.
     void SpeedButton2Click();
@@ -63,11 +73,16 @@ private:
     void SetupPreviewBoard();
     // The chosen line's title, or nothing.
     std::optional<QString> ChosenTitle() const;
+    // Why the position saved under the title cannot be opened, or nothing when it can.
+    static std::optional<QString> Refusal(const QString& title, const std::string& position);
 
     // The main window owns and may delete these before the dialog goes.
     QPointer<TChessBrd> FMainBoard;
     QPointer<QListWidget> FMainMoveList;
     TSavedGames FGames;
+    // The line whose refusal the preview has just shown, so that choosing it again in a row
+    // (a click after the selection) does not repeat it.
+    std::optional<QString> FRefusedTitle;
 };
 
 } // namespace quorvane

@@ -234,6 +234,12 @@ TEST_P(PasteRefused, ChangesNothingAndSaysWhy)
         { "BadFen",         "rnbqkbnr/pppppppp/8/8 w KQkq - 0 1", "position cannot be set up" },
         { "FenWithoutKing", "8/8/8/8/8/8/8/4K3 w - - 0 1", "kings" },
         { "SideNotToMoveInCheck", "4k3/8/8/8/8/8/8/4RK2 w - - 0 1", "in check" },
+        { "FenPawnOnLastRank", "P3k3/8/8/8/8/8/8/4K3 w - - 0 1",
+          "This position cannot be set up: there is a white pawn on A8, and no pawn can stand on "
+          "the first or the last rank." },
+        { "FenPawnOnFirstRank", "4k3/8/8/8/8/8/8/4K2p w - - 0 1", "black pawn on H1" },
+        { "FenTagPawnOnFirstRank", "[FEN \"4k3/8/8/8/8/8/8/p3K3 b - - 0 1\"]\n\n*",
+          "Black has a pawn on a1" },
         { "IllegalMove",    "1. e4 e5 2. Qxf7", "move 2. \"Qxf7\"" },
         { "Empty",          "", "neither" },
         { "ThreefoldThenAMove",
@@ -242,6 +248,52 @@ TEST_P(PasteRefused, ChangesNothingAndSaysWhy)
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(GameText, PasteRefused, ::testing::ValuesIn(RefusedCases),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct Kept {
+    const char* Name;
+    const char* Fen;
+    const char* Copied; // what Copy position gives back
+};
+
+class PastedFen : public GameText, public ::testing::WithParamInterface<Kept> { };
+
+// A FEN from outside keeps the castling rights and the en passant square that can apply, pasted
+// or opened as a file: the board and its copy know no others.
+TEST_P(PastedFen, KeepsOnlyTheRightsAndSquareThatCanApply)
+{
+    PlayTwoPeople();
+    SetClipboard(QString::fromLatin1(GetParam().Fen));
+    Form->PasteGame();
+    ASSERT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Form->PositionFen(), QString::fromLatin1(GetParam().Copied));
+
+    ASSERT_FALSE(Form->LoadGameText(
+        QStringLiteral("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1")));
+    const QString path = Dir.filePath(QStringLiteral("position.fen"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().Fen);
+    file.close();
+    ASSERT_FALSE(Form->OpenGameFile(path));
+    EXPECT_EQ(Form->PositionFen(), QString::fromLatin1(GetParam().Copied));
+}
+
+// clang-format off
+const Kept KeptCases[] = {
+    { "CastlingOfBareKings", "4k3/8/8/8/8/8/8/4K3 w KQkq - 0 1", "4k3/8/8/8/8/8/8/4K3 w - - 0 1" },
+    { "CastlingOfOneRookEach", "r3k3/8/8/8/8/8/8/4K2R b KQkq - 3 20",
+      "r3k3/8/8/8/8/8/8/4K2R b Kq - 3 20" },
+    { "EnPassantBehindAKnight", "4k3/3n4/8/3pP3/8/8/8/4K3 w - d6 0 1",
+      "4k3/3n4/8/3pP3/8/8/8/4K3 w - - 0 1" },
+    { "EnPassantOutOfAnImpossibleCheck", "4kb2/8/8/3pP3/8/K7/8/8 w - d6 0 1",
+      "4kb2/8/8/3pP3/8/K7/8/8 w - - 0 1" },
+    { "EnPassantThatCanApply", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1",
+      "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1" },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(GameText, PastedFen, ::testing::ValuesIn(KeptCases),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(GameText, GameFileAtStartPlaysThePanelsChoicesFirst)

@@ -2,6 +2,7 @@
 #include "EngineTestSupport.h"
 
 #include <set>
+#include <sstream>
 #include <tuple>
 
 using namespace quorvane;
@@ -62,8 +63,9 @@ TEST(EngineBoard, LoadsTheStartPosition)
 
 namespace {
 
-// A position, an en passant square then written straight into the board's field (as a host
-// may), and what the engine keeps of the rights and the en passant square.
+// A position, its castling field and an en passant square then written straight into the
+// board's fields (as a host may, past the FEN reader's own checks), and what the engine keeps of
+// the rights and the en passant square.
 struct LoadCase {
     const char* Fen;
     const char* BoardEnPassant; // "" to leave the FEN's
@@ -77,11 +79,18 @@ class EngineLoad : public ::testing::TestWithParam<LoadCase> { };
 TEST_P(EngineLoad, RightsWithoutKingOrRookAndImpossibleEnPassantAreDropped)
 {
     LoadedEngine e(GetParam().Fen);
+    std::istringstream fields(GetParam().Fen);
+    std::string placement, side, castling;
+    fields >> placement >> side >> castling;
+    CastleSet rights;
+    for (const CastlingRoute& route : CastlingRoutes)
+        if (castling.find("KQkq"[route.Right]) != std::string::npos) rights.Include(route.Right);
+    e.Game.SetCastlingAllowed(rights);
     if (*GetParam().BoardEnPassant) {
         e.Game.SetEnPassant(Sq(GetParam().BoardEnPassant));
         ASSERT_EQ(e.Game.EnPassant(), Sq(GetParam().BoardEnPassant));
-        e->LoadPosition();
     }
+    e->LoadPosition();
     EXPECT_EQ(e->CastleRights, GetParam().Rights);
     EXPECT_EQ(e->EpSquare, GetParam().Ep);
     // No castling move is generated for a dropped right, no en passant capture for a dropped
@@ -112,6 +121,14 @@ const LoadCase LoadCases[] = {
     { "4k3/8/8/2P5/8/8/8/4K3 w - -", "d6", 0, -1 }, // no black pawn in front
     { "4k3/8/8/2PN4/8/8/8/4K3 w - -", "d6", 0, -1 }, // a white piece in front
     { "4k3/8/8/8/3pP3/8/8/4K3 b - -", "e3", 0, Es("e3") },
+    { "4k3/3n4/8/3pP3/8/8/8/4K3 w - -", "d6", 0, -1 }, // the pawn's first square taken
+    { "4k3/8/8/8/3Pp3/8/3N4/4K3 b - -", "d3", 0, -1 }, // the same for a white pawn
+    { "4kb2/8/8/3pP3/8/K7/8/8 w - -", "d6", 0, -1 }, // a check the step cannot have given
+    { "4k3/8/4K3/3pP3/8/8/8/8 w - -", "d6", 0, -1 }, // the pawn checked before its step
+    { "8/5bk1/8/2Pp4/8/1K6/8/8 w - -", "d6", 0, -1 }, // the bishop checked before the step
+    { "8/8/8/3pP3/4K3/8/8/7k w - -", "d6", 0, Es("d6") }, // the step gives check itself
+    { "4K3/8/8/3pP3/b7/8/8/7k w - -", "d6", 0, Es("d6") }, // the step opens a diagonal
+    { "8/r6K/8/3pP3/8/8/8/k7 w - -", "d6", 0, Es("d6") }, // the step opens a rank
     { "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", "a3", AllCastlingBits, -1 },
 };
 
@@ -130,11 +147,13 @@ std::set<std::string> PawnMoves(LoadedEngine& e, const std::string& square)
 
 TEST(EngineGeneration, DoubleStepsOnlyFromThePawnsSecondRank)
 {
-    // A pawn on its own first rank (a set-up position) steps one square, as the rules allow.
-    LoadedEngine white("4k3/8/8/8/8/8/8/4K2P w - -");
-    EXPECT_EQ(PawnMoves(white, "h1"), (std::set<std::string> { "h1h2" }));
-    LoadedEngine black("p3k3/8/8/8/8/8/8/4K3 b - -");
-    EXPECT_EQ(PawnMoves(black, "a8"), (std::set<std::string> { "a8a7" }));
+    // A pawn on its own first rank is no game's position: the engine has no move there at all.
+    for (const char* fen : { "4k3/8/8/8/8/8/8/4K2P w - -", "p3k3/8/8/8/8/8/8/4K3 b - -",
+             "4k2P/8/8/8/8/8/8/4K3 w - -", "4k3/8/8/8/8/8/8/p3K3 b - -" }) {
+        LoadedEngine e(fen);
+        EXPECT_FALSE(e->PositionPlayable()) << fen;
+        EXPECT_TRUE(e->RootMoves().empty()) << fen;
+    }
     LoadedEngine second("4k3/p7/8/8/8/8/7P/4K3 w - -");
     EXPECT_EQ(PawnMoves(second, "h2"), (std::set<std::string> { "h2h3", "h2h4" }));
     second.Game.SetWhiteToMove(false);
@@ -363,6 +382,29 @@ const PerftCase PerftCases[] = {
     { "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - -", 4, 3894594 },
 };
 
+// Published positions and counts that try the rules at their edges: en passant pins and checks,
+// checks given by castling, castling rights and castling through check, promotions out of and
+// into check, stalemates.
+const PerftCase EdgePerftCases[] = {
+    { "3k4/3p4/8/K1P4r/8/8/8/8 b - - 0 1", 6, 1134888 },
+    { "8/8/4k3/8/2p5/8/B2P2K1/8 w - - 0 1", 6, 1015133 },
+    { "8/8/1k6/2b5/2pP4/8/5K2/8 b - d3 0 1", 6, 1440467 },
+    { "8/5k2/8/2Pp4/2B5/1K6/8/8 w - d6 0 1", 6, 1440467 },
+    { "8/5bk1/8/2Pp4/8/1K6/8/8 w - d6 0 1", 6, 824064 },
+    { "8/8/1k6/8/2pP4/8/5BK1/8 b - d3 0 1", 6, 824064 },
+    { "5k2/8/8/8/8/8/8/4K2R w K - 0 1", 6, 661072 },
+    { "3k4/8/8/8/8/8/8/R3K3 w Q - 0 1", 6, 803711 },
+    { "r3k2r/1b4bq/8/8/8/8/7B/R3K2R w KQkq - 0 1", 4, 1274206 },
+    { "r3k2r/8/3Q4/8/8/5q2/8/R3K2R b KQkq - 0 1", 4, 1720476 },
+    { "2K2r2/4P3/8/8/8/8/8/3k4 w - - 0 1", 6, 3821001 },
+    { "8/8/1P2K3/8/2n5/1q6/8/5k2 b - - 0 1", 5, 1004658 },
+    { "4k3/1P6/8/8/8/8/K7/8 w - - 0 1", 6, 217342 },
+    { "8/P1k5/K7/8/8/8/8/8 w - - 0 1", 6, 92683 },
+    { "K1k5/8/P7/8/8/8/8/8 w - - 0 1", 6, 2217 },
+    { "8/k1P5/8/1K6/8/8/8/8 w - - 0 1", 7, 567584 },
+    { "8/8/2k5/5q2/5n2/8/5K2/8 b - - 0 1", 4, 23527 },
+};
+
 class Perft : public ::testing::TestWithParam<PerftCase> { };
 
 TEST_P(Perft, MatchesThePublishedCount)
@@ -373,6 +415,7 @@ TEST_P(Perft, MatchesThePublishedCount)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engine, Perft, ::testing::ValuesIn(PerftCases));
+INSTANTIATE_TEST_SUITE_P(EdgeCases, Perft, ::testing::ValuesIn(EdgePerftCases));
 
 } // namespace
 

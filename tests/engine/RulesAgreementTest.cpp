@@ -69,9 +69,10 @@ TEST_P(RandomGames, EngineAndRulesCoreAllowTheSameMoves)
 
 INSTANTIATE_TEST_SUITE_P(Engine, RandomGames, ::testing::Range<std::uint64_t>(1, 13));
 
-// A position that a set-up or an edited saved game can hold: pieces anywhere (pawns on either
-// back rank too), sometimes a king missing or one too many, castling rights with or without
-// king and rook at home, and an en passant field that may or may not fit the position.
+// A position that a set-up or an edited saved game can hold: pieces anywhere (now and then a
+// pawn on either back rank too), sometimes a king missing or one too many, castling rights with
+// or without king and rook at home, and an en passant field that may or may not fit the
+// position.
 std::string OddFen(SeededRandom& random)
 {
     std::string board(64, ' ');
@@ -96,8 +97,17 @@ std::string OddFen(SeededRandom& random)
             place(SquareRank(corner) == 1 ? 'R' : 'r', EngineSquare(corner));
     }
     const char* const pieces = "PPPPPPNBRQpppppnbrqPp";
-    for (int n = int(random.Next(14)); n > 0; --n)
-        place(pieces[random.Next(21)], -1);
+    for (int n = int(random.Next(14)); n > 0; --n) {
+        const char piece = pieces[random.Next(21)];
+        int square = -1;
+        // Pawns between the back ranks, but in one position of ten.
+        if (ToLowerAscii(piece) == 'p' && random.Next(10) != 0) {
+            do
+                square = 8 + int(random.Next(48));
+            while (board[size_t(square)] != ' ');
+        }
+        place(piece, square);
+    }
 
     const bool white = random.Next(2);
     std::string castling;

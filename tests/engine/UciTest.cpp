@@ -149,12 +149,21 @@ const BadInput BadInputs[] = {
     { "setoption name Depth value 9", "info string unsupported option" },
     { "setoption name Hash value 16", "info string unsupported option" },
     { "bench 0", "info string bench" },
-    // Positions that cannot stand for a game: not one king a side, or the side not to move in
-    // check.
+    // Positions that cannot stand for a game: not one king a side, a pawn on the first or the
+    // last rank, or the side not to move in check.
     { "position fen kkkkkkkk/8/8/8/8/8/8/KKKKKKKK w - - 0 1",
         "info string FEN refused (White has 8 kings and Black 8;" },
     { "position fen 4k3/8/8/8/8/8/8/8 w - - 0 1", "info string FEN refused (White has 0 kings" },
     { "position fen 4k3/8/8/8/8/8/8/K3K3 b - - 0 1", "info string FEN refused (White has 2" },
+    { "position fen 4k3/8/8/8/8/8/8/4K2P w - - 0 1",
+        "info string FEN refused (White has a pawn on h1, and no pawn can stand on the first or "
+        "the last rank)" },
+    { "position fen 4k2P/8/8/8/8/8/8/4K3 w - - 0 1",
+        "info string FEN refused (White has a pawn on h8" },
+    { "position fen p3k3/8/8/8/8/8/8/4K3 b - - 0 1",
+        "info string FEN refused (Black has a pawn on a8" },
+    { "position fen 4k3/8/8/8/8/8/8/p3K3 b - - 0 1",
+        "info string FEN refused (Black has a pawn on a1" },
     { "position fen 4k3/8/8/8/8/8/8/4R1K1 w - - 0 1",
         "info string FEN refused (Black is in check with White to move)" },
     { "position fen 4k3/8/8/8/8/8/8/4K2q b - - 0 1",
@@ -305,6 +314,53 @@ TEST_F(Uci, EnPassantSquaresNoDoubleStepCanHaveMadeAreDropped)
 
 namespace {
 
+// A FEN from a GUI, what the engine keeps of it (ToFen of its game: rights and en passant square
+// that cannot apply dropped), and its count.
+struct SetUpCase {
+    const char* What;
+    const char* Fen;
+    const char* Kept;
+    int Depth;
+    std::uint64_t Nodes;
+};
+
+void PrintTo(const SetUpCase& c, std::ostream* os) { *os << c.What; }
+
+class UciSetUp : public UciSession, public ::testing::TestWithParam<SetUpCase> { };
+
+TEST_P(UciSetUp, DropsWhatCannotApplyAndCountsAsWithout)
+{
+    const SetUpCase& c = GetParam();
+    EXPECT_TRUE(Send({ std::string("position fen ") + c.Fen }).empty());
+    EXPECT_EQ(ToFen(Engine.Game()), c.Kept);
+    const auto lines = Send({ "go perft " + std::to_string(c.Depth) });
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Nodes searched: " + std::to_string(c.Nodes));
+    // A count of the position with the dropped parts left out is the same count.
+    Send({ std::string("position fen ") + c.Kept });
+    EXPECT_EQ(Last({ "go perft " + std::to_string(c.Depth) }), lines.back());
+}
+
+// clang-format off
+const SetUpCase SetUpCases[] = {
+    { "castling rights of bare kings", "4k3/8/8/8/8/8/8/4K3 w KQkq - 0 1",
+        "4k3/8/8/8/8/8/8/4K3 w - - 0 1", 3, 170 },
+    { "castling rights of a moved king", "r3k2r/8/8/8/8/8/8/R2K3R w KQkq - 0 1",
+        "r3k2r/8/8/8/8/8/8/R2K3R w kq - 0 1", 2, 503 },
+    { "en passant square behind a knight (perft listed e5d6)", "4k3/3n4/8/3pP3/8/8/8/4K3 w - d6 0 1",
+        "4k3/3n4/8/3pP3/8/8/8/4K3 w - - 0 1", 1, 6 },
+    { "en passant out of a check it cannot have given", "4kb2/8/8/3pP3/8/K7/8/8 w - d6 0 1",
+        "4kb2/8/8/3pP3/8/K7/8/8 w - - 0 1", 5, 22509 },
+    // Published positions with their counts, their en passant squares kept.
+    { "en passant capture checks the opponent", "8/8/1k6/2b5/2pP4/8/5K2/8 b - d3 0 1",
+        "8/8/1k6/2b5/2pP4/8/5K2/8 b - d3 0 1", 6, 1440467 },
+    { "castling rights", "r3k2r/1b4bq/8/8/8/8/7B/R3K2R w KQkq - 0 1",
+        "r3k2r/1b4bq/8/8/8/8/7B/R3K2R w KQkq - 0 1", 4, 1274206 },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Engine, UciSetUp, ::testing::ValuesIn(SetUpCases));
+
 class UciPerftAndLegal : public UciSession, public ::testing::TestWithParam<const char*> { };
 
 // "go perft 1" counts the engine's moves, "legal" lists the rules' moves: the same moves,
@@ -323,19 +379,12 @@ TEST_P(UciPerftAndLegal, ListTheSameMoves)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engine, UciPerftAndLegal,
-    ::testing::Values("4k3/8/8/8/8/8/8/4K2P w - - 0 1", "p3k3/8/8/8/8/8/8/4K3 b - - 0 1",
-        "4k3/1P6/8/8/8/8/8/7K w - - 0 1",
+    ::testing::Values("8/8/1k6/2b5/2pP4/8/5K2/8 b - d3 0 1",
+        "r3k2r/1b4bq/8/8/8/8/7B/R3K2R w KQkq - 0 1", "4k3/1P6/8/8/8/8/8/7K w - - 0 1",
         "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1",
         "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1"));
 
 } // namespace
-
-TEST_F(Uci, APawnOnItsFirstRankStepsOneSquare)
-{
-    EXPECT_EQ(Last({ "position fen 4k3/8/8/8/8/8/8/4K2P w - - 0 1", "legal" }),
-        "legal: e1d2 e1e2 e1f2 e1d1 e1f1 h1h2");
-    EXPECT_EQ(Send({ "go perft 1" }).at(5), "h1h2: 1");
-}
 
 TEST_F(Uci, PerftRunsOnTheWorkerAndStopEndsIt)
 {

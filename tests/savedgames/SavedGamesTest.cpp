@@ -3,6 +3,7 @@
 #include "SavedGamesSupport.h"
 #include "profile/ReadOnlyFolder.h"
 #include "support/BoardTestSupport.h"
+#include "support/SeededRandom.h"
 #include "support/TestBoards.h"
 
 #include <QApplication>
@@ -218,6 +219,128 @@ TEST_F(SavedGamesRules, TitleWithNoPositionPreviewsNothingAndOpenOnlyCloses)
     EXPECT_EQ(MoveList.count(), 1);
 }
 
+// ---- Positions no game can reach ----------------------------------------------------------------
+
+struct ImpossibleSlot {
+    const char* What;
+    const char* Placement; // the saved position, as a FEN placement
+    const char* Says; // the end of the message, after "cannot be opened: "
+};
+
+void PrintTo(const ImpossibleSlot& c, std::ostream* os) { *os << c.What; }
+
+class SavedGamesImpossible : public SavedGamesFixture,
+                             public ::testing::WithParamInterface<ImpossibleSlot> { };
+
+// A slot edited by hand or written by another program: the preview and Open refuse it with a
+// message, the boards keep their positions, and the file stays as it was.
+TEST_P(SavedGamesImpossible, PreviewAndOpenRefuseItAndTheFileStays)
+{
+    FenPosition saved;
+    ASSERT_FALSE(ParseFen(GetParam().Placement, saved));
+    Games.Save(3, QStringLiteral("Odd"), saved.PositionText);
+    Games.Save(5, QStringLiteral("Fine"), EdgeBlankText);
+    const QByteArray file = Slurp(Path);
+    Board->SetPosition(StartText);
+    MoveList.addItem(QStringLiteral("1. e2-e4"));
+    const QString says
+        = QStringLiteral("The saved game \"Odd\" cannot be opened: ") + GetParam().Says;
+
+    ClickOpenLine(1); // "Fine": the preview shows it
+    ClickOpenLine(0);
+    EXPECT_EQ(Errors, std::vector<QString> { says });
+    EXPECT_EQ(Open.ChessBrd1->Position(), EdgeBlankText);
+    // The click that follows the selection of a line says nothing more.
+    Open.ListBox1Click();
+    EXPECT_EQ(Errors.size(), 1u);
+    EXPECT_TRUE(Open.SpeedButton1->isEnabled());
+    EXPECT_TRUE(Open.SpeedButton3->isEnabled());
+
+    Open.SpeedButton1Click();
+    EXPECT_EQ(Errors, (std::vector<QString> { says, says }));
+    EXPECT_FALSE(Opened());
+    EXPECT_EQ(Board->Position(), StartText);
+    EXPECT_EQ(MoveList.count(), 1);
+    EXPECT_EQ(Slurp(Path), file);
+
+    // The other line still opens.
+    ClickOpenLine(1);
+    Open.SpeedButton1Click();
+    EXPECT_TRUE(Opened());
+    EXPECT_EQ(Board->Position(), EdgeBlankText);
+    EXPECT_EQ(Errors.size(), 2u);
+}
+
+// clang-format off
+const ImpossibleSlot ImpossibleSlots[] = {
+    { "two white kings and no black king", "8/8/8/8/8/8/8/K3K3",
+        "a game needs one white king and one black king, and this position has 2 white and 0 "
+        "black kings." },
+    { "no black king", "8/8/8/8/8/8/8/4K3",
+        "a game needs one white king and one black king, and this position has 1 white and 0 "
+        "black kings." },
+    { "queens only", "QQQQQQQQ/QQQQQQQQ/QQQQQQQQ/QQQQQQQQ/QQQQQQQQ/QQQQQQQQ/QQQQQQQQ/QQQQQQQQ",
+        "a game needs one white king and one black king, and this position has 0 white and 0 "
+        "black kings." },
+    { "a white pawn on the last rank", "P3k3/8/8/8/8/8/8/4K3",
+        "there is a white pawn on A8, and no pawn can stand on the first or the last rank." },
+    { "a black pawn on the last rank", "4k3/8/8/8/8/8/8/4K2p",
+        "there is a black pawn on H1, and no pawn can stand on the first or the last rank." },
+    { "a white pawn on its first rank", "4k3/8/8/8/8/8/8/P3K3",
+        "there is a white pawn on A1, and no pawn can stand on the first or the last rank." },
+    { "Black in check with White to move", "4k3/8/8/8/8/8/8/4R1K1",
+        "Black's king is in check, but it is White's turn to move." },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Slots, SavedGamesImpossible, ::testing::ValuesIn(ImpossibleSlots));
+
+// Whatever a slot holds, Open either puts a position the game check accepts on the main board or
+// refuses it and leaves the board as it was: start positions with pieces taken away, moved,
+// added or written as other letters, some cut short.
+TEST_F(SavedGamesRules, AnySlotOpensAPlayablePositionOrIsRefused)
+{
+    SeededRandom random { 29 };
+    const std::string letters = " PNBRQKpnbrqkx";
+    int opened = 0, refused = 0;
+    for (int i = 0; i < 150; ++i) {
+        std::string text = StartText;
+        for (int n = int(random.Next(6)); n > 0; --n)
+            text[random.Next(64)] = letters[random.Next(letters.size())];
+        if (random.Next(8) == 0) text.resize(random.Next(64));
+        if (text.empty() || text.front() == ' ' || text.back() == ' ') text += "x";
+        ASSERT_FALSE(Games.Save(0, QStringLiteral("R"), text));
+        Board->SetPosition(StartText);
+        Errors.clear();
+        ClickOpenLine(0);
+        Open.SpeedButton1Click();
+        if (Opened()) {
+            ++opened;
+            EXPECT_TRUE(Errors.empty()) << text;
+            FenPosition now;
+            ASSERT_FALSE(ParseFen(ToFen(*Board), now));
+            EXPECT_FALSE(CheckGameFen(now)) << text;
+        } else {
+            ++refused;
+            EXPECT_EQ(Errors.size(), 2u) << text;
+            EXPECT_EQ(Board->Position(), StartText) << text;
+        }
+    }
+    EXPECT_GT(opened, 30);
+    EXPECT_GT(refused, 30);
+}
+
+TEST_F(SavedGamesRules, OpenKeepsOnlyTheCastlingRightsWhoseKingAndRookAreHome)
+{
+    FenPosition saved;
+    ASSERT_FALSE(ParseFen("r3k3/8/8/8/8/8/8/4K2R", saved));
+    Games.Save(0, QStringLiteral("Rooks"), saved.PositionText);
+    ClickOpenLine(0);
+    Open.SpeedButton1Click();
+    ASSERT_TRUE(Opened());
+    EXPECT_EQ(ToFen(*Board), "r3k3/8/8/8/8/8/8/4K2R w Kq - 0 1");
+}
+
 // ---- Files ------------------------------------------------------------------------------------
 
 class SavedGamesFiles : public SavedGamesFixture { };
@@ -240,7 +363,7 @@ TEST_F(SavedGamesFiles, BlankEdgedPositionComesBackSquareForSquare)
 
 TEST_F(SavedGamesFiles, BareFourLineFileOpens)
 {
-    const std::string position = "r" + std::string(62, ' ') + "K";
+    const std::string position = "r   k" + std::string(58, ' ') + "K";
     Spit(Path,
         QByteArray("[save]\r\nGame2=Endgame study\r\n[Game]\r\nEndgame study=") + position.c_str());
     EXPECT_EQ(OpenLines(), QStringList { "Endgame study" });
@@ -274,22 +397,25 @@ TEST_F(SavedGamesFiles, DamagedFileNeverCrashesAndLosesNothingOnSaveOrDelete)
         file += line;
     Spit(Path, file);
 
-    // Every line previews what the board makes of its text; Open with no such position only
-    // closes.
+    // No line holds a position a game can reach: each is refused with a message and leaves the
+    // preview and the main board as they were; Open with no such position only closes.
     const QStringList lines = OpenLines();
     ASSERT_EQ(lines.size(), 5);
+    Board->SetPosition(StartText);
     for (int row = 0; row < lines.size(); ++row) {
+        Errors.clear();
         ClickOpenLine(row);
-        EXPECT_EQ(Open.ChessBrd1->Position().size(), 64u);
+        EXPECT_EQ(Open.ChessBrd1->Position(), StartText);
         Open.SpeedButton1Click();
-        EXPECT_TRUE(Opened());
+        const bool hasPosition = Games.PositionOf(lines[row]).has_value();
+        EXPECT_EQ(Opened(), !hasPosition) << row;
+        EXPECT_EQ(Errors.size(), hasPosition ? 2u : 0u) << row;
+        EXPECT_EQ(Board->Position(), StartText);
     }
-    ClickOpenLine(0);
-    EXPECT_EQ(Open.ChessBrd1->Position(), "rnbqkbnr" + std::string(56, ' '));
-    Open.SpeedButton1Click();
-    EXPECT_EQ(Board->Position(), "rnbqkbnr" + std::string(56, ' '));
+    EXPECT_EQ(Slurp(Path), file);
 
     // A save and a delete change their own lines only.
+    Errors.clear();
     ASSERT_TRUE(SaveLine(10, QStringLiteral("New")));
     ClickOpenLine(2); // "Missing"
     Open.SpeedButton3Click();
@@ -310,7 +436,7 @@ TEST_F(SavedGamesFiles, FailedSaveShowsTheFileAndKeepsTheDialogOpen)
     const QString folder = Dir.filePath(QStringLiteral("locked"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/quorvane.sav");
-    Spit(path, "[save]\nGame0=Kept\n[Game]\nKept=k\n");
+    Spit(path, "[save]\nGame0=Kept\n[Game]\nKept=k      K\n");
     TFrmSalvar save(Board, nullptr, path);
     TFrmAbrir open(Board, &MoveList, nullptr, path);
     save.InputQuery = [](auto&&...) { return std::optional<QString>(QStringLiteral("T")); };
@@ -328,7 +454,7 @@ TEST_F(SavedGamesFiles, FailedSaveShowsTheFileAndKeepsTheDialogOpen)
     ASSERT_EQ(Errors.size(), 2u);
     for (const QString& e : Errors)
         EXPECT_TRUE(e.contains(path)) << e.toStdString();
-    EXPECT_EQ(Slurp(path), "[save]\nGame0=Kept\n[Game]\nKept=k\n");
+    EXPECT_EQ(Slurp(path), "[save]\nGame0=Kept\n[Game]\nKept=k      K\n");
 }
 
 // ---- A process killed while it saves ----------------------------------------------------------
