@@ -4,9 +4,12 @@
 #include "app/WindowRegion.h"
 #include "frame/FramedDialog.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QTimer>
+#include <QWindow>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void RegisterCompiledResources() { Q_INIT_RESOURCE(app_resources); }
@@ -19,6 +22,10 @@ namespace {
 
 constexpr int StripWidth = 408;
 constexpr int StripHeight = 29;
+// How long the start-up waits for the window system to put the splash on the screen. A window
+// manager maps a new window within milliseconds, and without one the display does it at once;
+// only a manager that never shows the splash makes the start-up wait this long.
+constexpr int SplashShowLimitMs = 1000;
 
 QImage SplashPicture()
 {
@@ -64,11 +71,19 @@ std::unique_ptr<TFrmSplash> ShowSplash()
 {
     auto splash = std::make_unique<TFrmSplash>();
     splash->show();
-    splash->repaint();
-    // Let the window system map the window and take the painted picture now, not once the
-    // program's loading is over.
+    // Under a window manager the window is on the screen only once the manager has mapped it: a
+    // picture painted before that is lost, and the next paint would come only after the loading.
+    // So the events are handled until the window system says the window is shown (its expose,
+    // or on Wayland its first configure), which paints it; then the picture is sent on its way.
+    // Without a manager that happens within a round trip.
+    QWindow* window = splash->windowHandle();
+    QTimer limit;
+    limit.setSingleShot(true);
+    // The timer also wakes the wait below when no event comes.
+    limit.start(SplashShowLimitMs);
+    while (window && !window->isExposed() && limit.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QGuiApplication::sync();
-    splash->repaint();
     return splash;
 }
 

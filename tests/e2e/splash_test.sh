@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The splash is seen on the screen, with its picture, before the main window comes: on a bare
+# display and under a window manager (openbox), which maps a window only some milliseconds after
+# the program asked for it. The screen under the splash is read while it is up (splash_watch), a
+# few launches each; then the main window must come up as ever.
+#   splash_test.sh PROGRAM SPLASH_WATCH SPLASH_PICTURE   (exits 77, skipped, without openbox)
+set -uo pipefail
+program=$1
+watch=$2
+picture=$3
+here=$(cd "$(dirname "$0")" && pwd)
+command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
+source "$here/xvfb_session.sh"
+
+launches=3
+fail() {
+    echo "FAILED: $*"
+    [[ -f $work/app.log ]] && { echo "--- program output"; cat "$work/app.log"; }
+    exit 1
+}
+stop_app() {
+    [[ -n ${app:-} ]] || return 0
+    kill "$app" 2>/dev/null
+    wait "$app" 2>/dev/null
+    app=
+}
+
+convert "$picture" -depth 8 "ppm:$work/splash.ppm" || fail "cannot read $picture"
+start_xvfb 1024x768 || fail "no display"
+
+# One launch: the watcher looks from before the program starts until it has seen the splash's
+# picture on the screen, or the splash went without it.
+launch_and_watch() { # what
+    "$watch" "$work/splash.ppm" 10000 >"$work/watch.log" 2>&1 &
+    local watcher=$! verdict
+    for _ in $(seq 100); do
+        grep -q '^ready' "$work/watch.log" && break
+        sleep 0.05
+    done
+    grep -q '^ready' "$work/watch.log" || fail "$1: the watcher did not start"
+    "$program" >"$work/app.log" 2>&1 &
+    app=$!
+    # The watcher gives its verdict within its own time limit.
+    wait "$watcher"
+    verdict=$(sed -n 2p "$work/watch.log")
+    echo "   $1: $verdict"
+    [[ $verdict == seen* ]] || fail "$1: the splash was not seen"
+    local i
+    for i in $(seq 100); do
+        xdotool search --onlyvisible --name '^Chess' >/dev/null 2>&1 && break
+        kill -0 "$app" 2>/dev/null || fail "$1: the program ended"
+        sleep 0.1
+    done
+    xdotool search --onlyvisible --name '^Chess' >/dev/null 2>&1 \
+        || fail "$1: no main window after the splash"
+    stop_app
+}
+
+# ---- A bare display ------------------------------------------------------------------------------
+echo "-- a bare display"
+for n in $(seq "$launches"); do launch_and_watch "launch $n"; done
+
+# ---- Under a window manager ----------------------------------------------------------------------
+echo "-- openbox"
+openbox --sm-disable --startup "touch $work/wm-ready" >"$work/wm.log" 2>&1 &
+pid=$!
+for _ in $(seq 100); do
+    [[ -e $work/wm-ready ]] && break
+    sleep 0.05
+done
+[[ -e $work/wm-ready ]] || { cat "$work/wm.log"; fail "openbox did not start"; }
+for n in $(seq "$launches"); do launch_and_watch "launch $n"; done
+echo "splash_test: passed"
