@@ -5,6 +5,7 @@
 #include "frame/FramedDialog.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -32,6 +33,21 @@ QImage SplashPicture()
     RegisterAppResources();
     return ReadPicture(QStringLiteral(":/art/splash.png"), "png");
 }
+
+// Tells when its window has been given an update request: under Wayland, once the compositor
+// has shown the window's last picture (its frame callback), and it asks for the next.
+class TFrameWatch : public QObject {
+public:
+    explicit TFrameWatch(QWindow* window) { window->installEventFilter(this); }
+    bool Shown = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest) Shown = true;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -83,6 +99,16 @@ std::unique_ptr<TFrmSplash> ShowSplash()
     limit.start(SplashShowLimitMs);
     while (window && !window->isExposed() && limit.isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // A Wayland compositor shows the picture only at its next frame, which may come after the
+    // main window has taken the splash away: the start-up waits for that frame too. (On X11 the
+    // picture is on the screen once the display has it.)
+    if (window && window->isExposed()
+        && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        TFrameWatch frame(window);
+        window->requestUpdate();
+        while (!frame.Shown && limit.isActive())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     QGuiApplication::sync();
     return splash;
 }

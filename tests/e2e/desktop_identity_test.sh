@@ -7,7 +7,8 @@
 # The entry itself must stay valid (desktop-file-validate).
 #   desktop_identity_test.sh x11|wayland PROGRAM DESKTOP_ENTRY
 # The Wayland case exits 77 (skipped), saying why, when sway, the game's Wayland plugin or a user
-# to run them as (sway refuses to run as root) is missing, or when sway does not start.
+# to run them as (sway refuses to run as root) is missing, or when sway does not start
+# (sway_session.sh).
 set -uo pipefail
 mode=$1
 program=$2
@@ -55,67 +56,21 @@ fi
 
 # ---- Wayland -------------------------------------------------------------------------------------
 [[ $mode == wayland ]] || fail "unknown case $mode"
-command -v sway >/dev/null || skip "sway is not installed"
-command -v swaymsg >/dev/null || skip "swaymsg is not installed"
-plugins=$(qtpaths6 --plugin-dir 2>/dev/null || qtpaths --plugin-dir 2>/dev/null)
-[[ -z $plugins ]] || ls "$plugins"/platforms/libqwayland-*.so >/dev/null 2>&1 \
-    || skip "the Wayland platform plugin is not installed (qt6-wayland)"
-
-# sway and the game run as an unprivileged user: as nobody when this runs as root.
-as_user=()
-owner=$(id -u):$(id -g)
-if [[ $(id -u) == 0 ]]; then
-    command -v setpriv >/dev/null || skip "no setpriv to run sway as an unprivileged user"
-    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-    owner=65534:65534
+source "$here/sway_session.sh"
+trap sway_stop EXIT
+if ! sway_start "$program"; then
+    [[ -f $sway_work/logs/sway.log ]] && { echo "--- sway's output"; tail -n 20 "$sway_work/logs/sway.log"; }
+    skip "$sway_missing"
 fi
-"${as_user[@]}" test -x "$program" || skip "the unprivileged user cannot run $program"
+logs="$sway_work/logs/sway.log $sway_work/logs/app.log"
 
-work=$(mktemp -d)
-chmod 755 "$work"
-sway_pid= app=
-cleanup() {
-    [[ -n $app ]] && kill "$app" 2>/dev/null
-    [[ -n $sway_pid ]] && kill "$sway_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -m 0700 "$work/runtime"
-mkdir "$work/home" "$work/logs"
-chown "$owner" "$work/runtime" "$work/home" "$work/logs"
-logs="$work/logs/sway.log $work/logs/app.log"
-printf 'xwayland disable\noutput HEADLESS-1 resolution 1024x768\n' >"$work/sway.conf"
-in_session() {
-    "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
-        XDG_CONFIG_HOME="$work/home/.config" "$@"
-}
-
-in_session WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-    sway -c "$work/sway.conf" >"$work/logs/sway.log" 2>&1 &
-sway_pid=$!
-socket=
-for _ in $(seq 100); do
-    socket=$(cd "$work/runtime" && ls wayland-? 2>/dev/null | head -n1)
-    ipc=$(ls "$work/runtime"/sway-ipc.*.sock 2>/dev/null | head -n1)
-    [[ -n $socket && -n $ipc ]] && break
-    kill -0 "$sway_pid" 2>/dev/null || break
-    sleep 0.05
-done
-if [[ -z $socket || -z $ipc ]]; then
-    echo "--- sway's output"
-    tail -n 20 "$work/logs/sway.log"
-    skip "sway did not start"
-fi
-
-in_session WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" \
-    >"$work/logs/app.log" 2>&1 &
-app=$!
+in_sway_exec WAYLAND_DEBUG=1 "$program" >"$sway_work/logs/app.log" 2>&1 &
+sway_app=$!
 tree=
 for _ in $(seq 100); do
-    tree=$(in_session SWAYSOCK="$ipc" swaymsg -t get_tree 2>/dev/null)
+    tree=$(in_sway swaymsg -t get_tree 2>/dev/null)
     grep -q '"name": "Chess' <<<"$tree" && break
-    kill -0 "$app" 2>/dev/null || fail "the program ended"
+    kill -0 "$sway_app" 2>/dev/null || fail "the program ended"
     sleep 0.1
 done
 grep -q '"name": "Chess' <<<"$tree" || fail "the compositor lists no main window"
@@ -131,7 +86,7 @@ walk(json.load(sys.stdin))' <<<"$tree")
 echo "   the compositor lists the main window with app_id $shown"
 [[ $shown == "$id" ]] || fail "the main window's app_id is $shown, the entry is $id.desktop"
 # What the game asked for, window by window (the splash and the main window, at least).
-mapfile -t asked < <(grep -o 'set_app_id("[^"]*")' "$work/logs/app.log")
+mapfile -t asked < <(grep -o 'set_app_id("[^"]*")' "$sway_work/logs/app.log")
 ((${#asked[@]} >= 2)) || fail "the game set an app_id on ${#asked[@]} windows"
 for a in "${asked[@]}"; do
     [[ $a == "set_app_id(\"$id\")" ]] || fail "a window of the game asked for $a"

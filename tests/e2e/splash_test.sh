@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The splash is seen on the screen, with its picture, before the main window comes: on a bare
 # display and under a window manager (openbox), which maps a window only some milliseconds after
-# the program asked for it. The screen under the splash is read while it is up (splash_watch), a
-# few launches each; then the main window must come up as ever.
+# the program asked for it, the screen under the splash is read while it is up (splash_watch);
+# under a Wayland compositor (sway, headless; left out where it cannot run) the compositor must
+# have drawn the splash's picture before it goes. A few launches each; then the main window must
+# come up as ever.
 #   splash_test.sh PROGRAM SPLASH_WATCH SPLASH_PICTURE   (exits 77, skipped, without openbox)
 set -uo pipefail
 program=$1
@@ -70,4 +72,36 @@ for _ in $(seq 100); do
 done
 [[ -e $work/wm-ready ]] || { cat "$work/wm.log"; fail "openbox did not start"; }
 for n in $(seq "$launches"); do launch_and_watch "launch $n"; done
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+pid=
+
+# ---- Under a Wayland compositor ------------------------------------------------------------------
+# The compositor shows a picture at its next frame: its answer to the frame callback asked for
+# with the picture must come before the splash goes. Left out, with a word, where sway cannot run.
+echo "-- sway"
+source "$here/sway_session.sh"
+trap 'sway_stop; xvfb_session_cleanup' EXIT
+if sway_start "$program"; then
+    for n in $(seq "$launches"); do
+        in_sway_exec WAYLAND_DEBUG=1 "$program" >"$sway_work/logs/app.log" 2>&1 &
+        sway_app=$!
+        for _ in $(seq 100); do
+            grep -q 'set_title("Chess' "$sway_work/logs/app.log" && break
+            kill -0 "$sway_app" 2>/dev/null || fail "launch $n under sway: the program ended"
+            sleep 0.1
+        done
+        grep -q 'set_title("Chess' "$sway_work/logs/app.log" \
+            || fail "launch $n under sway: no main window"
+        verdict=$(python3 "$here/wayland_splash_shown.py" "$sway_work/logs/app.log")
+        status=$?
+        echo "   launch $n: $verdict"
+        ((status == 0)) || fail "launch $n under sway: the splash was not seen"
+        kill "$sway_app"
+        wait "$sway_app" 2>/dev/null
+        sway_app=
+    done
+else
+    echo "   left out: $sway_missing"
+fi
 echo "splash_test: passed"
