@@ -76,6 +76,14 @@ std::optional<Window> FindWindow(Display* display, Window parent, int width, int
 
 int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
 
+// After the verdict line: lets the display go; returns the exit status.
+int Finish(Display* display, int status)
+{
+    std::fflush(stdout);
+    XCloseDisplay(display);
+    return status;
+}
+
 // The share of the picture's opaque pixels that the screen shows at (x, y).
 double ShareOnScreen(Display* display, const TPicture& picture, int x, int y)
 {
@@ -153,14 +161,14 @@ int main(int argc, char** argv)
                 std::printf("not seen: the window showed for %ld ms, at most %.0f %% of its "
                             "pixels\n",
                     ms(Clock::now() - shown), best * 100);
-                return 1;
+                return Finish(display, 1);
             }
             const double share = ShareOnScreen(display, *picture, x, y);
             if (share > best) best = share;
             if (share >= SeenShare) {
                 std::printf("seen %ld ms after the window showed (%.0f %% of its pixels)\n",
                     ms(Clock::now() - shown), share * 100);
-                return 0;
+                return Finish(display, 0);
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -171,5 +179,5 @@ int main(int argc, char** argv)
             ms(Clock::now() - shown), best * 100);
     else
         std::printf("no splash window within %ld ms\n", ms(timeout));
-    return 1;
+    return Finish(display, 1);
 }

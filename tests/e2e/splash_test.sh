@@ -44,9 +44,9 @@ launch_and_watch() { # what
     app=$!
     # The watcher gives its verdict within its own time limit.
     wait "$watcher"
-    verdict=$(sed -n 2p "$work/watch.log")
+    verdict=$(grep -E '^(seen|not seen|no splash)' "$work/watch.log")
     echo "   $1: $verdict"
-    [[ $verdict == seen* ]] || fail "$1: the splash was not seen"
+    [[ $verdict == seen* ]] || { cat "$work/watch.log"; fail "$1: the splash was not seen"; }
     local i
     for i in $(seq 100); do
         xdotool search --onlyvisible --name '^Chess' >/dev/null 2>&1 && break
