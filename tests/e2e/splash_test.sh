@@ -47,8 +47,7 @@ launch_and_watch() { # what
     verdict=$(grep -E '^(seen|not seen|no splash)' "$work/watch.log")
     echo "   $1: $verdict"
     [[ $verdict == seen* ]] || { cat "$work/watch.log"; fail "$1: the splash was not seen"; }
-    local i
-    for i in $(seq 100); do
+    for _ in $(seq 100); do
         xdotool search --onlyvisible --name '^Chess' >/dev/null 2>&1 && break
         kill -0 "$app" 2>/dev/null || fail "$1: the program ended"
         sleep 0.1

@@ -13,7 +13,10 @@
 #   sway_stop           stops sway and the program whose id is in $sway_app, and removes the session's folder (safe to call twice and from
 #                       an EXIT trap)
 
-sway_work= sway_pid= sway_app= sway_missing=
+sway_work=''
+sway_pid=''
+sway_app=''
+sway_missing=''
 sway_as=()
 
 sway_command() { # sets $command: the command line that runs "$@" in the session
