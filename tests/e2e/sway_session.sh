@@ -64,12 +64,12 @@ sway_start() {
     mkdir "$sway_work/home" "$sway_work/logs"
     chown "$owner" "$sway_work/runtime" "$sway_work/home" "$sway_work/logs"
     printf 'xwayland disable\noutput HEADLESS-1 resolution 1024x768\n' >"$sway_work/sway.conf"
-    sway_socket= sway_ipc=
+    sway_socket=''
+    sway_ipc=''
     in_sway_exec WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
         sway -c "$sway_work/sway.conf" >"$sway_work/logs/sway.log" 2>&1 &
     sway_pid=$!
-    local i
-    for i in $(seq 100); do
+    for _ in $(seq 100); do
         sway_socket=$(cd "$sway_work/runtime" && ls wayland-? 2>/dev/null | head -n1)
         sway_ipc=$(ls "$sway_work"/runtime/sway-ipc.*.sock 2>/dev/null | head -n1)
         [[ -n $sway_socket && -n $sway_ipc ]] && return 0
@@ -83,7 +83,8 @@ sway_start() {
 sway_stop() {
     [[ -n $sway_app ]] && kill "$sway_app" 2>/dev/null && wait "$sway_app" 2>/dev/null
     [[ -n $sway_pid ]] && kill "$sway_pid" 2>/dev/null && wait "$sway_pid" 2>/dev/null
-    sway_app= sway_pid=
+    sway_app=''
+    sway_pid=''
     [[ -n $sway_work ]] && rm -rf "$sway_work"
     sway_work=
     return 0
