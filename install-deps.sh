@@ -10,7 +10,7 @@ packages=(
     pulseaudio pulseaudio-utils libcups2-dev cups cups-client printer-driver-cups-pdf
     xvfb xdotool xclip x11-apps x11-utils imagemagick poppler-utils desktop-file-utils appstream bc
     dpkg-dev lintian
-    libx11-dev openbox sway qt6-wayland
+    libx11-dev openbox picom sway qt6-wayland
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The splash is seen on the screen, with its picture, before the main window comes: on a bare
-# display and under a window manager (openbox), which maps a window only some milliseconds after
-# the program asked for it, the screen under the splash is read while it is up (splash_watch);
+# display, under a window manager (openbox), which maps a window only some milliseconds after the
+# program asked for it, and under openbox with a compositor (picom; left out where it is not
+# installed), the screen under the splash is read while it is up (splash_watch);
 # under a Wayland compositor (sway, headless; left out where it cannot run) the compositor must
 # have drawn the splash's picture before it goes. A few launches each; then the main window must
 # come up as ever.
@@ -71,6 +72,25 @@ for _ in $(seq 100); do
 done
 [[ -e $work/wm-ready ]] || { cat "$work/wm.log"; fail "openbox did not start"; }
 for n in $(seq "$launches"); do launch_and_watch "launch $n"; done
+
+# ---- Under a window manager with a compositor ----------------------------------------------------
+# The compositor draws a window's picture on the screen itself, after the window has painted it.
+echo "-- openbox with picom"
+if command -v picom >/dev/null; then
+    picom --backend xrender --config /dev/null --write-pid-path "$work/picom.pid" \
+        >"$work/picom.log" 2>&1 &
+    compositor=$!
+    for _ in $(seq 100); do
+        [[ -s $work/picom.pid ]] && break
+        sleep 0.05
+    done
+    [[ -s $work/picom.pid ]] || { cat "$work/picom.log"; fail "picom did not start"; }
+    for n in $(seq "$launches"); do launch_and_watch "launch $n"; done
+    kill "$compositor"
+    wait "$compositor" 2>/dev/null
+else
+    echo "   left out: picom is not installed"
+fi
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 pid=
