@@ -13,6 +13,7 @@ packages=(
     imagemagick poppler-utils desktop-file-utils appstream bc
     dpkg-dev lintian valgrind
     qt6-gtk-platformtheme gnome-themes-extra
+    libx11-dev picom sway qt6-wayland
 )
 
 missing=()

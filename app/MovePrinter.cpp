@@ -1,5 +1,6 @@
 #include "app/MovePrinter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -15,6 +16,7 @@
 #include <cups/cups.h>
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -110,7 +112,14 @@ struct TCupsApi {
     X(cupsGetDest)                                                                                 \
     X(cupsFreeDests)                                                                               \
     X(cupsPrintFile2)                                                                              \
-    X(cupsLastErrorString)
+    X(cupsLastErrorString)                                                                         \
+    X(cupsGetOption)                                                                               \
+    X(ippNewRequest)                                                                               \
+    X(ippAddString)                                                                                \
+    X(cupsDoRequest)                                                                               \
+    X(ippFindAttribute)                                                                            \
+    X(ippGetString)                                                                                \
+    X(ippDelete)
 #define QUORVANE_CUPS_MEMBER(name) decltype(&::name) name = nullptr;
     QUORVANE_CUPS_CALLS(QUORVANE_CUPS_MEMBER)
 #undef QUORVANE_CUPS_MEMBER
@@ -136,6 +145,48 @@ const TCupsApi* Cups()
 {
     static const TCupsApi* const api = LoadCups();
     return api;
+}
+
+} // namespace
+
+namespace {
+
+// The printer's own words for its state ("printer-state-message", what cupsdisable -r gives):
+// empty when it has none or the service does not say.
+QString PrinterStateMessage(const TCupsApi& cups, http_t* http, const cups_dest_t& dest)
+{
+    const char* uri = cups.cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
+    if (!uri) return {};
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+        "printer-state-message");
+    // The request is the call's to free.
+    ipp_t* response = cups.cupsDoRequest(http, request, "/");
+    if (!response) return {};
+    ipp_attribute_t* found = cups.ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT);
+    const char* text = found ? cups.ippGetString(found, 0, nullptr) : nullptr;
+    const QString message = QString::fromUtf8(text ? text : "").trimmed();
+    cups.ippDelete(response);
+    return message;
+}
+
+// A stopped printer (cupsdisable, or stopped by the print service after a failure) takes a job
+// and holds it, and nothing would tell the player why nothing comes out: it is refused here, as a
+// printer that refuses jobs is, with the printer's reason when it gives one.
+std::optional<QString> StoppedPrinter(const TCupsApi& cups, http_t* http, const cups_dest_t& dest)
+{
+    const char* state = cups.cupsGetOption("printer-state", dest.num_options, dest.options);
+    if (!state || std::atoi(state) != IPP_PSTATE_STOPPED) return std::nullopt;
+    const QString name = QString::fromUtf8(dest.name);
+    const QString reason = PrinterStateMessage(cups, http, dest);
+    if (reason.isEmpty())
+        return QCoreApplication::translate("TDefaultPrinter",
+            "The printer \"%1\" is stopped: it holds every job until it is started again.")
+            .arg(name);
+    return QCoreApplication::translate("TDefaultPrinter",
+        "The printer \"%1\" is stopped (%2): it holds every job until it is started again.")
+        .arg(name, reason);
 }
 
 } // namespace
@@ -167,10 +218,16 @@ std::optional<QString> SubmitPrintJob(const QString& pdfPath, const QString& job
     } else {
         const cups_dest_t* dest = cups->cupsGetDest(nullptr, nullptr, count, dests);
         if (!dest) dest = &dests[0];
-        const int job = cups->cupsPrintFile2(http, dest->name,
-            QFile::encodeName(pdfPath).constData(), jobTitle.toUtf8().constData(), 0, nullptr);
-        if (job == 0)
-            error = deadline.Passed ? NoAnswer() : QString::fromUtf8(cups->cupsLastErrorString());
+        error = StoppedPrinter(*cups, http, *dest);
+        if (deadline.Passed) {
+            error = NoAnswer();
+        } else if (!error) {
+            const int job = cups->cupsPrintFile2(http, dest->name,
+                QFile::encodeName(pdfPath).constData(), jobTitle.toUtf8().constData(), 0, nullptr);
+            if (job == 0)
+                error
+                    = deadline.Passed ? NoAnswer() : QString::fromUtf8(cups->cupsLastErrorString());
+        }
     }
     cups->cupsFreeDests(count, dests);
     cups->httpClose(http);

@@ -86,6 +86,11 @@ int RunQuorvane(int argc, char** argv)
     }
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+    // The desktop entry the windows belong to, by its file name: under Wayland it is the windows'
+    // app_id, by which the desktop shows the entry's name and icon for them. (Under X11 the
+    // windows' class is the application name, "Quorvane", which the entry names as its
+    // StartupWMClass.) Set before the first window is made.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     // Before any other thread: the accessibility bridge's connection to a session bus that
     // cannot be reached fails at once.
     SkipUnreachableSessionBus();

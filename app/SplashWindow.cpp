@@ -4,9 +4,13 @@
 #include "app/WindowRegion.h"
 #include "frame/FramedDialog.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QTimer>
+#include <QWindow>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void RegisterCompiledResources() { Q_INIT_RESOURCE(app_resources); }
@@ -19,12 +23,31 @@ namespace {
 
 constexpr int StripWidth = 408;
 constexpr int StripHeight = 29;
+// How long the start-up waits for the window system to put the splash on the screen. A window
+// manager maps a new window within milliseconds, and without one the display does it at once;
+// only a manager that never shows the splash makes the start-up wait this long.
+constexpr int SplashShowLimitMs = 1000;
 
 QImage SplashPicture()
 {
     RegisterAppResources();
     return ReadPicture(QStringLiteral(":/art/splash.png"), "png");
 }
+
+// Tells when its window has been given an update request: under Wayland, once the compositor
+// has shown the window's last picture (its frame callback), and it asks for the next.
+class TFrameWatch : public QObject {
+public:
+    explicit TFrameWatch(QWindow* window) { window->installEventFilter(this); }
+    bool Shown = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest) Shown = true;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -64,11 +87,29 @@ std::unique_ptr<TFrmSplash> ShowSplash()
 {
     auto splash = std::make_unique<TFrmSplash>();
     splash->show();
-    splash->repaint();
-    // Let the window system map the window and take the painted picture now, not once the
-    // program's loading is over.
+    // Under a window manager the window is on the screen only once the manager has mapped it: a
+    // picture painted before that is lost, and the next paint would come only after the loading.
+    // So the events are handled until the window system says the window is shown (its expose,
+    // or on Wayland its first configure), which paints it; then the picture is sent on its way.
+    // Without a manager that happens within a round trip.
+    QWindow* window = splash->windowHandle();
+    QTimer limit;
+    limit.setSingleShot(true);
+    // The timer also wakes the wait below when no event comes.
+    limit.start(SplashShowLimitMs);
+    while (window && !window->isExposed() && limit.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // A Wayland compositor shows the picture only at its next frame, which may come after the
+    // main window has taken the splash away: the start-up waits for that frame too. (On X11 the
+    // picture is on the screen once the display has it.)
+    if (window && window->isExposed()
+        && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        TFrameWatch frame(window);
+        window->requestUpdate();
+        while (!frame.Shown && limit.isActive())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     QGuiApplication::sync();
-    splash->repaint();
     return splash;
 }
 

@@ -38,8 +38,10 @@ private:
 void RegisterAppResources();
 
 // Creates the splash, shows it and has it painted on the screen before returning, so that it is
-// seen while the rest of the program loads. The caller destroys it when the main window is
-// first shown. Needs the application object.
+// seen while the rest of the program loads: it handles the window system's events until the
+// window is on the screen (under a window manager, once the manager has mapped it; at most a
+// second), which paints it. The caller destroys it when the main window is first shown. Needs the
+// application object.
 std::unique_ptr<TFrmSplash> ShowSplash();
 
 } // namespace quorvane

@@ -1,5 +1,6 @@
 // Games in and out of the window: copying the game and the position, pasting a FEN or a PGN, a
-// game file at start, the move list's menu, and the keyboard shortcuts.
+// game file at start, the move list's menu, and the keyboard shortcuts (and that the manual page
+// lists them).
 #include "app/MainWindow.h"
 #include "support/BoardTestSupport.h"
 #include "support/ProgramFolder.h"
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -410,6 +413,40 @@ TEST_F(GameText, ShortcutsActAsTheButtonsOnlyWithNoPanelUp)
     Press(Qt::Key_Q);
     EXPECT_TRUE(Form->ShutDown());
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// The keys the manual page's KEYS section names: the terms of its .TP entries (".B F1",
+// ".BR Ctrl+Shift+Z \", \" Ctrl+Y").
+QStringList ManualPageKeys()
+{
+    QFile page(QStringLiteral(QUORVANE_SOURCE_DIR "/packaging/quorvane.6.in"));
+    EXPECT_TRUE(page.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(page.readAll()).split(QLatin1Char('\n'));
+    QStringList keys;
+    bool inKeys = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(QLatin1String(".SH")))
+            inKeys = lines[i] == QLatin1String(".SH KEYS");
+        if (!inKeys || lines[i] != QLatin1String(".TP") || i + 1 == lines.size()) continue;
+        QString term = lines[i + 1];
+        term.remove(QRegularExpression(QStringLiteral("^\\.BR? |\"[^\"]*\"")));
+        keys << term.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+    return keys;
+}
+
+TEST_F(GameText, TheManualPageListsEveryShortcut)
+{
+    const QStringList documented = ManualPageKeys();
+    ASSERT_FALSE(documented.isEmpty()) << "no KEYS section in the manual page";
+    const QList<QShortcut*> shortcuts = Form->findChildren<QShortcut*>();
+    ASSERT_FALSE(shortcuts.isEmpty());
+    for (const QShortcut* shortcut : shortcuts) {
+        const QString key = shortcut->key().toString(QKeySequence::PortableText);
+        EXPECT_TRUE(documented.contains(key))
+            << key.toStdString() << " is not in the manual page's KEYS section ("
+            << documented.join(QLatin1Char(' ')).toStdString() << ")";
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -213,5 +214,78 @@ TEST_F(PrintService, AJobIsTakenRefusedOrTimedOutAsTheServiceAnswers)
     Run(QStringLiteral("lpadmin"), { QStringLiteral("-x"), QStringLiteral("PDF") });
     EXPECT_EQ(PrintAndWait(Printer, Lines), QStringLiteral("There is no printer installed."));
 }
+
+// A printer that is stopped takes jobs and holds them: the job is refused instead, with the
+// printer's name and its reason when it gives one, and nothing is spooled.
+struct StoppedCase {
+    const char* name;
+    QStringList disable; // cupsdisable's arguments
+    QString reason; // what lpstat shows once the printer is stopped
+    const char* told; // part of the answer
+};
+void PrintTo(const StoppedCase& c, std::ostream* out) { *out << c.name; }
+
+class StoppedPrinter : public PrintService, public testing::WithParamInterface<StoppedCase> {
+protected:
+    // The scheduler takes a moment to put the reason for a stop in place: until lpstat shows the
+    // printer disabled with it (at most 5 s).
+    static void WaitForStop(const QString& reason)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QString state;
+        while (timer.elapsed() < 5000) {
+            QProcess lpstat;
+            lpstat.start(QStringLiteral("lpstat"), { QStringLiteral("-l"), QStringLiteral("-p") });
+            lpstat.waitForFinished();
+            state = QString::fromUtf8(lpstat.readAllStandardOutput());
+            if (state.contains(QStringLiteral("disabled")) && state.contains(reason)) return;
+            QThread::msleep(20);
+        }
+        FAIL() << "the printer did not stop: " << state.toStdString();
+    }
+    // A job under way writes its progress into the printer's state, over a reason given then:
+    // until no job is left (at most 20 s).
+    static void WaitForNoJobs()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 20000) {
+            QProcess lpstat;
+            lpstat.start(QStringLiteral("lpstat"), { QStringLiteral("-o") });
+            lpstat.waitForFinished();
+            if (lpstat.readAllStandardOutput().trimmed().isEmpty()) return;
+            QThread::msleep(50);
+        }
+        FAIL() << "the printer's jobs did not end";
+    }
+};
+
+TEST_P(StoppedPrinter, IsToldAndHoldsNoJob)
+{
+    const int before = Spooled();
+    Run(QStringLiteral("cupsdisable"), GetParam().disable);
+    WaitForStop(GetParam().reason);
+    const std::optional<QString> answer = PrintAndWait(Printer, Lines);
+    Run(QStringLiteral("cupsenable"), { QStringLiteral("PDF") });
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->contains(QStringLiteral("\"PDF\" is stopped"))) << answer->toStdString();
+    EXPECT_TRUE(answer->contains(QString::fromUtf8(GetParam().told))) << answer->toStdString();
+    EXPECT_EQ(Spooled(), before);
+    // Started again, it takes the next job.
+    EXPECT_EQ(PrintAndWait(Printer, Lines), std::nullopt);
+    EXPECT_EQ(Spooled(), before + 1);
+    WaitForNoJobs();
+}
+
+INSTANTIATE_TEST_SUITE_P(Printers, StoppedPrinter,
+    testing::Values(
+        // cupsdisable's own reason.
+        StoppedCase { "Disabled", { QStringLiteral("PDF") }, QStringLiteral("Paused"),
+            "is stopped (Paused):" },
+        StoppedCase { "OutOfPaper",
+            { QStringLiteral("-r"), QStringLiteral("Out of paper"), QStringLiteral("PDF") },
+            QStringLiteral("Out of paper"), "is stopped (Out of paper):" }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

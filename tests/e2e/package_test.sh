@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build, checks it with lintian (no errors), unpacks it into
-# a temporary root (nothing is installed on the system), checks its control fields and the
-# places of its files, and starts the unpacked engine and game.
+# Builds the Debian package from the build, checks it with lintian (no errors, no warnings),
+# unpacks it into a temporary root (nothing is installed on the system), checks its control
+# fields and the places of its files, and starts the unpacked engine and game.
 #   package_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
@@ -15,9 +15,12 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.lo
 deb=$work/out/quorvane_${version}_$(dpkg --print-architecture).deb
 [[ -f $deb ]] || { ls "$work/out"; fail "no package $(basename "$deb")"; }
 
-lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 \
-    || { cat "$work/lintian.log"; fail "lintian reports errors"; }
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 \
+    || { cat "$work/lintian.log"; fail "lintian reports errors or warnings"; }
 cat "$work/lintian.log"
+# Nothing to run at install or removal: the one shared object is the game's own module.
+scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'pre|post' || true)
+[[ -z $scripts ]] || fail "maintainer scripts in the package: $scripts"
 
 # The control fields.
 field() { dpkg-deb -f "$deb" "$1"; }

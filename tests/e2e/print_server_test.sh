@@ -3,7 +3,9 @@
 #   1. Print sends one job, titled "Quorvane - " and the date, whose document holds the move list;
 #      no message comes up;
 #   2. a printer that refuses jobs (cupsreject): a message box comes up;
-#   3. a scheduler that does not answer (SIGSTOP): the window goes on (its clock line ticks) and a
+#   3. a printer that is stopped (cupsdisable), which would hold the job: a message box comes up
+#      and no job is spooled;
+#   4. a scheduler that does not answer (SIGSTOP): the window goes on (its clock line ticks) and a
 #      message box comes up within the print service's timeout.
 #   print_server_test.sh PROGRAM   (exits 77, skipped, without the print server programs)
 set -uo pipefail
@@ -66,7 +68,18 @@ wait_for 5 "the message to close" message_gone
 (($(jobs_sent) == 1)) || fail "a refused job was spooled"
 cupsaccept PDF
 
-# ---- 3. A scheduler that does not answer -------------------------------------------------------
+# ---- 3. A printer that is stopped ----------------------------------------------------------------
+echo "-- a stopped printer"
+cupsdisable -r "Out of paper" PDF
+wait_for 5 "the printer to stop" eval 'lpstat -l -p PDF | grep -q "Out of paper"'
+print_button
+wait_for 10 "the message about the stopped printer" message_up
+xdotool key Return
+wait_for 5 "the message to close" message_gone
+(($(jobs_sent) == 1)) || fail "the stopped printer was given the job"
+cupsenable PDF
+
+# ---- 4. A scheduler that does not answer -------------------------------------------------------
 echo "-- a scheduler that does not answer"
 kill -STOP "$cups_pid"
 xdotool windowfocus --sync "$window" 2>/dev/null
