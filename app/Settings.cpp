@@ -228,8 +228,8 @@ std::optional<QString> TForm1::WriteSettings()
     if (FSettingsNotRead) return std::nullopt;
     std::vector<ProfileWrite> writes;
     for (auto& [key, value] : SettingsToWrite()) {
-        const bool unchanged = std::find(FUnusedSettings.begin(), FUnusedSettings.end(),
-                                   std::make_pair(key, value))
+        const bool unchanged
+            = std::find(FUnusedSettings.begin(), FUnusedSettings.end(), std::make_pair(key, value))
             != FUnusedSettings.end();
         if (!unchanged) writes.push_back({ ConfigSection, key, value });
     }

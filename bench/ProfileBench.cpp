@@ -93,15 +93,32 @@ void AddKeyBeforeBlankLines(benchmark::State& state)
 
 // One million lines is the store's limit of 1 MiB in blank lines.
 BENCHMARK_CAPTURE(ReadSettings, blank_lines, Padding::BlankLines)
-    ->RangeMultiplier(10)->Range(1000, 1000000)->Complexity()->Unit(benchmark::kMillisecond);
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 // Sixty thousand unknown keys are a little under 1 MiB.
 BENCHMARK_CAPTURE(ReadSettings, unknown_keys, Padding::UnknownKeys)
-    ->Arg(1000)->Arg(10000)->Arg(60000)->Complexity()->Unit(benchmark::kMillisecond);
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(60000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WriteSettings, blank_lines, Padding::BlankLines)
-    ->RangeMultiplier(10)->Range(1000, 1000000)->Complexity()->Unit(benchmark::kMillisecond);
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WriteSettings, unknown_keys, Padding::UnknownKeys)
-    ->Arg(1000)->Arg(10000)->Arg(60000)->Complexity()->Unit(benchmark::kMillisecond);
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(60000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(AddKeyBeforeBlankLines)
-    ->RangeMultiplier(10)->Range(1000, 1000000)->Complexity()->Unit(benchmark::kMillisecond);
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

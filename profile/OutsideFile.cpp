@@ -42,13 +42,13 @@ std::optional<OutsideFileError> OpenOutsideFile(QFile& file, const QString& path
     if (path.isEmpty()) return OutsideFileError { Tr("no file was named"), true };
     // Non-blocking, so that a pipe or a device opens at once instead of waiting for a writer;
     // no controlling terminal from a terminal device.
-    const int fd = ::open(QFile::encodeName(path).constData(),
-        O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd
+        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         return OutsideFileError { SystemReason(error), error == ENOENT || error == ENOTDIR };
     }
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0) {
         const int error = errno;
         ::close(fd);

@@ -317,13 +317,12 @@ TEST_P(NotAGameFile, IsRefusedAtOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(GameText, NotAGameFile,
-    ::testing::Values(
-        NotAGameFileCase { "NamedPipeNobodyWrites", "named pipe",
-            [](const QDir& d) {
-                const QString path = d.filePath(QStringLiteral("game.pgn"));
-                ::mkfifo(QFile::encodeName(path).constData(), 0600);
-                return path;
-            } },
+    ::testing::Values(NotAGameFileCase { "NamedPipeNobodyWrites", "named pipe",
+                          [](const QDir& d) {
+                              const QString path = d.filePath(QStringLiteral("game.pgn"));
+                              ::mkfifo(QFile::encodeName(path).constData(), 0600);
+                              return path;
+                          } },
         NotAGameFileCase {
             "EndlessZeros", "device", [](const QDir&) { return QStringLiteral("/dev/zero"); } },
         NotAGameFileCase { "EndlessRandomBytes", "device",

@@ -495,10 +495,9 @@ TEST_F(Window, ASettingTheFileCouldNotGiveIsWrittenOnceThePlayerChangesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, SettingFault,
-    ::testing::Values(
-        SettingFaultCase { "BlackPlayerNotANumber", "Pretas", "1.5",
-            "'1.5' is not a valid integer value",
-            [](TForm1& f) { EXPECT_EQ(f.ComboBox2->currentIndex(), 1); } },
+    ::testing::Values(SettingFaultCase { "BlackPlayerNotANumber", "Pretas", "1.5",
+                          "'1.5' is not a valid integer value",
+                          [](TForm1& f) { EXPECT_EQ(f.ComboBox2->currentIndex(), 1); } },
         SettingFaultCase { "WhitePlayerNotANumber", "Brancas", "one",
             "'one' is not a valid integer value",
             [](TForm1& f) { EXPECT_EQ(f.ComboBox1->currentIndex(), 0); } },

@@ -258,8 +258,8 @@ TEST_P(ProfileNotAFile, IsNeitherReadNorChangedAndSaysWhy)
 {
     const QString path = GetParam().Make(Dir);
     TProfileFile ini(path);
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Config"), QStringLiteral("Som"), QStringLiteral("d")),
-        "d");
+    EXPECT_EQ(
+        ini.ReadString(QStringLiteral("Config"), QStringLiteral("Som"), QStringLiteral("d")), "d");
     const auto problem = ini.ReadProblem();
     ASSERT_TRUE(problem);
     EXPECT_TRUE(problem->Message.contains(path)) << problem->Message.toStdString();
@@ -267,7 +267,8 @@ TEST_P(ProfileNotAFile, IsNeitherReadNorChangedAndSaysWhy)
         << problem->Message.toStdString();
 
     const QFileInfo before(path);
-    EXPECT_TRUE(ini.WriteString(QStringLiteral("Config"), QStringLiteral("Som"), QStringLiteral("0")));
+    EXPECT_TRUE(
+        ini.WriteString(QStringLiteral("Config"), QStringLiteral("Som"), QStringLiteral("0")));
     EXPECT_TRUE(ini.DeleteKey(QStringLiteral("Config"), QStringLiteral("Som")));
     const QFileInfo after(path);
     EXPECT_EQ(after.isDir(), before.isDir());
@@ -276,7 +277,9 @@ TEST_P(ProfileNotAFile, IsNeitherReadNorChangedAndSaysWhy)
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, ProfileNotAFile, ::testing::ValuesIn(NotAFileCases),
-    [](const ::testing::TestParamInfo<NotAFileCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<NotAFileCase>& info) {
+        return std::string(info.param.Name);
+    });
 
 // ---- Failed writes ----------------------------------------------------------------------------
 
