@@ -124,9 +124,11 @@ void TForm1::ReadSettings()
 
     // A file that cannot be read (too large, or no regular file) is said so and left alone: the
     // game starts with the defaults.
-    const std::optional<ProfileError> problem = ini.ReadProblem();
-    FSettingsNotRead = problem.has_value();
-    if (problem) errors << problem->Message;
+    FSettingsNotRead = ini.ReadProblem().has_value();
+    if (FSettingsNotRead)
+        errors << tr("The settings file %1 cannot be read: %2. The game starts with its usual "
+                     "settings and leaves the file as it is.")
+                      .arg(QDir::toNativeSeparators(FSettingsPath), ini.NotReadReason());
 
     // A whole number, or the key's default with the reason it could not be used.
     const auto number = [&](const SettingKey& key) {

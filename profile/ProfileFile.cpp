@@ -306,6 +306,11 @@ QString TProfileReading::ReadString(
     return DecodeValue(QByteArrayView(FLines->Lines[size_t(p.Key)].Text).sliced(p.EqualsAt + 1));
 }
 
+QString TProfileReading::NotReadReason() const
+{
+    return FLines->Readable ? QString() : FLines->Reason;
+}
+
 std::optional<ProfileError> TProfileReading::ReadProblem() const
 {
     if (FLines->Readable) return std::nullopt;

@@ -92,6 +92,9 @@ public:
     explicit TProfileReading(const QString& filePath);
     QString ReadString(const QString& section, const QString& key, const QString& def) const;
     std::optional<ProfileError> ReadProblem() const;
+    // Why a file that exists was not read, without its name ("it is a named pipe, not a file");
+    // empty when it was read or is missing.
+    QString NotReadReason() const;
 
 private:
     QString FFilePath;
