@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,7 +30,8 @@ QString TooLarge(qint64 size, qint64 largest)
         .arg(largest);
 }
 
-QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+// The system's words for an error number; qt_error_string is safe on any thread.
+QString SystemReason(int error) { return qt_error_string(error); }
 
 } // namespace
 
