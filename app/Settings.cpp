@@ -21,23 +21,24 @@ namespace {
 const QString ConfigSection = QStringLiteral("Config");
 
 // The settings keys, each with the default read when the file or the key is missing and, for
-// the messages, what it holds in a player's words; in the order they are written.
+// the messages, what it holds in a player's words (in the context TForm1's tr() looks them up
+// in); in the order they are written.
 struct SettingKey {
     const char* Name;
     const char* Default;
     const char* Meaning;
 };
 // clang-format off
-constexpr SettingKey Pretas       { "Pretas",       "1", QT_TRANSLATE_NOOP("quorvane::TForm1", "who plays Black") };
-constexpr SettingKey Brancas      { "Brancas",      "0", QT_TRANSLATE_NOOP("quorvane::TForm1", "who plays White") };
-constexpr SettingKey Nivel        { "Nivel",        "1", QT_TRANSLATE_NOOP("quorvane::TForm1", "the level") };
-constexpr SettingKey BrancaEncima { "BrancaEncima", "1", QT_TRANSLATE_NOOP("quorvane::TForm1", "which side is at the top of the board") };
-constexpr SettingKey Skin         { "Skin",         "0", QT_TRANSLATE_NOOP("quorvane::TForm1", "the skin") };
-constexpr SettingKey Coordenadas  { "Coordenadas",  "0", QT_TRANSLATE_NOOP("quorvane::TForm1", "the coordinates") };
-constexpr SettingKey Linhas       { "Linhas",       "1", QT_TRANSLATE_NOOP("quorvane::TForm1", "the grid lines") };
-constexpr SettingKey Som          { "Som",          "1", QT_TRANSLATE_NOOP("quorvane::TForm1", "the sounds") };
-constexpr SettingKey Musica       { "Musica",       "1", QT_TRANSLATE_NOOP("quorvane::TForm1", "the music") };
-constexpr SettingKey Dicas        { "Dicas",        "0", QT_TRANSLATE_NOOP("quorvane::TForm1", "the board hints") };
+constexpr SettingKey Pretas       { "Pretas",       "1", QT_TRANSLATE_NOOP("QWidget", "who plays Black") };
+constexpr SettingKey Brancas      { "Brancas",      "0", QT_TRANSLATE_NOOP("QWidget", "who plays White") };
+constexpr SettingKey Nivel        { "Nivel",        "1", QT_TRANSLATE_NOOP("QWidget", "the level") };
+constexpr SettingKey BrancaEncima { "BrancaEncima", "1", QT_TRANSLATE_NOOP("QWidget", "which side is at the top of the board") };
+constexpr SettingKey Skin         { "Skin",         "0", QT_TRANSLATE_NOOP("QWidget", "the skin") };
+constexpr SettingKey Coordenadas  { "Coordenadas",  "0", QT_TRANSLATE_NOOP("QWidget", "the coordinates") };
+constexpr SettingKey Linhas       { "Linhas",       "1", QT_TRANSLATE_NOOP("QWidget", "the grid lines") };
+constexpr SettingKey Som          { "Som",          "1", QT_TRANSLATE_NOOP("QWidget", "the sounds") };
+constexpr SettingKey Musica       { "Musica",       "1", QT_TRANSLATE_NOOP("QWidget", "the music") };
+constexpr SettingKey Dicas        { "Dicas",        "0", QT_TRANSLATE_NOOP("QWidget", "the board hints") };
 // clang-format on
 // Coordenadas, Linhas and Musica are off only when "0", Som is on only when exactly "1", Dicas
 // (the one key added after the nine) likewise; Skin holds the skin's line + 1, "0" being Wood;
