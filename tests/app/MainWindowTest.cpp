@@ -412,9 +412,10 @@ const std::vector<std::pair<QString, QString>> PlayersSettings = {
 struct SettingFaultCase {
     const char* Name;
     const char* Key; // the key given a value that is not a number; nullptr: a damaged picture
-    const char* Value;
+    const char* Value; // that value; for a damaged picture, the skin chosen
     const char* Message; // a part of the message
     std::function<void(TForm1&)> CostSetting;
+    const char* Picture = nullptr; // the square picture emptied
 };
 
 void PrintTo(const SettingFaultCase& c, std::ostream* os) { *os << c.Name; }
@@ -426,13 +427,11 @@ TEST_P(SettingFault, CostsThatSettingOnlyAndKeepsTheFileValue)
     const SettingFaultCase& c = GetParam();
     std::vector<std::pair<QString, QString>> values = PlayersSettings;
     QString damaged = QStringLiteral("Skin");
-    if (c.Key) {
-        damaged = QLatin1String(c.Key);
-        for (auto& [key, value] : values)
-            if (key == damaged) value = QLatin1String(c.Value);
-    } else {
-        // The Red skin's light squares emptied.
-        QFile square(Program + QStringLiteral("boardB1.dat"));
+    if (c.Key) damaged = QLatin1String(c.Key);
+    for (auto& [key, value] : values)
+        if (key == damaged) value = QLatin1String(c.Value);
+    if (c.Picture) {
+        QFile square(Program + QLatin1String(c.Picture));
         ASSERT_TRUE(square.open(QIODevice::WriteOnly | QIODevice::Truncate));
     }
     WriteSettings(values);
@@ -511,8 +510,12 @@ INSTANTIATE_TEST_SUITE_P(Window, SettingFault,
                 EXPECT_EQ(f.ChessBrd1->SearchDepth(), 1);
                 EXPECT_EQ(f.ComboBox4->currentIndex(), 0);
             } },
-        SettingFaultCase { "SquarePictureEmptied", nullptr, nullptr, "boardB1.dat",
-            [](TForm1& f) { EXPECT_EQ(f.ComboBox3->currentText(), QStringLiteral("Red")); } }),
+        SettingFaultCase { "RedSquarePictureEmptied", nullptr, "1", "boardB1.dat",
+            [](TForm1& f) { EXPECT_EQ(f.ComboBox3->currentText(), QStringLiteral("Red")); },
+            "boardB1.dat" },
+        SettingFaultCase { "WoodSquarePictureEmptied", nullptr, "0", "boardA1.dat",
+            [](TForm1& f) { EXPECT_EQ(f.ComboBox3->currentText(), QStringLiteral("Wood")); },
+            "boardA1.dat" }),
     [](const ::testing::TestParamInfo<SettingFaultCase>& info) {
         return std::string(info.param.Name);
     });
