@@ -4,13 +4,13 @@
 
 #include "board/PositionProblem.h"
 #include "chess/Pgn.h"
+#include "profile/OutsideFile.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -153,12 +153,11 @@ std::optional<QString> TForm1::OpenGameFile(const QString& path)
 {
     if (!ChessBrd1) return QStringLiteral("The game has ended.");
     const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Cannot open %1: %2.").arg(name, file.errorString());
-    if (file.size() > MaxGameFileSize)
-        return QStringLiteral("Cannot open %1: it is too large for a game.").arg(name);
-    const QString text = QString::fromUtf8(file.readAll());
+    // Only a regular file of a game's size: a pipe or a device would hold the window for ever.
+    QByteArray bytes;
+    if (auto error = ReadOutsideFile(path, MaxGameFileSize, bytes))
+        return tr("Cannot open %1: %2.").arg(name, error->Reason);
+    const QString text = QString::fromUtf8(bytes);
     PgnGame game;
     if (auto error = ReadGameText(text, game))
         return QStringLiteral("Cannot open %1. %2").arg(name, *error);

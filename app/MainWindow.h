@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QButtonGroup;
@@ -167,7 +168,9 @@ public:
 
     // ---- Settings ---------------------------------------------------------------------------
     QString SettingsPath() const { return FSettingsPath; }
-    // Writes the nine settings in their order; the error names the file.
+    // Writes the nine settings in their order, as one change of the file; the error names the
+    // file. A key whose value in the file could not be used at start-up keeps that value unless
+    // the player has changed the setting since; a file that was not read at all is not written.
     std::optional<QString> WriteSettings();
 
     // The shut-down sequence has run: the board and the move list are gone.
@@ -224,8 +227,11 @@ private:
 
     // The creation sequence: settings, orientation, depth, player boxes, placement, lines.
     void FormCreate();
-    bool ReadSettings();
+    void ReadSettings();
     void PlaceOnScreen();
+    // The settings keys with the values their controls and the board hold now, in the order
+    // they are written.
+    std::vector<std::pair<QString, QString>> SettingsToWrite() const;
 
     // After a panel has gone: the keyboard focus goes back to the side panel's button that
     // opened it from the keyboard (opener), else a focus left inside the hidden panel is let go,
@@ -255,6 +261,13 @@ private:
     QButtonGroup* FRadioButtons = nullptr;
     QPixmap FCurrentFrame;
     QString FSettingsPath;
+    // The keys whose value in the settings file could not be used at start-up, each with the
+    // value its setting had once the settings were applied: while the setting still has it, the
+    // file's own value is not written over.
+    std::vector<std::pair<QString, QString>> FUnusedSettings;
+    // The settings file was there but not read (too large, or no regular file): it is left as it
+    // is, at shut-down too.
+    bool FSettingsNotRead = false;
     // When the window was created: the start of a game played before any Play or Restart.
     qint64 FCreatedAt = 0;
     bool FShownOnce = false;

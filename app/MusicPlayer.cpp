@@ -1,4 +1,5 @@
 #include "app/MusicPlayer.h"
+#include "profile/OutsideFile.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -99,11 +100,17 @@ namespace {
 void DropLogLine(int, const char*, void*) { }
 void DropAlsaError(const char*, int, const char*, int, const char*, ...) { }
 
+// Only regular files are opened, never waited for: a pipe or a device by the name of the tune
+// or the soundfont must not hold the window thread. A tune is a few kilobytes, a General MIDI
+// soundfont some megabytes to a few hundred.
+constexpr qint64 LargestMidiFile = 16 * 1024 * 1024;
+constexpr qint64 LargestSoundfontFile = qint64(2) << 30;
+
 // The soundfont loader complains loudly about files of another kind: look at the header first.
 bool IsSoundfontFile(const QString& path)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return false;
+    QFile file;
+    if (OpenOutsideFile(file, path, LargestSoundfontFile)) return false;
     const QByteArray head = file.read(12);
     return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "sfbk";
 }
@@ -112,8 +119,8 @@ bool IsSoundfontFile(const QString& path)
 
 bool IsStandardMidiFile(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(4) == "MThd";
+    QFile file;
+    return !OpenOutsideFile(file, path, LargestMidiFile) && file.read(4) == "MThd";
 }
 
 void SilenceSynthesizerLogs()
@@ -171,9 +178,8 @@ bool TMusicEngine::Prepare(const QString& midiPath)
 {
     if (FPlayers.count(midiPath)) return true;
     if (!FHasFont || !IsStandardMidiFile(midiPath)) return false;
-    QFile file(midiPath);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray data = file.readAll();
+    QByteArray data;
+    if (ReadOutsideFile(midiPath, LargestMidiFile, data)) return false;
     fluid_player_t* player = Fluid()->new_fluid_player(FSynthesizer);
     if (!player) return false;
     Fluid()->fluid_player_set_playback_callback(player, &TMusicEngine::ForwardEvent, this);

@@ -1,17 +1,48 @@
 #include "app/Pictures.h"
 
+#include "profile/OutsideFile.h"
+
+#include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace quorvane {
 
 namespace {
 
-QImage ReadFile(const QString& path, const char* format, QString* error)
+// The largest picture file read; the program's own are a few hundred kilobytes.
+constexpr qint64 LargestPictureFile = 64 * 1024 * 1024;
+
+QImage ReadFrom(QImageReader& reader, QString* error)
 {
-    QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull() && error) *error = reader.errorString();
+    return image;
+}
+
+QImage ReadFile(const QString& path, const char* format, QString* error)
+{
+    // The program's own resources are read by name.
+    if (path.startsWith(u':')) {
+        QImageReader reader(path, format);
+        return ReadFrom(reader, error);
+    }
+    // A file beside the program is read whole first, and only when it is a regular file: a pipe
+    // or a device by that name must not hold the window thread.
+    QByteArray bytes;
+    if (auto problem = ReadOutsideFile(path, LargestPictureFile, bytes)) {
+        if (error) *error = problem->Reason;
+        return {};
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    QImage image = ReadFrom(reader, error);
+    // The reader gives a picture read by name its ratio of 2 when the name says "@2x"; read from
+    // memory, it is given here.
+    if (!image.isNull() && QFileInfo(path).baseName().endsWith(QLatin1String("@2x")))
+        image.setDevicePixelRatio(2.0);
     return image;
 }
 

@@ -6,10 +6,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 
+#include <algorithm>
 #include <climits>
 
 namespace quorvane {
@@ -18,24 +20,31 @@ namespace {
 
 const QString ConfigSection = QStringLiteral("Config");
 
-// The settings keys, each with the default read when the file or the key is missing, in
-// the order they are written.
+// The settings keys, each with the default read when the file or the key is missing and, for
+// the messages, what it holds in a player's words (in the context TForm1's tr() looks them up
+// in); in the order they are written.
 struct SettingKey {
     const char* Name;
     const char* Default;
+    const char* Meaning;
 };
-constexpr SettingKey Pretas { "Pretas", "1" }; // who plays Black: list line
-constexpr SettingKey Brancas { "Brancas", "0" }; // who plays White: list line
-constexpr SettingKey Nivel { "Nivel", "1" }; // the board's search depth
-constexpr SettingKey BrancaEncima { "BrancaEncima", "1" }; // orientation: radio item
-constexpr SettingKey Skin { "Skin", "0" }; // skin line + 1; "0" is Wood
-constexpr SettingKey Coordenadas { "Coordenadas", "0" }; // off only when "0"
-constexpr SettingKey Linhas { "Linhas", "1" }; // off only when "0"
-constexpr SettingKey Som { "Som", "1" }; // on only when exactly "1"
-constexpr SettingKey Musica { "Musica", "1" }; // off only when "0"
-constexpr SettingKey Dicas { "Dicas", "0" }; // board hints: on only when exactly "1"
+// clang-format off
+constexpr SettingKey Pretas       { "Pretas",       "1", QT_TRANSLATE_NOOP("QWidget", "who plays Black") };
+constexpr SettingKey Brancas      { "Brancas",      "0", QT_TRANSLATE_NOOP("QWidget", "who plays White") };
+constexpr SettingKey Nivel        { "Nivel",        "1", QT_TRANSLATE_NOOP("QWidget", "the level") };
+constexpr SettingKey BrancaEncima { "BrancaEncima", "1", QT_TRANSLATE_NOOP("QWidget", "which side is at the top of the board") };
+constexpr SettingKey Skin         { "Skin",         "0", QT_TRANSLATE_NOOP("QWidget", "the skin") };
+constexpr SettingKey Coordenadas  { "Coordenadas",  "0", QT_TRANSLATE_NOOP("QWidget", "the coordinates") };
+constexpr SettingKey Linhas       { "Linhas",       "1", QT_TRANSLATE_NOOP("QWidget", "the grid lines") };
+constexpr SettingKey Som          { "Som",          "1", QT_TRANSLATE_NOOP("QWidget", "the sounds") };
+constexpr SettingKey Musica       { "Musica",       "1", QT_TRANSLATE_NOOP("QWidget", "the music") };
+constexpr SettingKey Dicas        { "Dicas",        "0", QT_TRANSLATE_NOOP("QWidget", "the board hints") };
+// clang-format on
+// Coordenadas, Linhas and Musica are off only when "0", Som is on only when exactly "1", Dicas
+// (the one key added after the nine) likewise; Skin holds the skin's line + 1, "0" being Wood;
+// Nivel is the board's search depth.
 
-QString Read(const TProfileFile& ini, const SettingKey& key)
+QString Read(const TProfileReading& ini, const SettingKey& key)
 {
     return ini.ReadString(ConfigSection, QLatin1String(key.Name), QLatin1String(key.Default));
 }
@@ -90,15 +99,15 @@ Conversion SkinLine(const QString& text)
 
 int TForm1::SkinInSettings(const QString& settingsPath)
 {
-    const TProfileFile ini(SettingsFileOr(settingsPath));
+    const TProfileReading ini(SettingsFileOr(settingsPath));
     const Conversion skin = SkinLine(Read(ini, Skin));
-    return skin.Error.isEmpty() ? skin.Value : -1;
+    return skin.Error.isEmpty() ? skin.Value : SkinLine(QLatin1String(Skin.Default)).Value;
 }
 
 void TForm1::FormCreate()
 {
     FSettingsPath = SettingsFileOr(FSettingsPath);
-    if (!ReadSettings()) return;
+    ReadSettings();
     PlaceOnScreen();
     Label1->clear();
     Label2->clear();
@@ -106,41 +115,56 @@ void TForm1::FormCreate()
 }
 
 // The settings applied in the creation's order. A value that is not a whole number, or a square
-// picture that cannot be loaded, stops the creation at that point with the error shown; the rest
-// keeps the window's designed values. Returns whether the sequence ran to its end.
-bool TForm1::ReadSettings()
+// picture that cannot be loaded, costs that one setting: it is said in one message box with the
+// others, the setting takes its default, and the rest of the settings are applied all the same.
+void TForm1::ReadSettings()
 {
-    const TProfileFile ini(FSettingsPath);
-    auto stop = [this](const QString& error) {
-        ShowError(error);
-        return false;
+    const TProfileReading ini(FSettingsPath);
+    QStringList errors;
+    std::vector<const SettingKey*> unused;
+
+    // A file that cannot be read (too large, or no regular file) is said so and left alone: the
+    // game starts with the defaults.
+    FSettingsNotRead = ini.ReadProblem().has_value();
+    if (FSettingsNotRead)
+        errors << tr("The settings file %1 cannot be read: %2. The game starts with its usual "
+                     "settings and leaves the file as it is.")
+                      .arg(QDir::toNativeSeparators(FSettingsPath), ini.NotReadReason());
+
+    // A whole number, or the key's default with the reason it could not be used.
+    const auto number = [&](const SettingKey& key) {
+        const QString text = Read(ini, key);
+        const Conversion value = ToInt(text);
+        if (value.Error.isEmpty()) return value.Value;
+        errors << tr("In the settings file %1, the setting \"%2\" (%3) could not be used: %4. "
+                     "The game uses its usual value instead; the file keeps its own.")
+                      .arg(QDir::toNativeSeparators(FSettingsPath), QLatin1String(key.Name),
+                          tr(key.Meaning), value.Error);
+        unused.push_back(&key);
+        return ToInt(QLatin1String(key.Default)).Value;
     };
 
-    // A file too large to be a settings file is said so and left alone: the game starts with the
-    // defaults.
-    if (auto problem = ini.SizeProblem()) ShowError(problem->Message);
-
     // Players and orientation.
-    const Conversion black = ToInt(Read(ini, Pretas));
-    if (!black.Error.isEmpty()) return stop(black.Error);
-    ChooseLine(ComboBox2, black.Value);
-    const Conversion white = ToInt(Read(ini, Brancas));
-    if (!white.Error.isEmpty()) return stop(white.Error);
-    ChooseLine(ComboBox1, white.Value);
-    const Conversion orientation = ToInt(Read(ini, BrancaEncima));
-    if (!orientation.Error.isEmpty()) return stop(orientation.Error);
-    SetRadioGroup1Index(orientation.Value);
+    ChooseLine(ComboBox2, number(Pretas));
+    ChooseLine(ComboBox1, number(Brancas));
+    SetRadioGroup1Index(number(BrancaEncima));
 
     // Coordinates.
     CheckBox1->setChecked(Read(ini, Coordenadas) != QLatin1String("0"));
     CheckBox1Click();
 
     // The skin, in both lists, applied.
-    const Conversion skin = SkinLine(Read(ini, Skin));
-    if (!skin.Error.isEmpty()) return stop(skin.Error);
+    Conversion skin = SkinLine(Read(ini, Skin));
+    if (!skin.Error.isEmpty()) {
+        number(Skin); // says so
+        skin = SkinLine(QLatin1String(Skin.Default));
+    }
     ChooseLine(ComboBox3, skin.Value);
     ComboBox5->setCurrentIndex(ComboBox3->currentIndex());
-    if (auto error = AplicaSkin(ComboBox3->currentIndex())) return stop(*error);
+    if (auto error = AplicaSkin(ComboBox3->currentIndex())) {
+        errors << *error;
+        unused.push_back(&Skin);
+    }
 
     // Grid lines, sound, music.
     CheckBox5->setChecked(Read(ini, Linhas) != QLatin1String("0"));
@@ -149,9 +173,8 @@ bool TForm1::ReadSettings()
     CheckBox4->setChecked(Read(ini, Musica) != QLatin1String("0"));
 
     // The level.
-    const Conversion depth = ToInt(Read(ini, Nivel));
-    if (!depth.Error.isEmpty()) return stop(depth.Error);
-    ChooseLine(ComboBox4, depth.Value - 1);
+    const int depth = number(Nivel);
+    ChooseLine(ComboBox4, depth - 1);
 
     // The board hints, the one key added after the nine: off unless it is "1".
     CheckBox6->setChecked(Read(ini, Dicas) == QLatin1String("1"));
@@ -159,10 +182,18 @@ bool TForm1::ReadSettings()
 
     // Last, orientation and depth on the board; the player boxes' handlers.
     ChessBrd1->SetWhiteOnTop(RadioGroup1Index() == 0);
-    ChessBrd1->SetSearchDepth(depth.Value);
+    ChessBrd1->SetSearchDepth(depth);
     ComboBox1Change();
     ComboBox2Change();
-    return true;
+
+    // What the settings hold now for the keys that could not be used: their file values stay
+    // until the player changes them.
+    FUnusedSettings.clear();
+    for (const auto& [key, value] : SettingsToWrite()) {
+        for (const SettingKey* k : unused)
+            if (key == QLatin1String(k->Name)) FUnusedSettings.emplace_back(key, value);
+    }
+    if (!errors.isEmpty()) ShowError(errors.join(QStringLiteral("\n\n")));
 }
 
 void TForm1::PlaceOnScreen()
@@ -175,9 +206,8 @@ void TForm1::PlaceOnScreen()
     move(s.x() + left, s.y() + top);
 }
 
-std::optional<QString> TForm1::WriteSettings()
+std::vector<std::pair<QString, QString>> TForm1::SettingsToWrite() const
 {
-    TProfileFile ini(FSettingsPath);
     const std::pair<const SettingKey&, QString> values[] = {
         { Pretas, QString::number(ComboBox2->currentIndex()) },
         { Brancas, QString::number(ComboBox1->currentIndex()) },
@@ -190,10 +220,24 @@ std::optional<QString> TForm1::WriteSettings()
         { Musica, OnOff(CheckBox4->isChecked()) },
         { Dicas, OnOff(CheckBox6->isChecked()) },
     };
-    for (const auto& [key, value] : values) {
-        if (auto error = ini.WriteString(ConfigSection, QLatin1String(key.Name), value))
-            return error->Message;
+    std::vector<std::pair<QString, QString>> list;
+    for (const auto& [key, value] : values)
+        list.emplace_back(QLatin1String(key.Name), value);
+    return list;
+}
+
+std::optional<QString> TForm1::WriteSettings()
+{
+    if (FSettingsNotRead) return std::nullopt;
+    std::vector<ProfileWrite> writes;
+    for (auto& [key, value] : SettingsToWrite()) {
+        const bool unchanged
+            = std::find(FUnusedSettings.begin(), FUnusedSettings.end(), std::make_pair(key, value))
+            != FUnusedSettings.end();
+        if (!unchanged) writes.push_back({ ConfigSection, key, value });
     }
+    TProfileFile ini(FSettingsPath);
+    if (auto error = ini.WriteStrings(writes)) return error->Message;
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ProgramFolder.h"
 #include "app/SoundOutput.h"
+#include "profile/OutsideFile.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -51,10 +52,14 @@ bool ReadFormat(const QByteArray& fmt, TWaveClip& clip)
 
 } // namespace
 
+// The largest sound file opened; only what a clip can play of it is read.
+constexpr qint64 LargestWaveFile = qint64(1) << 30;
+
 std::optional<TWaveClip> ReadWave(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    // Only a regular file: a pipe or a device by that name must not hold the thread that plays.
+    QFile file;
+    if (OpenOutsideFile(file, path, LargestWaveFile)) return std::nullopt;
     char riff[12];
     if (file.read(riff, 12) != 12 || memcmp(riff, "RIFF", 4) != 0
         || memcmp(riff + 8, "WAVE", 4) != 0)

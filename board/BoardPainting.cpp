@@ -255,7 +255,8 @@ void TChessBrd::DrawGridLines()
 {
     // Every move and every step through the game ends here: the hints follow the position.
     HintsChanged();
-    if (!FBoardLines || FCanvas.isNull()) return;
+    // While loading, the full paint at its end draws everything once.
+    if (!FBoardLines || FCanvas.isNull() || FLoading) return;
     QPainter p(&FCanvas);
     p.setPen(FLineStyle);
     const int ox = OriginX(), oy = OriginY(), s = FSizeOfSquare;
@@ -265,8 +266,9 @@ void TChessBrd::DrawGridLines()
 
 void TChessBrd::RedrawSquare(Square sq)
 {
-    // Before the first full paint there is no canvas yet: that paint draws every square.
-    if (Num(sq) < 1 || Num(sq) > SquareCount || FCanvas.isNull()) return;
+    // Before the first full paint there is no canvas yet: that paint draws every square, as does
+    // the full paint at the end of loading.
+    if (Num(sq) < 1 || Num(sq) > SquareCount || FCanvas.isNull() || FLoading) return;
     const QRect r(SquareOrigin(sq), QSize(FSizeOfSquare, FSizeOfSquare));
     QPainter p(&FCanvas);
     p.setClipRect(r);
@@ -288,7 +290,7 @@ void TChessBrd::RedrawSquare(Square sq)
 
 void TChessBrd::DrawPiece(Square sq, char letter)
 {
-    if (Num(sq) < 1 || Num(sq) > SquareCount || FCanvas.isNull()) return;
+    if (Num(sq) < 1 || Num(sq) > SquareCount || FCanvas.isNull() || FLoading) return;
     const int index = PieceImageIndex(letter);
     if (index < 0) return;
     EnsurePieceImages();

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace quorvane {
@@ -218,6 +219,18 @@ private:
     int FFirstHalfMoveClock = 0;
     bool FBlackBegins = false;
     bool FMovedSinceReset = false;
+
+    // How often each position stands in a run of one side's record entries, moves Start to
+    // End - 1, so that a repetition is found without going through the whole record. It follows
+    // the current move as the record is played or walked; an entry written inside the run cuts
+    // the run there first.
+    struct TRepetitions {
+        int Start = 0;
+        int End = 0;
+        std::unordered_map<std::string, int> Counts;
+    };
+    mutable std::array<TRepetitions, 2> FRepetitions; // [0] White to move, [1] Black
+    void ForgetRepetitionsFrom(int moveNumber, bool whiteToMove) const;
 };
 
 } // namespace quorvane

@@ -108,22 +108,37 @@ const MoveInfo& TChessGame::MoveHistory(int moveNumber, bool whiteToMove) const
 
 void TChessGame::StoreEntry(int moveNumber, bool whiteToMove)
 {
+    ForgetRepetitionsFrom(moveNumber, whiteToMove);
     MoveInfo& e = Entry(moveNumber, whiteToMove);
     e.PositionText = Position();
     e.Castling = FCastlingAllowed;
     e.EnPassantSq = FEnPassant;
 }
 
+void TChessGame::ForgetRepetitionsFrom(int moveNumber, bool whiteToMove) const
+{
+    TRepetitions& r = FRepetitions[whiteToMove ? 0 : 1];
+    while (r.End > std::max(moveNumber, r.Start)) {
+        --r.End;
+        const auto it = r.Counts.find(MoveHistory(r.End, whiteToMove).PositionText);
+        if (it != r.Counts.end() && --it->second == 0) r.Counts.erase(it);
+    }
+}
+
 bool TChessGame::IsThreefold() const
 {
     // Only positions with the same side to move can repeat this one: every second entry back,
-    // (m - 1, same side), down to move 1.
-    const std::string& current = MoveHistory(FCurrentMove, FWhiteToMove).PositionText;
-    int count = 0;
+    // (m - 1, same side), down to move 1. They are counted once, as the record grows, not at
+    // every call: a long game would otherwise cost its length at every legality test.
     const int firstMove = (FWhiteToMove && FBlackBegins) ? 2 : 1;
-    for (int m = FCurrentMove - 1; m >= firstMove; --m)
-        if (MoveHistory(m, FWhiteToMove).PositionText == current) ++count;
-    return count >= 2;
+    TRepetitions& r = FRepetitions[FWhiteToMove ? 0 : 1];
+    if (r.Start != firstMove) r = TRepetitions { firstMove, firstMove, {} };
+    const int end = std::max(firstMove, FCurrentMove);
+    ForgetRepetitionsFrom(end, FWhiteToMove);
+    for (; r.End < end; ++r.End)
+        ++r.Counts[MoveHistory(r.End, FWhiteToMove).PositionText];
+    const auto it = r.Counts.find(MoveHistory(FCurrentMove, FWhiteToMove).PositionText);
+    return it != r.Counts.end() && it->second >= 2;
 }
 
 } // namespace quorvane

@@ -1,9 +1,8 @@
 #include "profile/ProfileFile.h"
+#include "profile/OutsideFile.h"
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -11,33 +10,40 @@
 
 namespace quorvane {
 
-namespace {
-
 // The file is handled as raw bytes, line by line: a line we do not change is written back
 // byte for byte, whatever it holds (binary bytes, invalid UTF-8, a lone CR). Only the names and
-// values we look at are decoded, as UTF-8.
-struct Line {
-    QByteArray Text; // without its line end
-    QByteArray End; // "\n", "\r\n" or "" (the last line of a file without a final newline)
-};
+// values we look at are decoded, as UTF-8. An unchanged line's text points into the bytes read,
+// so that a file of a million lines costs no million allocations.
+struct TProfileLines {
+    enum class LineEnd : unsigned char { None, Lf, CrLf }; // None: the last line, without a newline
+    struct Line {
+        QByteArray Text; // without its line end
+        LineEnd End = LineEnd::Lf;
+    };
 
-struct ParsedFile {
     bool Exists = false;
     bool Readable = true;
-    qint64 TooLarge = 0; // the size of a file too large to be read
+    QString Reason; // why a file that exists is not read
+    QByteArray All; // the bytes read, which the lines' texts point into
     std::vector<Line> Lines;
 };
 
+namespace {
+
+using ParsedFile = TProfileLines;
+using Line = TProfileLines::Line;
+using LineEnd = TProfileLines::LineEnd;
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-QByteArray Trimmed(const QByteArray& s)
+QByteArrayView Trimmed(QByteArrayView s)
 {
     qsizetype b = 0, e = s.size();
     while (b < e && IsBlank(s[b]))
         ++b;
     while (e > b && IsBlank(s[e - 1]))
         --e;
-    return s.mid(b, e - b);
+    return s.sliced(b, e - b);
 }
 
 bool HasOuterBlank(const QString& s)
@@ -51,35 +57,32 @@ bool HasLineBreak(const QString& s) { return s.contains(u'\n') || s.contains(u'\
 ParsedFile Load(const QString& path)
 {
     ParsedFile f;
-    QFile file(path);
-    if (!file.exists()) return f;
+    if (auto error = ReadOutsideFile(path, LargestProfileFile, f.All)) {
+        if (error->Missing) return f;
+        f.Exists = true;
+        f.Readable = false;
+        f.Reason = error->Reason;
+        return f;
+    }
     f.Exists = true;
-    if (file.size() > LargestProfileFile) {
-        f.Readable = false;
-        f.TooLarge = file.size();
-        return f;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        f.Readable = false;
-        return f;
-    }
-    const QByteArray all = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        f.Readable = false;
-        return f;
-    }
+    const QByteArray& all = f.All;
+    const char* data = all.constData();
+    // One line per newline, and one more for bytes after the last newline.
+    f.Lines.reserve(size_t(all.count('\n')) + 1);
     qsizetype start = 0;
     while (start < all.size()) {
         const qsizetype nl = all.indexOf('\n', start);
         Line line;
         if (nl < 0) {
-            line.Text = all.mid(start);
+            line.Text = QByteArray::fromRawData(data + start, all.size() - start);
+            line.End = LineEnd::None;
             start = all.size();
         } else {
             qsizetype end = nl;
-            if (end > start && all[end - 1] == '\r') --end;
-            line.Text = all.mid(start, end - start);
-            line.End = all.mid(end, nl + 1 - end);
+            const bool cr = end > start && data[end - 1] == '\r';
+            if (cr) --end;
+            line.Text = QByteArray::fromRawData(data + start, end - start);
+            line.End = cr ? LineEnd::CrLf : LineEnd::Lf;
             start = nl + 1;
         }
         f.Lines.push_back(std::move(line));
@@ -88,33 +91,58 @@ ParsedFile Load(const QString& path)
 }
 
 // The name of a section header line ("[name]", blanks around allowed), or nothing.
-std::optional<QByteArray> SectionName(const QByteArray& text)
+std::optional<QByteArrayView> SectionName(QByteArrayView text)
 {
-    const QByteArray t = Trimmed(text);
+    const QByteArrayView t = Trimmed(text);
     if (!t.startsWith('[')) return std::nullopt;
     const qsizetype close = t.indexOf(']');
     if (close < 0) return std::nullopt;
-    return Trimmed(t.mid(1, close - 1));
+    return Trimmed(t.sliced(1, close - 1));
 }
 
 // A key line: "key=value". Comment lines (";") and lines without "=" hold no key.
 struct KeyLine {
-    QByteArray Key;
+    QByteArrayView Key;
     qsizetype EqualsAt = -1;
 };
 
-std::optional<KeyLine> ParseKeyLine(const QByteArray& text)
+std::optional<KeyLine> ParseKeyLine(QByteArrayView text)
 {
-    const QByteArray t = Trimmed(text);
+    const QByteArrayView t = Trimmed(text);
     if (t.startsWith(';') || t.startsWith('[')) return std::nullopt;
     const qsizetype eq = text.indexOf('=');
     if (eq < 0) return std::nullopt;
-    return KeyLine { Trimmed(text.left(eq)), eq };
+    return KeyLine { Trimmed(text.first(eq)), eq };
 }
 
-bool SameName(const QByteArray& inFile, const QString& name)
+bool IsAscii(QByteArrayView s)
 {
-    return QString::fromUtf8(inFile).compare(name, Qt::CaseInsensitive) == 0;
+    for (char c : s)
+        if (uchar(c) >= 0x80) return false;
+    return true;
+}
+
+// A name as looked for: its UTF-8 bytes, for the quick comparison of plain ASCII names.
+struct Name {
+    explicit Name(const QString& text)
+        : Text(text)
+        , Utf8(text.toUtf8())
+        , Ascii(IsAscii(Utf8))
+    {
+    }
+    QString Text;
+    QByteArray Utf8;
+    bool Ascii;
+};
+
+bool SameName(QByteArrayView inFile, const Name& name)
+{
+    // Two ASCII names compare byte by byte; only others are decoded.
+    if (name.Ascii && IsAscii(inFile))
+        return inFile.size() == name.Utf8.size()
+            && qstrnicmp(inFile.data(), inFile.size(), name.Utf8.constData(), name.Utf8.size())
+            == 0;
+    return QString::fromUtf8(inFile).compare(name.Text, Qt::CaseInsensitive) == 0;
 }
 
 // Where a section and a key stand in the file: indices into Lines, -1 when absent. SectionEnd
@@ -129,11 +157,12 @@ struct Place {
 // The first section of that name counts, and the first key of that name inside it.
 Place Find(const std::vector<Line>& lines, const QString& section, const QString& key)
 {
+    const Name sectionName(section), keyName(key);
     Place p;
     const int n = int(lines.size());
     for (int i = 0; i < n; ++i) {
         const auto name = SectionName(lines[size_t(i)].Text);
-        if (name && SameName(*name, section)) {
+        if (name && SameName(*name, sectionName)) {
             p.Section = i;
             break;
         }
@@ -148,7 +177,7 @@ Place Find(const std::vector<Line>& lines, const QString& section, const QString
         }
         if (p.Key >= 0) continue;
         const auto kl = ParseKeyLine(text);
-        if (kl && SameName(kl->Key, key)) {
+        if (kl && SameName(kl->Key, keyName)) {
             p.Key = i;
             p.EqualsAt = kl->EqualsAt;
         }
@@ -157,10 +186,10 @@ Place Find(const std::vector<Line>& lines, const QString& section, const QString
 }
 
 // A value as read: outer blanks trimmed, then one pair of surrounding double quotes taken off.
-QString DecodeValue(const QByteArray& raw)
+QString DecodeValue(QByteArrayView raw)
 {
-    QByteArray v = Trimmed(raw);
-    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.mid(1, v.size() - 2);
+    QByteArrayView v = Trimmed(raw);
+    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.sliced(1, v.size() - 2);
     return QString::fromUtf8(v);
 }
 
@@ -174,11 +203,24 @@ QByteArray EncodeValue(const QString& value)
 }
 
 // The line end for new lines: the one the file already uses (its first line), else "\n".
-QByteArray LineEndOf(const std::vector<Line>& lines)
+LineEnd LineEndOf(const std::vector<Line>& lines)
 {
     for (const Line& l : lines)
-        if (!l.End.isEmpty()) return l.End;
-    return "\n";
+        if (l.End != LineEnd::None) return l.End;
+    return LineEnd::Lf;
+}
+
+QByteArrayView EndBytes(LineEnd end)
+{
+    switch (end) {
+    case LineEnd::Lf:
+        return "\n";
+    case LineEnd::CrLf:
+        return "\r\n";
+    case LineEnd::None:
+        break;
+    }
+    return {};
 }
 
 QString CannotWrite(const QString& path, const QString& why)
@@ -189,20 +231,20 @@ QString CannotWrite(const QString& path, const QString& why)
 // Why a file that exists is not read, for the message of a write that is refused.
 QString NotRead(const ParsedFile& f)
 {
-    if (f.TooLarge)
-        return QStringLiteral("the file is %1 bytes long, too large to be a profile file; it is "
-                              "left as it is")
-            .arg(f.TooLarge);
-    return QStringLiteral("the file cannot be read");
+    return QStringLiteral("the file is not read (%1); it is left as it is").arg(f.Reason);
 }
 
 std::optional<ProfileError> Store(const QString& path, const std::vector<Line>& lines,
     const std::function<void()>& beforeReplace = {})
 {
+    qsizetype size = 0;
+    for (const Line& l : lines)
+        size += l.Text.size() + EndBytes(l.End).size();
     QByteArray all;
+    all.reserve(size);
     for (const Line& l : lines) {
         all += l.Text;
-        all += l.End;
+        all += EndBytes(l.End);
     }
     // A temporary file beside the real one, flushed to disk and renamed over it: a crash or a
     // full disk leaves the previous file whole.
@@ -242,20 +284,38 @@ TProfileFile::TProfileFile(QString filePath)
 QString TProfileFile::ReadString(
     const QString& section, const QString& key, const QString& def) const
 {
-    const ParsedFile f = Load(FFilePath);
-    const Place p = Find(f.Lines, section, key);
-    if (p.Key < 0) return def;
-    return DecodeValue(f.Lines[size_t(p.Key)].Text.mid(p.EqualsAt + 1));
+    return TProfileReading(FFilePath).ReadString(section, key, def);
 }
 
-std::optional<ProfileError> TProfileFile::SizeProblem() const
+std::optional<ProfileError> TProfileFile::ReadProblem() const
 {
-    const QFileInfo info(FFilePath);
-    if (!info.exists() || info.size() <= LargestProfileFile) return std::nullopt;
-    return ProfileError { QStringLiteral("%1 is %2 bytes long, too large to be a profile file: it "
-                                         "is not read and is left as it is.")
-                              .arg(QDir::toNativeSeparators(FFilePath))
-                              .arg(info.size()) };
+    return TProfileReading(FFilePath).ReadProblem();
+}
+
+TProfileReading::TProfileReading(const QString& filePath)
+    : FFilePath(filePath)
+    , FLines(std::make_shared<const TProfileLines>(Load(filePath)))
+{
+}
+
+QString TProfileReading::ReadString(
+    const QString& section, const QString& key, const QString& def) const
+{
+    const Place p = Find(FLines->Lines, section, key);
+    if (p.Key < 0) return def;
+    return DecodeValue(QByteArrayView(FLines->Lines[size_t(p.Key)].Text).sliced(p.EqualsAt + 1));
+}
+
+QString TProfileReading::NotReadReason() const
+{
+    return FLines->Readable ? QString() : FLines->Reason;
+}
+
+std::optional<ProfileError> TProfileReading::ReadProblem() const
+{
+    if (FLines->Readable) return std::nullopt;
+    return ProfileError { QStringLiteral("%1 is not read, and is left as it is: %2.")
+                              .arg(QDir::toNativeSeparators(FFilePath), FLines->Reason) };
 }
 
 namespace {
@@ -264,7 +324,7 @@ namespace {
 // section, else in a new section at the end. The names have passed NameProblem.
 void Apply(std::vector<Line>& lines, const ProfileWrite& w)
 {
-    const QByteArray end = LineEndOf(lines);
+    const LineEnd end = LineEndOf(lines);
     const Place p = Find(lines, w.Section, w.Key);
     const QByteArray encoded = EncodeValue(w.Value);
 
@@ -281,10 +341,10 @@ void Apply(std::vector<Line>& lines, const ProfileWrite& w)
         int at = p.SectionEnd;
         while (at > p.Section + 1 && Trimmed(lines[size_t(at - 1)].Text).isEmpty())
             --at;
-        if (lines[size_t(at - 1)].End.isEmpty()) lines[size_t(at - 1)].End = end;
+        if (lines[size_t(at - 1)].End == LineEnd::None) lines[size_t(at - 1)].End = end;
         lines.insert(lines.begin() + at, Line { keyLine, end });
     } else {
-        if (!lines.empty() && lines.back().End.isEmpty()) lines.back().End = end;
+        if (!lines.empty() && lines.back().End == LineEnd::None) lines.back().End = end;
         lines.push_back(Line { '[' + w.Section.toUtf8() + ']', end });
         lines.push_back(Line { keyLine, end });
     }

@@ -15,17 +15,20 @@
 //   with one name or value the file cannot hold writes nothing.
 // - DeleteKey removes the key (the first matching line); a missing key or file does nothing.
 // - Every change replaces the whole file atomically (a temporary file, flushed, renamed), so a
-//   crash in the middle leaves the previous file whole. The file is read afresh for every call.
+//   crash in the middle leaves the previous file whole. The file is read afresh for every call;
+//   a TProfileReading reads it once for many reads.
 // - Lines are kept byte for byte, whatever they hold (binary bytes, CR-LF or LF ends, a missing
 //   final newline); new lines take the line end the file already uses. Names and values are
 //   UTF-8. Lines before the first section, comment lines (";") and lines without "=" hold no key.
 // - Names the file cannot hold as they are refuse the write with an error: a key with an equals
 //   sign, a line break, a leading "[" or ";" or outer blanks; an empty section name or one with
 //   "]", a line break or outer blanks; a value with a line break. An empty key is allowed.
-// - A file that exists but cannot be read is never overwritten: the write fails instead.
-// - A file larger than LargestProfileFile is no profile file of ours: it is not read (every read
-//   gives the default, at once) and never changed (writes and deletes fail); SizeProblem() says
-//   so.
+// - Only a regular file is read, and never waited for: a folder, a named pipe, a device or a
+//   socket by that name is refused at once. A file larger than LargestProfileFile is no profile
+//   file of ours. A file that exists but is not read (one of those, or one that cannot be
+//   opened) gives the default for every read and is never changed: writes and deletes fail;
+//   ReadProblem() says why.
+// - Reading and writing take time in proportion to the file's length.
 //
 // Errors are returned, never thrown. Only the window thread uses a profile file.
 #pragma once
@@ -33,6 +36,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -57,8 +61,9 @@ public:
     const QString& FilePath() const { return FFilePath; }
 
     QString ReadString(const QString& section, const QString& key, const QString& def) const;
-    // The message for a file too large to be read; nothing for any other file.
-    std::optional<ProfileError> SizeProblem() const;
+    // The message for a file that exists but is not read (too large, no regular file, no right
+    // to read it), naming the file; nothing for any other file, a missing one included.
+    std::optional<ProfileError> ReadProblem() const;
     std::optional<ProfileError> WriteString(
         const QString& section, const QString& key, const QString& value);
     std::optional<ProfileError> WriteStrings(const std::vector<ProfileWrite>& writes);
@@ -76,6 +81,24 @@ public:
 
 private:
     QString FFilePath;
+};
+
+struct TProfileLines;
+
+// One reading of a profile file: the file as it was when this was made, for many reads that
+// should not each read the file again. Reads answer as TProfileFile's do.
+class TProfileReading {
+public:
+    explicit TProfileReading(const QString& filePath);
+    QString ReadString(const QString& section, const QString& key, const QString& def) const;
+    std::optional<ProfileError> ReadProblem() const;
+    // Why a file that exists was not read, without its name ("it is a named pipe, not a file");
+    // empty when it was read or is missing.
+    QString NotReadReason() const;
+
+private:
+    QString FFilePath;
+    std::shared_ptr<const TProfileLines> FLines;
 };
 
 // The largest profile file that is read. The program's own files hold a few kilobytes at most;

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
@@ -22,7 +23,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quorvane::test {
 namespace {
@@ -340,6 +346,57 @@ TEST_F(GameText, GameFileThatCannotBeTakenLeavesThePanelUp)
     EXPECT_TRUE(bad->contains(QStringLiteral("Ke3")));
     EXPECT_TRUE(Form->Panel3->isVisibleTo(Form.get()));
 }
+
+// Paths that are no game file: refused at once with the reason, the players panel still up. Before,
+// a pipe nobody writes to held the window for ever and an endless device filled the memory.
+struct NotAGameFileCase {
+    const char* Name;
+    const char* Reason;
+    std::function<QString(const QDir&)> Make;
+};
+
+void PrintTo(const NotAGameFileCase& c, std::ostream* os) { *os << c.Name; }
+
+class NotAGameFile : public GameText, public ::testing::WithParamInterface<NotAGameFileCase> { };
+
+TEST_P(NotAGameFile, IsRefusedAtOnce)
+{
+    alarm(20); // a read that waits or never ends stops the test here
+    const QString path = GetParam().Make(QDir(Dir.path()));
+    const auto error = Form->OpenGameFile(path);
+    alarm(0);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->contains(QFileInfo(path).fileName())) << error->toStdString();
+    EXPECT_TRUE(error->contains(QLatin1String(GetParam().Reason))) << error->toStdString();
+    EXPECT_TRUE(Form->Panel3->isVisibleTo(Form.get()));
+}
+
+INSTANTIATE_TEST_SUITE_P(GameText, NotAGameFile,
+    ::testing::Values(NotAGameFileCase { "NamedPipeNobodyWrites", "named pipe",
+                          [](const QDir& d) {
+                              const QString path = d.filePath(QStringLiteral("game.pgn"));
+                              ::mkfifo(QFile::encodeName(path).constData(), 0600);
+                              return path;
+                          } },
+        NotAGameFileCase {
+            "EndlessZeros", "device", [](const QDir&) { return QStringLiteral("/dev/zero"); } },
+        NotAGameFileCase { "EndlessRandomBytes", "device",
+            [](const QDir&) { return QStringLiteral("/dev/urandom"); } },
+        NotAGameFileCase { "Folder", "folder",
+            [](const QDir& d) {
+                d.mkdir(QStringLiteral("games.pgn"));
+                return d.filePath(QStringLiteral("games.pgn"));
+            } },
+        NotAGameFileCase { "FarTooLarge", "too large",
+            [](const QDir& d) {
+                const QString path = d.filePath(QStringLiteral("huge.pgn"));
+                QFile file(path);
+                if (file.open(QIODevice::WriteOnly)) file.resize(64 * 1024 * 1024);
+                return path;
+            } }),
+    [](const ::testing::TestParamInfo<NotAGameFileCase>& info) {
+        return std::string(info.param.Name);
+    });
 
 TEST_F(GameText, MoveListMenuCopiesAndPastes)
 {

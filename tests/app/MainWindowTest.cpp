@@ -29,11 +29,15 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quorvane::test {
 namespace {
@@ -225,7 +229,8 @@ TEST_F(Window, FirstShowTakesTheSplashAwayAndStartsTheMusicOnce)
 }
 
 // The pictures said to be read as the window is made are those it reads, for every skin the
-// settings may choose (none when the creation stops before the skin).
+// settings may choose (none for a line outside the list; the default skin for a value that is
+// not a number).
 TEST_F(Window, PicturesAtCreationAreThoseItReads)
 {
     const struct {
@@ -238,7 +243,7 @@ TEST_F(Window, PicturesAtCreationAreThoseItReads)
         { "2", ":/skins/Sk2.png", "boardC" },
         { "4", ":/skins/Sk5.png", "boardA" },
         { "5", nullptr, nullptr },
-        { "x", nullptr, nullptr },
+        { "x", ":/skins/Sk5.png", "boardA" },
     };
     for (const auto& c : cases) {
         WriteSettings({ { QStringLiteral("Skin"), QLatin1String(c.Skin) } });
@@ -388,41 +393,142 @@ INSTANTIATE_TEST_SUITE_P(Window, SettingsRead,
         return SettingsCaseName(info.param);
     });
 
-TEST_F(Window, NotANumberStopsTheCreationThere)
-{
-    // "Skin" is read after the coordinates: they are applied, the grid lines, sound, level
-    // and placement after it are not.
-    WriteSettings({ { QStringLiteral("Coordenadas"), QStringLiteral("1") },
-        { QStringLiteral("Skin"), QStringLiteral("abc") },
-        { QStringLiteral("Linhas"), QStringLiteral("1") },
-        { QStringLiteral("Nivel"), QStringLiteral("4") } });
-    Create();
-    ASSERT_EQ(Errors.size(), 1);
-    EXPECT_TRUE(Errors[0].contains(QStringLiteral("'abc' is not a valid integer value")));
-    EXPECT_TRUE(Form->CheckBox1->isChecked());
-    EXPECT_EQ(Form->ComboBox3->currentIndex(), -1);
-    EXPECT_FALSE(Form->CheckBox5->isChecked()); // the designed value
-    EXPECT_EQ(Form->ComboBox4->currentIndex(), -1);
-    EXPECT_EQ(Board().SearchDepth(), 1);
+// A player's settings, every one away from its default, as the file holds them.
+const std::vector<std::pair<QString, QString>> PlayersSettings = {
+    { QStringLiteral("Pretas"), QStringLiteral("0") },
+    { QStringLiteral("Brancas"), QStringLiteral("1") },
+    { QStringLiteral("Nivel"), QStringLiteral("4") },
+    { QStringLiteral("BrancaEncima"), QStringLiteral("0") },
+    { QStringLiteral("Skin"), QStringLiteral("1") },
+    { QStringLiteral("Coordenadas"), QStringLiteral("1") },
+    { QStringLiteral("Linhas"), QStringLiteral("0") },
+    { QStringLiteral("Som"), QStringLiteral("0") },
+    { QStringLiteral("Musica"), QStringLiteral("0") },
+    { QStringLiteral("Dicas"), QStringLiteral("1") },
+};
 
-    Errors.clear();
-    WriteSettings({ { QStringLiteral("Pretas"), QStringLiteral("1.5") } });
+// One fault in the player's settings, the setting it costs, and that setting's state afterwards
+// (its default, or the skin that could not be applied).
+struct SettingFaultCase {
+    const char* Name;
+    const char* Key; // the key given a value that is not a number; nullptr: a damaged picture
+    const char* Value; // that value; for a damaged picture, the skin chosen
+    const char* Message; // a part of the message
+    std::function<void(TForm1&)> CostSetting;
+    const char* Picture = nullptr; // the square picture emptied
+};
+
+void PrintTo(const SettingFaultCase& c, std::ostream* os) { *os << c.Name; }
+
+class SettingFault : public Window, public ::testing::WithParamInterface<SettingFaultCase> { };
+
+TEST_P(SettingFault, CostsThatSettingOnlyAndKeepsTheFileValue)
+{
+    const SettingFaultCase& c = GetParam();
+    std::vector<std::pair<QString, QString>> values = PlayersSettings;
+    QString damaged = QStringLiteral("Skin");
+    if (c.Key) damaged = QLatin1String(c.Key);
+    for (auto& [key, value] : values)
+        if (key == damaged) value = QLatin1String(c.Value);
+    if (c.Picture) {
+        QFile square(Program + QLatin1String(c.Picture));
+        ASSERT_TRUE(square.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+    WriteSettings(values);
     Create();
+
+    // One message, naming the file and the setting.
     ASSERT_EQ(Errors.size(), 1);
-    EXPECT_EQ(Form->ComboBox2->currentIndex(), -1);
-    EXPECT_EQ(Form->ComboBox1->currentIndex(), -1);
-    EXPECT_FALSE(Form->CheckBox1->isChecked());
+    EXPECT_TRUE(Errors[0].contains(QLatin1String(c.Message))) << Errors[0].toStdString();
+    if (c.Key) {
+        EXPECT_TRUE(Errors[0].contains(Settings)) << Errors[0].toStdString();
+        EXPECT_TRUE(Errors[0].contains(QLatin1Char('"') + damaged + QLatin1Char('"')))
+            << Errors[0].toStdString();
+    }
+    c.CostSetting(*Form);
+
+    // Every other setting is the player's.
+    const auto unless = [&](const char* key) { return damaged != QLatin1String(key); };
+    if (unless("Pretas")) {
+        EXPECT_EQ(Form->ComboBox2->currentIndex(), 0);
+    }
+    if (unless("Brancas")) {
+        EXPECT_EQ(Form->ComboBox1->currentIndex(), 1);
+    }
+    if (unless("Nivel")) {
+        EXPECT_EQ(Board().SearchDepth(), 4);
+        EXPECT_EQ(Form->ComboBox4->currentIndex(), 3);
+    }
+    if (unless("BrancaEncima")) {
+        EXPECT_TRUE(Board().WhiteOnTop());
+    }
+    if (unless("Skin")) {
+        EXPECT_EQ(Form->ComboBox3->currentText(), QStringLiteral("Red"));
+    }
+    EXPECT_TRUE(Form->CheckBox1->isChecked());
+    EXPECT_FALSE(Board().BoardLines());
+    EXPECT_FALSE(Form->CheckBox3->isChecked());
+    EXPECT_FALSE(Form->CheckBox4->isChecked());
+    EXPECT_TRUE(Board().ShowHints());
+
+    // Closing writes them back as they were, and the damaged value stays in the file.
+    ASSERT_FALSE(Form->WriteSettings());
+    const TProfileFile ini(Settings);
+    for (const auto& [key, value] : values)
+        EXPECT_EQ(ini.ReadString(QStringLiteral("Config"), key, QStringLiteral("<none>")), value)
+            << key.toStdString();
 }
+
+TEST_F(Window, ASettingTheFileCouldNotGiveIsWrittenOnceThePlayerChangesIt)
+{
+    WriteSettings({ { QStringLiteral("Nivel"), QStringLiteral("deep") },
+        { QStringLiteral("Skin"), QStringLiteral("?") } });
+    Create();
+    Form->ComboBox4->setCurrentIndex(2);
+    Form->SpeedButton1Click(); // plays at depth 3
+    Board().StopThinking();
+    ASSERT_FALSE(Form->WriteSettings());
+    const TProfileFile ini(Settings);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Config"), QStringLiteral("Nivel"), {}), "3");
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Config"), QStringLiteral("Skin"), {}), "?");
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, SettingFault,
+    ::testing::Values(SettingFaultCase { "BlackPlayerNotANumber", "Pretas", "1.5",
+                          "'1.5' is not a valid integer value",
+                          [](TForm1& f) { EXPECT_EQ(f.ComboBox2->currentIndex(), 1); } },
+        SettingFaultCase { "WhitePlayerNotANumber", "Brancas", "one",
+            "'one' is not a valid integer value",
+            [](TForm1& f) { EXPECT_EQ(f.ComboBox1->currentIndex(), 0); } },
+        SettingFaultCase { "OrientationNotANumber", "BrancaEncima", "top",
+            "'top' is not a valid integer value",
+            [](TForm1& f) { EXPECT_FALSE(f.ChessBrd1->WhiteOnTop()); } },
+        SettingFaultCase { "SkinNotANumber", "Skin", "abc", "'abc' is not a valid integer value",
+            [](TForm1& f) { EXPECT_EQ(f.ComboBox3->currentText(), QStringLiteral("Wood")); } },
+        SettingFaultCase { "LevelNotANumber", "Nivel", "4x", "'4x' is not a valid integer value",
+            [](TForm1& f) {
+                EXPECT_EQ(f.ChessBrd1->SearchDepth(), 1);
+                EXPECT_EQ(f.ComboBox4->currentIndex(), 0);
+            } },
+        SettingFaultCase { "RedSquarePictureEmptied", nullptr, "1", "boardB1.dat",
+            [](TForm1& f) { EXPECT_EQ(f.ComboBox3->currentText(), QStringLiteral("Red")); },
+            "boardB1.dat" },
+        SettingFaultCase { "WoodSquarePictureEmptied", nullptr, "0", "boardA1.dat",
+            [](TForm1& f) { EXPECT_EQ(f.ComboBox3->currentText(), QStringLiteral("Wood")); },
+            "boardA1.dat" }),
+    [](const ::testing::TestParamInfo<SettingFaultCase>& info) {
+        return std::string(info.param.Name);
+    });
 
 TEST_F(Window, AnAbsurdlyLongValueIsQuotedShort)
 {
     WriteSettings({ { QStringLiteral("Pretas"), QString(200000, QLatin1Char('7')) + 'x' } });
     Create();
     ASSERT_EQ(Errors.size(), 1);
-    EXPECT_TRUE(Errors[0].startsWith(QStringLiteral("'777")));
-    EXPECT_TRUE(Errors[0].endsWith(QStringLiteral("...' is not a valid integer value")))
+    EXPECT_TRUE(Errors[0].contains(QStringLiteral("'777")));
+    EXPECT_TRUE(Errors[0].contains(QStringLiteral("...' is not a valid integer value")))
         << Errors[0].left(200).toStdString();
-    EXPECT_LT(Errors[0].size(), 200);
+    EXPECT_LT(Errors[0].size(), 400);
 }
 
 TEST_F(Window, ASettingsFileTooLargeIsSaidSoAndLeftAsItIs)
@@ -443,15 +549,28 @@ TEST_F(Window, ASettingsFileTooLargeIsSaidSoAndLeftAsItIs)
     EXPECT_TRUE(Form->CheckBox3->isChecked()); // the default, not the file's "0"
     EXPECT_EQ(Form->ComboBox2->currentIndex(), 1);
 
-    // Closing cannot write it: that is said, and the file stays.
-    const std::optional<QString> error = Form->WriteSettings();
-    ASSERT_TRUE(error);
-    EXPECT_TRUE(error->contains(QStringLiteral("too large")));
+    // Closing leaves it as it is, without a word, and closes.
+    EXPECT_FALSE(Form->WriteSettings());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll() == before);
 }
 
-TEST_F(Window, MissingSquarePictureStopsTheCreationAtTheSkin)
+TEST_F(Window, ASettingsFileThatIsNoFileIsSaidSoAndLeftAsItIs)
+{
+    // A named pipe nobody writes to: start-up neither waits for it nor writes it at the end.
+    alarm(20);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Settings).constData(), 0600), 0);
+    Create();
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors[0].contains(QStringLiteral("named pipe"))) << Errors[0].toStdString();
+    EXPECT_TRUE(Errors[0].contains(Settings));
+    EXPECT_EQ(Form->ComboBox2->currentIndex(), 1); // the defaults
+    EXPECT_FALSE(Form->WriteSettings());
+    EXPECT_FALSE(QFileInfo(Settings).isFile());
+    alarm(0);
+}
+
+TEST_F(Window, MissingSquarePictureCostsTheSkinOnly)
 {
     QFile::remove(Program + QStringLiteral("boardC2.dat"));
     WriteSettings({ { QStringLiteral("Skin"), QStringLiteral("2") },
@@ -462,7 +581,7 @@ TEST_F(Window, MissingSquarePictureStopsTheCreationAtTheSkin)
     EXPECT_FALSE(Form->CurrentFrame().isNull()); // the frame changed already
     EXPECT_FALSE(Board().SquareLight().isNull()); // so did the light squares
     EXPECT_TRUE(Board().SquareDark().isNull());
-    EXPECT_FALSE(Form->CheckBox5->isChecked()); // the rest was skipped
+    EXPECT_TRUE(Form->CheckBox5->isChecked()); // the rest is applied all the same
 
     // A failed light file leaves both squares as they were.
     QFile::remove(Program + QStringLiteral("boardB1.dat"));

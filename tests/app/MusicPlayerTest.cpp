@@ -15,6 +15,9 @@
 #include <initializer_list>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace quorvane;
 
 namespace {
@@ -264,6 +267,20 @@ QString WriteShortTune(const QTemporaryDir& dir)
     if (!file.open(QIODevice::WriteOnly)) return {};
     file.write(Tune(2));
     return file.fileName();
+}
+
+// A named pipe nobody writes to, as the tune or as the soundfont, is neither of them, at once.
+TEST(MusicEngine, ANamedPipeIsNoTuneAndNoSoundfont)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pipe = dir.filePath("Passport.mid");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    alarm(20); // a file that is waited for stops the test here
+    EXPECT_FALSE(IsStandardMidiFile(pipe));
+    TMusicEngine engine(pipe);
+    EXPECT_FALSE(engine.Prepare(pipe));
+    alarm(0);
 }
 
 TEST(MusicEngine, WithoutSoundfontEverythingIsSilence)

@@ -14,6 +14,9 @@
 #include <cctype>
 #include <cstdlib>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace quorvane {
 namespace {
 
@@ -54,6 +57,16 @@ TEST(ReadPicture, AtTwiceTheResolutionByItsName)
     RegisterAppResources();
     EXPECT_EQ(ReadPicture(QStringLiteral(":/skins/Sk5@2x.png"), "png").devicePixelRatio(), 2.0);
     EXPECT_EQ(ReadPicture(QStringLiteral(":/skins/Sk5.png"), "png").devicePixelRatio(), 1.0);
+
+    // The same for a file beside the program.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString twice = dir.filePath(QStringLiteral("boardA1@2x.dat"));
+    const QString once = dir.filePath(QStringLiteral("boardA1.dat"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/skins/Sk5@2x.png"), twice));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/skins/Sk5.png"), once));
+    EXPECT_EQ(ReadPicture(twice, "png").devicePixelRatio(), 2.0);
+    EXPECT_EQ(ReadPicture(once, "png").devicePixelRatio(), 1.0);
 }
 
 TEST(ReadPicture, FailuresGiveANullPictureAndAReason)
@@ -64,6 +77,10 @@ TEST(ReadPicture, FailuresGiveANullPictureAndAReason)
     // A PNG under a name that says BMP is read as what it is said to be: a failure, not a guess.
     const QString png = dir.filePath(QStringLiteral("square.bmp"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(":/art/icon32.png"), png));
+    // A named pipe nobody writes to and an endless device are refused at once, never read.
+    const QString fifo = dir.filePath(QStringLiteral("boardA1.dat"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    alarm(20); // a read that waits or never ends stops the test here
     const struct {
         QString Path;
         const char* Format;
@@ -71,6 +88,8 @@ TEST(ReadPicture, FailuresGiveANullPictureAndAReason)
         { dir.filePath(QStringLiteral("missing.png")), "png" },
         { png, "bmp" },
         { png, "no-such-format" },
+        { fifo, "bmp" },
+        { QStringLiteral("/dev/zero"), "bmp" },
     };
     for (const auto& c : cases) {
         QString error;
@@ -79,6 +98,7 @@ TEST(ReadPicture, FailuresGiveANullPictureAndAReason)
         // Without a place for the reason it fails the same way.
         EXPECT_TRUE(ReadPicture(c.Path, c.Format).isNull());
     }
+    alarm(0);
 }
 
 // A prefetch gives each of its pictures once, as ReadPicture would read it (a picture for a

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -19,6 +20,9 @@
 #include <thread>
 #include <tuple>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quorvane;
 using namespace std::chrono_literals;
@@ -155,7 +159,8 @@ private:
     std::vector<std::string>* Log;
 };
 
-enum class TFile { Wave, Missing, NotWave };
+// NamedPipe: a pipe nobody writes to, under the sound's name.
+enum class TFile { Wave, Missing, NotWave, NamedPipe };
 
 struct PlayCase {
     const char* Name;
@@ -174,15 +179,19 @@ TEST_P(SoundRulesTest, PlaysBeepsOrHoldsAsTheRulesSay)
     QTemporaryDir dir;
     WriteFile(dir, "clip.wav", Wave(8000, 1, 16, 6400)); // 400 ms
     WriteFile(dir, "text.wav", "not a sound at all");
+    ::mkfifo(QFile::encodeName(dir.filePath("pipe.wav")).constData(), 0600);
     const QString name = GetParam().File == TFile::Wave ? "clip.wav"
         : GetParam().File == TFile::NotWave             ? "text.wav"
+        : GetParam().File == TFile::NamedPipe           ? "pipe.wav"
                                                         : "gone.wav";
     std::vector<std::string> log;
     TWaveSoundPlayer player(std::make_unique<TRecordingOutput>(GetParam().Device, &log));
+    alarm(20); // a sound that waits for its file stops the test here
     if (GetParam().Sync)
         player.PlaySync(dir.filePath(name));
     else
         player.PlayAsync(dir.filePath(name));
+    alarm(0);
     EXPECT_EQ(log, GetParam().Expected);
 }
 
@@ -196,6 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, SoundRulesTest,
         PlayCase { "AsyncReturnsAtOnce", true, false, TFile::Wave, { "start clip.wav 6400" } },
         PlayCase { "AsyncMissingBeeps", true, false, TFile::Missing, { "beep" } },
         PlayCase { "AsyncNotWaveBeeps", true, false, TFile::NotWave, { "beep" } },
+        PlayCase { "SyncNamedPipeIsSilentAtOnce", true, true, TFile::NamedPipe, {} },
+        PlayCase { "AsyncNamedPipeBeepsAtOnce", true, false, TFile::NamedPipe, { "beep" } },
         PlayCase { "NoDeviceSyncIsSilent", false, true, TFile::Wave, {} },
         PlayCase { "NoDeviceAsyncIsSilent", false, false, TFile::Wave, {} },
         PlayCase { "NoDeviceNoBeep", false, false, TFile::Missing, {} }),

@@ -2,7 +2,10 @@
 #include "support/SeededRandom.h"
 #include "support/TestBoards.h"
 
+#include <cctype>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -73,3 +76,72 @@ TEST(LongGame, MoreThan300MovesRecordedListedSteppedAndRepeated)
     }
     EXPECT_FALSE(g.MoveForward());
 }
+
+namespace {
+
+// The repetition rule as written: the current position against every earlier entry of the same
+// side to move, counted afresh.
+bool ThreefoldCountedAfresh(const TChessGame& g)
+{
+    const int firstMove = (g.WhiteToMove() && g.RecordBeginsWithBlack()) ? 2 : 1;
+    const std::string& current = g.MoveHistory(g.CurrentMove(), g.WhiteToMove()).PositionText;
+    int count = 0;
+    for (int m = g.CurrentMove() - 1; m >= firstMove; --m)
+        count += g.MoveHistory(m, g.WhiteToMove()).PositionText == current;
+    return count >= 2;
+}
+
+struct WanderCase {
+    const char* Name;
+    const char* Fen; // the start
+    std::uint32_t Seed;
+};
+
+void PrintTo(const WanderCase& c, std::ostream* os) { *os << c.Name; }
+
+class RepetitionsWhileWandering : public ::testing::TestWithParam<WanderCase> { };
+
+// Moves mostly of the knights between a few squares, so that positions repeat often; moves
+// played, taken back, stepped through and played anew from earlier positions, which rewrites the
+// record. At every step the repetition found must be the one a full count finds.
+TEST_P(RepetitionsWhileWandering, AgreeWithAFullCount)
+{
+    TChessGame g;
+    SetFen(g, GetParam().Fen);
+    SeededRandom random { GetParam().Seed };
+    int repetitions = 0, rewrites = 0;
+    for (int step = 0; step < 3000; ++step) {
+        ASSERT_EQ(g.IsThreefold(), ThreefoldCountedAfresh(g))
+            << "step " << step << " at move " << g.CurrentMove() << (g.WhiteToMove() ? "w" : "b");
+        repetitions += g.IsThreefold();
+        const std::uint64_t what = random.Next(100);
+        auto moves = LegalMoves(g);
+        std::vector<PlayedMove> dance;
+        for (const PlayedMove& m : moves)
+            if (std::tolower(g.BoardChars()[size_t(int(m.From))]) == 'n'
+                && std::string("B1C3G1F3B8C6G8F6").find(SquareName(m.To)) != std::string::npos)
+                dance.push_back(m);
+        if (!dance.empty() && random.Next(8) != 0) moves = dance;
+        if (what < 88 && !moves.empty()) {
+            rewrites += g.CurrentMove() < g.LastMove();
+            const PlayedMove m = moves[random.Next(moves.size())];
+            ASSERT_TRUE(g.ExecuteMove(m.From, m.To));
+        } else if (what < 98) {
+            g.MoveBack();
+        } else {
+            g.GotoPosition(int(random.Next(std::uint64_t(g.LastMove()))) + 1, random.Next(2) == 0);
+        }
+    }
+    EXPECT_GT(repetitions, 10) << "the seed no longer repeats positions";
+    EXPECT_GT(rewrites, 10) << "the seed no longer plays on from earlier positions";
+}
+
+INSTANTIATE_TEST_SUITE_P(LongGame, RepetitionsWhileWandering,
+    ::testing::Values(WanderCase { "FromTheStart",
+                          "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 11 },
+        WanderCase {
+            "BlackBegins", "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1", 12 },
+        WanderCase { "KnightsAndKings", "1n2k1n1/8/8/8/8/8/8/1N2K1N1 w - - 0 1", 13 }),
+    [](const ::testing::TestParamInfo<WanderCase>& info) { return std::string(info.param.Name); });
+
+} // namespace

@@ -7,7 +7,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quorvane {
 namespace {
@@ -196,7 +201,7 @@ TEST_F(ProfileTest, AFileTooLargeIsNeitherReadNorChanged)
     ASSERT_GT(QFileInfo(Path).size(), LargestProfileFile);
 
     EXPECT_EQ(Ini.ReadString(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("d")), "d");
-    const auto problem = Ini.SizeProblem();
+    const auto problem = Ini.ReadProblem();
     ASSERT_TRUE(problem);
     EXPECT_TRUE(problem->Message.contains(Path)) << problem->Message.toStdString();
     EXPECT_TRUE(problem->Message.contains(QStringLiteral("too large")));
@@ -211,10 +216,70 @@ TEST_F(ProfileTest, AFileTooLargeIsNeitherReadNorChanged)
     // At the limit it is read as ever; a missing file has no size problem either.
     before.chop(1);
     Spit(Path, before);
-    EXPECT_FALSE(Ini.SizeProblem());
+    EXPECT_FALSE(Ini.ReadProblem());
     EXPECT_EQ(Ini.ReadString(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("d")), "1");
-    EXPECT_FALSE(TProfileFile(Dir.filePath(QStringLiteral("none.ini"))).SizeProblem());
+    EXPECT_FALSE(TProfileFile(Dir.filePath(QStringLiteral("none.ini"))).ReadProblem());
 }
+
+// ---- Paths that are no files --------------------------------------------------------------------
+
+struct NotAFileCase {
+    const char* Name;
+    const char* Reason; // a word of the reason given
+    std::function<QString(const QTemporaryDir&)> Make;
+};
+
+void PrintTo(const NotAFileCase& c, std::ostream* os) { *os << c.Name; }
+
+const NotAFileCase NotAFileCases[] = {
+    { "NamedPipeNobodyWrites", "named pipe",
+        [](const QTemporaryDir& d) {
+            const QString path = d.filePath(QStringLiteral("Quorvane.ini"));
+            ::mkfifo(QFile::encodeName(path).constData(), 0600);
+            return path;
+        } },
+    { "EndlessZeros", "device", [](const QTemporaryDir&) { return QStringLiteral("/dev/zero"); } },
+    { "Folder", "folder",
+        [](const QTemporaryDir& d) {
+            const QString path = d.filePath(QStringLiteral("Quorvane.ini"));
+            QDir().mkpath(path);
+            return path;
+        } },
+};
+
+class ProfileNotAFile : public ::testing::TestWithParam<NotAFileCase> {
+protected:
+    QTemporaryDir Dir;
+    void SetUp() override { alarm(20); } // a read that waits or never ends stops the test here
+    void TearDown() override { alarm(0); }
+};
+
+TEST_P(ProfileNotAFile, IsNeitherReadNorChangedAndSaysWhy)
+{
+    const QString path = GetParam().Make(Dir);
+    TProfileFile ini(path);
+    EXPECT_EQ(
+        ini.ReadString(QStringLiteral("Config"), QStringLiteral("Som"), QStringLiteral("d")), "d");
+    const auto problem = ini.ReadProblem();
+    ASSERT_TRUE(problem);
+    EXPECT_TRUE(problem->Message.contains(path)) << problem->Message.toStdString();
+    EXPECT_TRUE(problem->Message.contains(QLatin1String(GetParam().Reason)))
+        << problem->Message.toStdString();
+
+    const QFileInfo before(path);
+    EXPECT_TRUE(
+        ini.WriteString(QStringLiteral("Config"), QStringLiteral("Som"), QStringLiteral("0")));
+    EXPECT_TRUE(ini.DeleteKey(QStringLiteral("Config"), QStringLiteral("Som")));
+    const QFileInfo after(path);
+    EXPECT_EQ(after.isDir(), before.isDir());
+    EXPECT_EQ(after.isFile(), before.isFile());
+    EXPECT_EQ(after.size(), before.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, ProfileNotAFile, ::testing::ValuesIn(NotAFileCases),
+    [](const ::testing::TestParamInfo<NotAFileCase>& info) {
+        return std::string(info.param.Name);
+    });
 
 // ---- Failed writes ----------------------------------------------------------------------------
 
