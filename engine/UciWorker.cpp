@@ -36,7 +36,8 @@ void TUciEngine::StopSearch()
     FWorker.join();
 }
 
-void TUciEngine::StartSearch(int depth, bool infinite, std::uint64_t nodes, std::int64_t budgetMs)
+void TUciEngine::StartSearch(
+    int depth, bool infinite, std::uint64_t nodes, std::int64_t budgetMs, std::int64_t limitMs)
 {
     FInfinite = false;
     if (!FGame.HasLegalMove()) {
@@ -46,7 +47,11 @@ void TUciEngine::StartSearch(int depth, bool infinite, std::uint64_t nodes, std:
     FInfinite = infinite;
     FSearchStart = std::chrono::steady_clock::now();
     const auto deadline = FSearchStart + std::chrono::milliseconds(budgetMs);
+    const auto limit = FSearchStart + std::chrono::milliseconds(limitMs);
     FEngine->SetSearchLimits(nodes, budgetMs >= 0 ? &deadline : nullptr);
+    // A node limit binds the first iteration too: a GUI that asks for a few nodes wants an
+    // answer soon in any position.
+    FEngine->SetHardLimits(nodes, limitMs >= 0 ? &limit : nullptr);
     StartWorker([this, depth] { SearchJob(depth); });
 }
 
@@ -76,12 +81,22 @@ void TUciEngine::SearchJob(int depth)
             + std::to_string(ms > 0 ? e.Nodes * 1000 / std::uint64_t(ms) : e.Nodes) + " pv" + pv);
     };
     SearchRootToDepth(depth);
-    // A stop that came before the first iteration ended: depth 1 takes microseconds, so it is
-    // finished rather than answering a move no search chose. "stop" is sent once per search,
-    // so a second round cannot be stopped again.
-    for (int round = 0; !FIterationDone && round < 2; ++round) {
+    if (!FIterationDone) {
+        // A stop or the clock came before the first iteration ended. In an ordinary position
+        // depth 1 takes microseconds: it is finished rather than answering a move no search
+        // chose, but within a bound of nodes, since in a position full of captures even depth 1
+        // runs for hours. A stop meanwhile is not lost: the bound ends the search anyway.
         e.StopRequested = false;
+        e.ClearSearchLimits();
+        e.SetHardLimits(FallbackNodes, nullptr);
         SearchRootToDepth(1);
+        if (!FIterationDone) {
+            const std::vector<std::uint32_t> moves = e.RootMoves();
+            if (!moves.empty()) {
+                FIterationDone = true;
+                FCompletedBest = moves.front();
+            }
+        }
     }
     e.OnIterationDone = nullptr;
     if (FInfinite) {

@@ -90,12 +90,18 @@ public:
         }
     }
 
-    int Wait()
+    // Closes the engine's input and returns its exit status, or -1 when it has not ended
+    // within the bound (the destructor then kills it).
+    int Wait(std::chrono::seconds limit = std::chrono::seconds(120))
     {
         close(FIn);
         FIn = -1;
+        const auto deadline = Clock::now() + limit;
         int status = 0;
-        waitpid(FPid, &status, 0);
+        while (waitpid(FPid, &status, WNOHANG) != FPid) {
+            if (Clock::now() >= deadline) return -1;
+            usleep(10000);
+        }
         FPid = -1;
         return status;
     }
@@ -281,3 +287,60 @@ TEST(UciProcess, EndOfInputAfterATooDeepGoExits)
     EXPECT_EQ(engine.ReadUntil("info string depth 60").rfind("info string depth 60 ", 0), 0u);
     EXPECT_EQ(engine.Wait(), 0);
 }
+
+namespace {
+
+// Thirty queens: every move leads into a capture search that would run for hours.
+const char* const CaptureStorm = "qqqqkqqq/qqqqqqqq/8/8/8/8/QQQQQQQQ/QQQQKQQQ w - - 0 1";
+
+struct StormCase {
+    const char* Name;
+    const char* Go;
+    const char* Then; // sent a moment after "go", or nothing
+};
+
+void PrintTo(const StormCase& c, std::ostream* os) { *os << c.Name; }
+
+class CaptureStormSearch : public ::testing::TestWithParam<StormCase> { };
+
+} // namespace
+
+TEST_P(CaptureStormSearch, AnswersALegalMoveSoonAndStaysResponsive)
+{
+    const StormCase& c = GetParam();
+    EngineProcess engine;
+    ASSERT_TRUE(engine.Started());
+    engine.Send(std::string("position fen ") + CaptureStorm);
+    engine.Send(c.Go);
+    if (*c.Then) {
+        usleep(300000);
+        engine.Send(c.Then);
+    }
+    // Generous bounds: only a search that does not end fails, on a loaded machine too.
+    const std::string best = engine.ReadUntil("bestmove ", nullptr, std::chrono::seconds(5));
+    ASSERT_EQ(best.rfind("bestmove ", 0), 0u) << best;
+    TChessGame referee;
+    SetFen(referee, CaptureStorm);
+    EXPECT_TRUE(referee.IsLegalMove(Sq(best.substr(9, 2)), Sq(best.substr(11, 2)))) << best;
+    engine.Send("isready");
+    EXPECT_EQ(engine.ReadUntil("readyok", nullptr, std::chrono::seconds(5)), "readyok");
+
+    // Quitting during such a search is answered at once too.
+    engine.Send("go depth 1");
+    engine.Send("quit");
+    EXPECT_EQ(engine.Wait(std::chrono::seconds(5)), 0);
+}
+
+// clang-format off
+const StormCase StormCases[] = {
+    { "DepthOneThenStop", "go depth 1",                "stop" },
+    { "InfiniteThenStop", "go infinite",               "stop" },
+    { "ClockAlone",       "go wtime 1500 btime 1500",  "" },
+    { "ClockThenStop",    "go wtime 60000 btime 60000", "stop" },
+    { "MoveTimeAlone",    "go movetime 300",           "" },
+    { "NodesAlone",       "go nodes 5000",             "" },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(UciProcess, CaptureStormSearch, ::testing::ValuesIn(StormCases),
+    [](const auto& info) { return std::string(info.param.Name); });
