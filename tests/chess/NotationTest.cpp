@@ -22,6 +22,7 @@ SanMove Move(const std::string& uci)
 }
 
 constexpr const char* Kiwipete = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -";
+constexpr const char* StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -";
 
 struct SanCase {
     const char* Name;
@@ -110,10 +111,67 @@ const ReadCase ReadCases[] = {
     { "PromotionOnAPlainMove", Kiwipete, "a3=Q", "" },
     { "NotAMove",              Kiwipete, "z9", "" },
     { "CastlingNotAllowed",    "4k3/8/8/8/8/8/8/R3K2R w - -", "O-O", "" },
+    // Long algebraic notation, as other programs write it.
+    { "CoordinateMove",        StartFen, "g1f3", "g1f3" },
+    { "CoordinatePawnMove",    StartFen, "e2e4", "e2e4" },
+    { "Hyphenated",            StartFen, "e2-e4", "e2e4" },
+    { "WithTheLetter",         StartFen, "Ng1-f3", "g1f3" },
+    { "CaptureBetweenSquares", Kiwipete, "Nc3xb5", "c3b5" },
+    { "CastlingAsAKingMove",   Kiwipete, "e1g1", "e1g1" },
+    { "CastlingLongAsKingMove", Kiwipete, "e1-c1", "e1c1" },
+    { "PromotionInCapitals",   "8/P6k/8/8/8/8/8/K7 w - -", "a7a8N", "a7a8n" },
+    { "PromotionInSmall",      "8/P6k/8/8/8/8/8/K7 w - -", "a7a8r", "a7a8r" },
+    { "PromotionWithEquals",   "8/P6k/8/8/8/8/8/K7 w - -", "a7-a8=B", "a7a8b" },
+    { "Figurine",              StartFen, "\u2658f3", "g1f3" },
+    { "FigurineOfBlack",       Kiwipete, "\u265Exb5", "c3b5" },
+    { "LongFormWrongLetter",   StartFen, "Bg1f3", "" },
+    { "LongFormEmptySquare",   StartFen, "e3e4", "" },
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Notation, SanReading, ::testing::ValuesIn(ReadCases),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct RefusalCase {
+    const char* Name;
+    const char* Fen;
+    const char* Text;
+    const char* Says; // the whole message
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.Name; }
+
+class SanRefusal : public ::testing::TestWithParam<RefusalCase> { };
+
+TEST_P(SanRefusal, SaysWhatIsWrongInAPlayersWords)
+{
+    SanMove m;
+    const auto err = ReadSan(Fen(GetParam().Fen), GetParam().Text, m);
+    ASSERT_TRUE(err) << "taken as " << SquareText(m.From) << SquareText(m.To);
+    EXPECT_EQ(err->Message, GetParam().Says);
+}
+
+// clang-format off
+const RefusalCase RefusalCases[] = {
+    { "NoPieceCanGoThere",   Kiwipete, "Qxf7", "\"Qxf7\": no white queen can go to f7 here" },
+    { "NoPawnCanGoThere",    Kiwipete, "a5", "\"a5\": no white pawn can go to a5 here" },
+    { "TheOtherSidesMove",   StartFen, "e5", "\"e5\": that is a move for Black, but it is White's turn" },
+    { "OtherSidesLongMove",  StartFen, "e7e5", "\"e7e5\": that is a move for Black, but it is White's turn" },
+    { "Ambiguous",           "4k3/8/8/8/8/8/8/1N2KN2 w - -", "Nd2",
+      "\"Nd2\": more than one move fits; write Nbd2 or Nfd2" },
+    { "CastlingNotAllowed",  "4k3/8/8/8/8/8/8/R3K2R w - -", "O-O", "\"O-O\": White cannot castle king side here" },
+    { "EmptyStartSquare",    StartFen, "e3e4", "\"e3e4\": there is no piece on e3" },
+    { "OtherSidesPiece",     StartFen, "e7e4", "\"e7e4\": the piece on e7 is Black's, and it is White's turn" },
+    { "WrongPieceLetter",    StartFen, "Bg1f3", "\"Bg1f3\": the piece on g1 is a knight, not a bishop" },
+    { "PieceCannotGoThere",  StartFen, "g1g3", "\"g1g3\": the knight on g1 cannot go to g3" },
+    { "PromotionOnAPlainMove", Kiwipete, "a3=Q", "\"a3=Q\": only a pawn that reaches the last rank is promoted" },
+    { "LongPromotionTooEarly", StartFen, "e2e4q", "\"e2e4q\": only a pawn that reaches the last rank is promoted" },
+    { "NullMove",            StartFen, "--", "\"--\": a null move (a pass), which no game on the board can have" },
+    { "NotAMove",            Kiwipete, "z9", "\"z9\": not a move" },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Notation, SanRefusal, ::testing::ValuesIn(RefusalCases),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The "Opera game", Paris 1858, with a comment, a variation, NAGs and an unknown tag added.
@@ -208,11 +266,86 @@ const BadPgn BadPgns[] = {
     { "UnendedTag",        "[Event \"Paris", "never ends" },
     { "BadFenTag",         "[FEN \"8/8/8 w - -\"]\n*", "FEN tag" },
     { "FenTagWithoutKing", "[FEN \"8/8/8/8/8/8/8/4K3 w - -\"]\n*", "kings" },
+    { "ResultAlone",       "1/2-1/2", "\"1/2-1/2\" is only a game's result: there are no moves" },
+    { "IllegalGluedMove",  "1. e4 e5 2. Qxf7*", "move 2. \"Qxf7\": no white queen can go to f7" },
+    { "LongFormIllegal",   "1. e2e4 e7e5 2. e1e3", "move 2. \"e1e3\": the king on e1 cannot go to e3" },
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Notation, PgnErrors, ::testing::ValuesIn(BadPgns),
     [](const auto& info) { return std::string(info.param.Name); });
+
+namespace {
+
+struct WriterCase {
+    const char* Name;
+    const char* Moves; // the movetext after the tags
+};
+
+void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.Name; }
+
+class PgnWriters : public ::testing::TestWithParam<WriterCase> { };
+
+// Castling, a promotion with check, a capture, an under-promotion and a draw.
+constexpr const char* WriterTags
+    = "[Event \"T\"]\n[SetUp \"1\"]\n[FEN \"4k3/1P6/8/8/8/8/p7/4K2R w K - 0 1\"]\n\n";
+constexpr const char* WriterSan = "1. O-O a1=Q+ 2. Kg2 Kd7 3. b8=N+ Kc7 4. Rxa1 1/2-1/2";
+
+} // namespace
+
+TEST_P(PgnWriters, ReadAsTheSameGame)
+{
+    PgnGame reference, game;
+    ASSERT_FALSE(ReadPgn(std::string(WriterTags) + WriterSan, reference));
+    ASSERT_EQ(reference.Moves.size(), 7u);
+    const auto err = ReadPgn(std::string(WriterTags) + GetParam().Moves, game);
+    ASSERT_FALSE(err) << err->Message;
+    EXPECT_EQ(game.Moves, reference.Moves);
+    EXPECT_EQ(game.Result, "1/2-1/2");
+}
+
+// clang-format off
+const WriterCase WriterCases[] = {
+    // The notations of a PGN converter's output options, as it wrote this game.
+    { "LongAlgebraic",          "1. e1g1 a2a1Q 2. g1g2 e8d7 3. b7b8N+ d7c7 4. f1a1 1/2-1/2" },
+    { "HyphenatedLong",         "1. e1-g1 a2a1Q 2. g1-g2 e8-d7 3. b7b8N+ d7-c7 4. f1-a1 1/2-1/2" },
+    { "EnhancedLong",           "1. e1g1 a2a1Q 2. Kg1g2 Ke8d7 3. b7b8N+ Kd7c7 4. Rf1a1 1/2-1/2" },
+    { "EnhancedWithCaptures",   "1. e1-g1 a2-a1Q 2. Kg1-g2 Ke8-d7 3. b7-b8N+ Kd7-c7 4. Rf1xa1 1/2-1/2" },
+    { "EnhancedWithCastling",   "1. O-O a2-a1Q 2. Kg1-g2 Ke8-d7 3. b7-b8N+ Kd7-c7 4. Rf1xa1 1/2-1/2" },
+    { "EngineMoves",            "e1g1 a2a1Q g1g2 e8d7 b7b8N d7c7 f1a1 1/2-1/2" },
+    // What people and other programs write around the moves.
+    { "ResultGluedToTheMove",   "1. O-O a1=Q+ 2. Kg2 Kd7 3. b8=N+ Kc7 4. Rxa1 1/2-1/2" },
+    { "DrawGlued",              "1. O-O a1=Q+ 2. Kg2 Kd7 3. b8=N+ Kc7 4. Rxa11/2-1/2" },
+    { "DrawWithFractionSigns",  "1. O-O a1=Q+ 2. Kg2 Kd7 3. b8=N+ Kc7 4. Rxa1 \u00BD-\u00BD" },
+    { "DrawGluedWithFractions", "1.O-O a1=Q+ 2.Kg2 Kd7 3.b8=N+ Kc7 4.Rxa1\u00BD-\u00BD" },
+    { "Figurines",              "1. O-O a1=\u265B+ 2. \u2654g2 \u265Ad7 3. b8=\u2658+ \u265Ac7 4. \u2656xa1 1/2-1/2" },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Notation, PgnWriters, ::testing::ValuesIn(WriterCases),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Pgn, AResultGluedToTheLastMoveEndsTheGame)
+{
+    struct Glued {
+        const char* Text;
+        const char* Result;
+        size_t Moves;
+    };
+    const Glued cases[] = {
+        { "1. e4 h6*", "*", 2 },
+        { "1. e4 e5*", "*", 2 },
+        { "1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf7#1-0", "1-0", 7 },
+        { "1. f3 e5 2. g4 Qh4#0-1 3. e4", "0-1", 4 }, // nothing after the result is read
+    };
+    for (const Glued& c : cases) {
+        PgnGame game;
+        const auto err = ReadPgn(c.Text, game);
+        ASSERT_FALSE(err) << c.Text << ": " << err->Message;
+        EXPECT_EQ(game.Result, c.Result) << c.Text;
+        EXPECT_EQ(game.Moves.size(), c.Moves) << c.Text;
+    }
+}
 
 TEST(Pgn, ReadsOnlyTheFirstGameAndSkipsEscapeLines)
 {
