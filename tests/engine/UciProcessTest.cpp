@@ -204,6 +204,39 @@ TEST(UciProcess, TimedGameNeverLosesOnTime)
     EXPECT_EQ(engine.Wait(), 0);
 }
 
+// A time control of moves in a time, where the GUI loses some time on every move (less than the
+// engine's default overhead): the last move before the control must leave time on the clock.
+TEST(UciProcess, ATimeControlIsReachedDespiteTheGuisLag)
+{
+    EngineProcess engine;
+    ASSERT_TRUE(engine.Started());
+    constexpr int MovesPerControl = 4;
+    constexpr long long Lag = 80; // ms lost outside the engine on every move
+    long long clock[2] = { 1200, 1200 }; // White, Black (ms), for MovesPerControl moves each
+    TChessGame referee;
+    std::string moves;
+    for (int ply = 0; ply < 2 * MovesPerControl; ++ply) {
+        const int side = referee.WhiteToMove() ? 0 : 1;
+        const int movesToGo = MovesPerControl - ply / 2;
+        engine.Send("position startpos" + (moves.empty() ? "" : " moves" + moves));
+        const auto start = Clock::now();
+        engine.Send("go wtime " + std::to_string(clock[0]) + " btime " + std::to_string(clock[1])
+            + " movestogo " + std::to_string(movesToGo));
+        const std::string reply = engine.ReadUntil("bestmove ", nullptr, std::chrono::seconds(5));
+        ASSERT_EQ(reply.rfind("bestmove ", 0), 0u) << reply;
+        clock[side] -= std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start)
+                           .count()
+            + Lag;
+        ASSERT_GT(clock[side], 0) << "lost on time at ply " << ply << " with " << movesToGo
+                                  << " moves to go";
+        const std::string m = reply.substr(9);
+        ASSERT_TRUE(referee.ExecuteMove(Sq(m.substr(0, 2)), Sq(m.substr(2, 2)))) << m;
+        moves += " " + m;
+    }
+    engine.Send("quit");
+    EXPECT_EQ(engine.Wait(), 0);
+}
+
 TEST(UciProcess, AnswersIsReadyDuringASearchAndStopsOnStop)
 {
     EngineProcess engine;
