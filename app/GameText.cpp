@@ -31,8 +31,9 @@ bool LooksLikeFen(const QString& text)
 {
     const QString t = text.trimmed();
     const QString first = t.section(QLatin1Char(' '), 0, 0);
-    const bool placement = std::all_of(first.begin(), first.end(),
-        [](QChar c) { return c == QLatin1Char('/') || (c.unicode() < 128 && c.isLetterOrNumber()); });
+    const bool placement = std::all_of(first.begin(), first.end(), [](QChar c) {
+        return c == QLatin1Char('/') || (c.unicode() < 128 && c.isLetterOrNumber());
+    });
     return !t.contains(QLatin1Char('\n')) && !t.startsWith(QLatin1Char('['))
         && first.contains(QLatin1Char('/')) && placement;
 }

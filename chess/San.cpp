@@ -294,10 +294,10 @@ std::optional<NotationError> ReadSan(
         return std::nullopt;
     }
     if (fitting.empty()) return refuse(WhyNoMove(position, pattern));
-    std::string names;
-    for (size_t i = 0; i < fitting.size(); ++i)
-        names += (i == 0 ? "" : i + 1 == fitting.size() ? " or " : ", ")
-            + WriteSan(position, fitting[i]);
+    // "write Nbd2 or Nfd2", "write Qa1b2, Qa3b2 or Qc1b2"
+    std::string names = WriteSan(position, fitting.front());
+    for (size_t i = 1; i < fitting.size(); ++i)
+        names += (i + 1 < fitting.size() ? ", " : " or ") + WriteSan(position, fitting[i]);
     return refuse("more than one move fits; write " + names);
 }
 

@@ -55,8 +55,8 @@ bool ParseNumber(const std::string& text, std::int64_t& out)
 
 enum class LineRead { Line, TooLong, End };
 
-// Reads up to the next line end (LF, CR or CR LF). A line longer than the limit is not kept: the rest of it is
-// skipped, so a hostile line costs no more memory than the limit.
+// Reads up to the next line end (LF, CR or CR LF). A line longer than the limit is not kept:
+// the rest of it is skipped, so a hostile line costs no more memory than the limit.
 LineRead ReadLine(std::istream& in, std::string& line, std::size_t limit)
 {
     line.clear();
@@ -358,8 +358,8 @@ void TUciEngine::Go(const std::vector<std::string>& words)
     // given too.
     if ((budget >= 0 || nodes > 0) && !depthGiven && !infinite)
         depth = TChessEngine::MaxSearchDepth;
-    StartSearch(depth, infinite, std::uint64_t(nodes), infinite ? -1 : budget,
-        infinite ? -1 : limit);
+    StartSearch(
+        depth, infinite, std::uint64_t(nodes), infinite ? -1 : budget, infinite ? -1 : limit);
 }
 
 std::int64_t TimeForMove(const TUciClock& clock, bool whiteToMove, std::int64_t overheadMs)

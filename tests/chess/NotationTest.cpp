@@ -332,12 +332,14 @@ TEST(Pgn, AResultGluedToTheLastMoveEndsTheGame)
         const char* Result;
         size_t Moves;
     };
+    // clang-format off
     const Glued cases[] = {
         { "1. e4 h6*", "*", 2 },
         { "1. e4 e5*", "*", 2 },
         { "1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf7#1-0", "1-0", 7 },
         { "1. f3 e5 2. g4 Qh4#0-1 3. e4", "0-1", 4 }, // nothing after the result is read
     };
+    // clang-format on
     for (const Glued& c : cases) {
         PgnGame game;
         const auto err = ReadPgn(c.Text, game);

@@ -224,8 +224,8 @@ TEST(UciProcess, ATimeControlIsReachedDespiteTheGuisLag)
             + " movestogo " + std::to_string(movesToGo));
         const std::string reply = engine.ReadUntil("bestmove ", nullptr, std::chrono::seconds(5));
         ASSERT_EQ(reply.rfind("bestmove ", 0), 0u) << reply;
-        clock[side] -= std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start)
-                           .count()
+        clock[side]
+            -= std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count()
             + Lag;
         ASSERT_GT(clock[side], 0) << "lost on time at ply " << ply << " with " << movesToGo
                                   << " moves to go";

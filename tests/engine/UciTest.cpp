@@ -400,8 +400,7 @@ TEST_F(Uci, ALoneCarriageReturnEndsALine)
     Engine.Run(in);
     const auto lines = Lines();
     EXPECT_EQ(lines, std::vector<std::string>(3, "readyok"));
-    EXPECT_EQ(
-        ToFen(Engine.Game()), "rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 0 1");
+    EXPECT_EQ(ToFen(Engine.Game()), "rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 0 1");
 }
 
 TEST_F(Uci, TheMoveOverheadOptionIsTaken)
@@ -409,9 +408,9 @@ TEST_F(Uci, TheMoveOverheadOptionIsTaken)
     // An option's name of two words, in any case; the overhead then shortens every clock
     // search: with 1.2 s left and 1.1 s of it lost outside, the whole search ends within 0.1 s
     // of the start, so no second iteration in this sharp position ever completes.
-    EXPECT_TRUE(Send({ "setoption name Move Overhead value 0", "setoption name move overhead "
-                                                                "value 1100" })
-                    .empty());
+    const std::vector<std::string> options
+        = { "setoption name Move Overhead value 0", "setoption name move overhead value 1100" };
+    EXPECT_TRUE(Send(options).empty());
     const auto start = std::chrono::steady_clock::now();
     const auto lines = Send({ "position fen r1b3k1/1q6/2pQ1p2/pp1P2pr/P3pb1N/1PN1P2B/3K1P1p/"
                               "R1B1R3 w - - 0 1",
