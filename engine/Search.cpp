@@ -349,6 +349,12 @@ std::int32_t TChessEngine::SearchMoves(
         const std::int32_t x
             = Quiescence ? -QuiescenceSearch(-beta, -alpha) : -AlphaBeta(-beta, -alpha, depth - 1);
         UndoMove();
+        // A stopped search's scores mean nothing: the best line keeps only moves searched to
+        // the end (the root's is then the best of those).
+        if (!Quiescence && StopRequested.load(std::memory_order_relaxed)) {
+            cutoff = true;
+            return true;
+        }
         if (x > alpha) {
             if (!Quiescence) {
                 History[MoveFrom(move)][MoveTo(move)] += depth;

@@ -62,10 +62,11 @@ public:
     // The "Move Overhead" option: what a move loses outside the engine (ms).
     static constexpr std::int64_t DefaultMoveOverhead = 100;
     static constexpr std::int64_t MaxMoveOverhead = 5000;
-    // A search that a stop or the clock ended before its first iteration did gives its move from
-    // a depth-one search of at most this many nodes (a few hundred in an ordinary position), or
-    // else the first legal move.
-    static constexpr std::uint64_t FallbackNodes = 50000;
+    // A search that a stop ended before its first iteration did gives its move from a depth-one
+    // search of at most this many nodes (up to a million in a sharp middlegame); one that the
+    // clock or this bound cut off, the best of the root moves it searched to the end, or else
+    // the first legal move.
+    static constexpr std::uint64_t FallbackNodes = 3000000;
     // Longer input lines are refused unread (a GUI's longest line, a long move list, is far
     // shorter).
     static constexpr std::size_t MaxLineLength = std::size_t(1) << 20;
@@ -109,6 +110,8 @@ private:
     void StartSearch(int depth, bool infinite, std::uint64_t nodes = 0, std::int64_t budgetMs = -1,
         std::int64_t limitMs = -1);
     void SearchJob(int depth);
+    // An "info depth" line of the best line so far; score is " score ..." or empty.
+    void SayLine(int depth, const std::string& score);
     void SearchRootToDepth(int depth);
 
     // ---- Bench (UciBench.cpp) ------------------------------------------------------------------
@@ -130,6 +133,8 @@ private:
 
     std::thread FWorker;
     std::chrono::steady_clock::time_point FSearchStart;
+    bool FHasLimit = false; // the search has a moment past which it must not run
+    std::chrono::steady_clock::time_point FLimit;
     bool FIterationDone = false; // the search has completed an iteration
     std::uint32_t FCompletedBest = 0; // the best move of the last completed iteration
     // "go infinite": the best move is held back until "stop".
