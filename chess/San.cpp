@@ -167,15 +167,15 @@ bool ParsePattern(std::string s, MovePattern& m)
         m.Piece = s[at++];
         m.PieceGiven = true;
     }
-    // The promotion piece, with or without "=", in either case (coordinate notation as some
-    // programs write it: "b7b8N").
+    // The promotion piece, with or without "=" (or an old "/"), in either case (coordinate
+    // notation as some programs write it: "b7b8N").
     if (m.Piece == 'P' && s.size() >= at + 3) {
         const char last = s.back();
         const char before = s[s.size() - 2];
-        if (std::strchr("QRBNqrbn", last) && (IsRank(before) || before == '=')) {
+        if (std::strchr("QRBNqrbn", last) && (IsRank(before) || before == '=' || before == '/')) {
             m.Promotion = ToLowerAscii(last);
             s.pop_back();
-            if (s.back() == '=') s.pop_back();
+            if (s.back() == '=' || s.back() == '/') s.pop_back();
         }
     }
     if (s.size() < at + 2 || !IsFile(s[s.size() - 2]) || !IsRank(s.back())) return false;

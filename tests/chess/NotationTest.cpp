@@ -122,6 +122,7 @@ const ReadCase ReadCases[] = {
     { "PromotionInCapitals",   "8/P6k/8/8/8/8/8/K7 w - -", "a7a8N", "a7a8n" },
     { "PromotionInSmall",      "8/P6k/8/8/8/8/8/K7 w - -", "a7a8r", "a7a8r" },
     { "PromotionWithEquals",   "8/P6k/8/8/8/8/8/K7 w - -", "a7-a8=B", "a7a8b" },
+    { "PromotionWithSlash",    "8/P6k/8/8/8/8/8/K7 w - -", "a8/R", "a7a8r" },
     { "Figurine",              StartFen, "\u2658f3", "g1f3" },
     { "FigurineOfBlack",       Kiwipete, "\u265Exb5", "c3b5" },
     { "LongFormWrongLetter",   StartFen, "Bg1f3", "" },
