@@ -98,9 +98,19 @@ public:
                     break;
                 }
                 if (IsMoveNumber(token)) continue;
-                // A move number glued to its move: "1.e4".
-                std::string move = token.substr(token.find_last_of('.') + 1);
-                if (move.empty()) continue;
+                // A move number glued to its move: "1.e4", "12...Nf6".
+                size_t start = 0;
+                while (start < token.size() && IsDigit(token[start]))
+                    ++start;
+                if (start < token.size() && token[start] == '.') {
+                    while (start < token.size() && token[start] == '.')
+                        ++start;
+                } else {
+                    start = 0;
+                }
+                std::string move = token.substr(start);
+                // "e.p." apart from its move.
+                if (move == "e.p.") continue;
                 SanMove m;
                 auto err = ReadSan(position, move, m);
                 // A result glued to the last move: "h6*", "Rd8#1-0".

@@ -281,6 +281,11 @@ std::optional<NotationError> ReadSan(
     std::string s = WithLetters(text);
     while (!s.empty() && std::strchr("+#!?", s.back()))
         s.pop_back();
+    // En passant marked as such: "exd6e.p.", "e5d6ep".
+    for (const char* mark : { "e.p.", "ep" })
+        if (s.size() > std::strlen(mark) + 2
+            && s.compare(s.size() - std::strlen(mark), std::string::npos, mark) == 0)
+            s.erase(s.size() - std::strlen(mark));
     const auto refuse
         = [&text](const std::string& why) { return NotationError { "\"" + text + "\": " + why }; };
     if (s == "--" || s == "Z0" || s == "0000" || s == "@@@@")
