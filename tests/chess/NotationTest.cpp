@@ -335,7 +335,7 @@ namespace {
 // a PGN converter wrote them in enhanced long algebraic notation (en passant marked "ep") and in
 // engine notation.
 constexpr const char* GuiSavedGame = R"([Event "Computer Chess Game"]
-[Site "vm"]
+[Site "?"]
 [Date "2027.01.04"]
 [Round "1"]
 [White "Quorvane"]
