@@ -63,10 +63,10 @@ public:
     static constexpr std::int64_t DefaultMoveOverhead = 100;
     static constexpr std::int64_t MaxMoveOverhead = 5000;
     // A search that a stop ended before its first iteration did gives its move from a depth-one
-    // search of at most this many nodes (up to a million in a sharp middlegame); one that the
+    // search of at most this many nodes (under a million in a sharp middlegame); one that the
     // clock or this bound cut off, the best of the root moves it searched to the end, or else
     // the first legal move.
-    static constexpr std::uint64_t FallbackNodes = 3000000;
+    static constexpr std::uint64_t FallbackNodes = 1500000;
     // Longer input lines are refused unread (a GUI's longest line, a long move list, is far
     // shorter).
     static constexpr std::size_t MaxLineLength = std::size_t(1) << 20;
