@@ -403,25 +403,6 @@ TEST_F(Uci, ALoneCarriageReturnEndsALine)
     EXPECT_EQ(ToFen(Engine.Game()), "rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 0 1");
 }
 
-TEST_F(Uci, TheMoveOverheadOptionIsTaken)
-{
-    // An option's name of two words, in any case; the overhead then shortens every clock
-    // search: with 1.2 s left and 1.1 s of it lost outside, the whole search ends within 0.1 s
-    // of the start, so no second iteration in this sharp position ever completes.
-    const std::vector<std::string> options
-        = { "setoption name Move Overhead value 0", "setoption name move overhead value 1100" };
-    EXPECT_TRUE(Send(options).empty());
-    const auto start = std::chrono::steady_clock::now();
-    const auto lines = Send({ "position fen r1b3k1/1q6/2pQ1p2/pp1P2pr/P3pb1N/1PN1P2B/3K1P1p/"
-                              "R1B1R3 w - - 0 1",
-        "go wtime 1200 btime 1200" });
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    ASSERT_FALSE(lines.empty());
-    EXPECT_TRUE(StartsWith(lines.back(), "bestmove ")) << lines.back();
-    for (const std::string& l : lines)
-        EXPECT_FALSE(StartsWith(l, "info depth 3 ")) << l;
-}
-
 TEST_F(Uci, OverlongInputLinesAreRefused)
 {
     std::istringstream in(std::string(TUciEngine::MaxLineLength + 1, 'x') + "\nisready\n"
@@ -487,6 +468,31 @@ long long NumberAfter(const std::string& line, const std::string& word)
 }
 
 } // namespace
+
+TEST_F(Uci, TheMoveOverheadOptionIsTaken)
+{
+    // Depth 1 of this sharp position takes 675007 nodes. With 3 s left and no overhead it
+    // completes; with all 3 s lost outside the engine nothing may be spent, and the search
+    // ends at its first look at the clock, answering the best of the moves searched by then.
+    const std::string sharp
+        = "position fen r1b3k1/1q6/2pQ1p2/pp1P2pr/P3pb1N/1PN1P2B/3K1P1p/R1B1R3 w - - 0 1";
+    const std::string clock = "go wtime 3000 btime 3000 depth 1";
+    const auto plain = Send({ "setoption name Move Overhead value 0", sharp, clock });
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_TRUE(StartsWith(plain[0], "info depth 1 score ")) << plain[0];
+    EXPECT_EQ(NumberAfter(plain[0], "nodes"), 675007);
+
+    // The name in any case, its two words apart as a GUI sends them.
+    const auto lost = Send({ "setoption name move overhead value 3000", sharp, clock });
+    ASSERT_FALSE(lost.empty());
+    EXPECT_TRUE(StartsWith(lost.back(), "bestmove ")) << lost.back();
+    for (const std::string& l : lost) {
+        EXPECT_EQ(l.find(" score "), std::string::npos) << l;
+        if (StartsWith(l, "info depth ")) {
+            EXPECT_LT(NumberAfter(l, "nodes"), 675007) << l;
+        }
+    }
+}
 
 TEST_F(Uci, ClockLimitsEndTheSearchWithTheLastIterationsMove)
 {
