@@ -482,7 +482,7 @@ TEST_F(Uci, TheMoveOverheadOptionIsTaken)
     EXPECT_TRUE(StartsWith(plain[0], "info depth 1 score ")) << plain[0];
     EXPECT_EQ(NumberAfter(plain[0], "nodes"), 675007);
 
-    // The name in any case, its two words apart as a GUI sends them.
+    // The option's name is read in any case.
     const auto lost = Send({ "setoption name move overhead value 3000", sharp, clock });
     ASSERT_FALSE(lost.empty());
     EXPECT_TRUE(StartsWith(lost.back(), "bestmove ")) << lost.back();
