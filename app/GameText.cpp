@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace quorvane {
 
 namespace {
@@ -25,12 +27,17 @@ constexpr qint64 MaxGameFileSize = 4 * 1024 * 1024;
 
 std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
 
-// A text is read as a FEN when it is one line whose first word has the ranks' slashes.
+// A text is read as a FEN when it is one line whose first word has the ranks' slashes between
+// letters and digits only ("1/2-1/2", a game's result, is not one).
 bool LooksLikeFen(const QString& text)
 {
     const QString t = text.trimmed();
+    const QString first = t.section(QLatin1Char(' '), 0, 0);
+    const bool placement = std::all_of(first.begin(), first.end(), [](QChar c) {
+        return c == QLatin1Char('/') || (c.unicode() < 128 && c.isLetterOrNumber());
+    });
     return !t.contains(QLatin1Char('\n')) && !t.startsWith(QLatin1Char('['))
-        && t.section(QLatin1Char(' '), 0, 0).contains(QLatin1Char('/'));
+        && first.contains(QLatin1Char('/')) && placement;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <iterator>
 
 namespace quorvane {
 
@@ -12,9 +13,21 @@ namespace {
 constexpr size_t LineWidth = 80;
 const char* const RosterTags[] = { "Event", "Site", "Date", "Round", "White", "Black" };
 
-bool IsResult(const std::string& t)
+const char* const Results[] = { "1-0", "0-1", "1/2-1/2", "*" };
+// A draw as some programs write it, with the fraction sign.
+const char* const DrawWithFractions = "\u00BD-\u00BD";
+
+// The result the text stands for ("1-0", "0-1", "1/2-1/2", "*"), or nullptr.
+const char* ResultOf(const std::string& t)
 {
-    return t == "1-0" || t == "0-1" || t == "1/2-1/2" || t == "*";
+    for (const char* r : Results)
+        if (t == r) return r;
+    return t == DrawWithFractions ? Results[2] : nullptr;
+}
+
+bool EndsWith(const std::string& t, const std::string& end)
+{
+    return t.size() > end.size() && t.compare(t.size() - end.size(), end.size(), end) == 0;
 }
 
 bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
@@ -77,22 +90,49 @@ public:
                     ++FAt;
             } else {
                 const std::string token = Token();
-                if (IsResult(token)) {
-                    game.Result = token;
+                if (const char* result = ResultOf(token)) {
+                    game.Result = result;
+                    if (!anyTag && !anyMove)
+                        return NotationError { "\"" + token
+                            + "\" is only a game's result: there are no moves before it" };
                     break;
                 }
                 if (IsMoveNumber(token)) continue;
-                // A move number glued to its move: "1.e4".
-                const std::string move = token.substr(token.find_last_of('.') + 1);
-                if (move.empty()) continue;
+                // A move number glued to its move: "1.e4", "12...Nf6".
+                size_t start = 0;
+                while (start < token.size() && IsDigit(token[start]))
+                    ++start;
+                if (start < token.size() && token[start] == '.') {
+                    while (start < token.size() && token[start] == '.')
+                        ++start;
+                } else {
+                    start = 0;
+                }
+                std::string move = token.substr(start);
+                // "e.p." apart from its move.
+                if (move == "e.p.") continue;
                 SanMove m;
-                if (auto err = ReadSan(position, move, m)) {
+                auto err = ReadSan(position, move, m);
+                // A result glued to the last move: "h6*", "Rd8#1-0".
+                const char* glued = nullptr;
+                for (size_t r = 0; err && r < std::size(Results) + 1; ++r) {
+                    const char* result = r < std::size(Results) ? Results[r] : DrawWithFractions;
+                    if (!EndsWith(move, result)) continue;
+                    err = ReadSan(position, move.substr(0, move.size() - std::strlen(result)), m);
+                    glued = ResultOf(result);
+                    break;
+                }
+                if (err) {
                     return NotationError { "move " + std::to_string(position.FullMoveNumber)
                         + (position.WhiteToMove ? ". " : "... ") + err->Message };
                 }
                 game.Moves.push_back(m);
                 position = PositionAfter(position, m);
                 anyMove = true;
+                if (glued) {
+                    game.Result = glued;
+                    break;
+                }
             }
         }
         if (!anyTag && !anyMove) return NotationError { "neither a position nor a game" };

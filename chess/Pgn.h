@@ -29,9 +29,11 @@ bool IsInitialPosition(const FenPosition& position);
 
 // Reads the first game of a PGN text: tags, then the main line. Comments ("{...}" and ";" to
 // the end of the line), variations, NAGs, move numbers, "!"/"?" marks and escape lines ("%")
-// are skipped; unknown tags are kept. A FEN tag sets the start (it must be a position a game can
-// stand in). Fails with the reason for bad text and with the move number and text of the first
-// move that is not legal; a text with neither tags nor moves is not a game.
+// are skipped; unknown tags are kept. Moves may be in SAN or long algebraic notation (see
+// ReadSan); a result may be glued to the last move ("h6*"), a draw written with fraction signs.
+// A FEN tag sets the start (it must be a position a game can stand in). Fails with the reason
+// for bad text and with the move number and text of the first move that is not legal; a text
+// with neither tags nor moves is not a game.
 std::optional<NotationError> ReadPgn(const std::string& text, PgnGame& out);
 
 // Writes the game: the seven tags Event, Site, Date, Round, White, Black, Result (from Tags,

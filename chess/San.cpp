@@ -126,72 +126,184 @@ std::string WriteSan(const FenPosition& position, const SanMove& move)
     return san;
 }
 
+namespace {
+
+// What a move's text says: castling, or a piece (and where it comes from, as far as said) going
+// to a square, perhaps with the piece a pawn becomes.
+struct MovePattern {
+    int CastleFile = 0; // 7 king side, 3 queen side, 0 not castling
+    char Piece = 'P'; // as written, 'P' for a pawn
+    bool PieceGiven = false; // a letter was written
+    int FromFile = 0, FromRank = 0; // 0 when not written
+    Square To = Square::None;
+    char Promotion = 0;
+
+    // Both coordinates of the start square, as long algebraic notation writes every move.
+    bool LongForm() const { return FromFile && FromRank; }
+};
+
+// The pieces of figurine notation, in UTF-8, and their letters.
+constexpr const char* Figurines[][2] = { { "\u2654", "K" }, { "\u2655", "Q" }, { "\u2656", "R" },
+    { "\u2657", "B" }, { "\u2658", "N" }, { "\u265A", "K" }, { "\u265B", "Q" }, { "\u265C", "R" },
+    { "\u265D", "B" }, { "\u265E", "N" } };
+
+std::string WithLetters(std::string s)
+{
+    for (const auto& f : Figurines)
+        for (size_t at = s.find(f[0]); at != std::string::npos; at = s.find(f[0]))
+            s.replace(at, std::strlen(f[0]), f[1]);
+    return s;
+}
+
+// Reads the text (its marks "+#!?" already gone) into a pattern; false when it is not a move.
+bool ParsePattern(std::string s, MovePattern& m)
+{
+    if (s == "O-O" || s == "0-0" || s == "O-O-O" || s == "0-0-0") {
+        m.CastleFile = s.size() == 3 ? 7 : 3;
+        return true;
+    }
+    size_t at = 0;
+    if (std::strchr("KQRBNP", s[0])) {
+        m.Piece = s[at++];
+        m.PieceGiven = true;
+    }
+    // The promotion piece, with or without "=" (or an old "/"), in either case (coordinate
+    // notation as some programs write it: "b7b8N").
+    if (m.Piece == 'P' && s.size() >= at + 3) {
+        const char last = s.back();
+        const char before = s[s.size() - 2];
+        if (std::strchr("QRBNqrbn", last) && (IsRank(before) || before == '=' || before == '/')) {
+            m.Promotion = ToLowerAscii(last);
+            s.pop_back();
+            if (s.back() == '=' || s.back() == '/') s.pop_back();
+        }
+    }
+    if (s.size() < at + 2 || !IsFile(s[s.size() - 2]) || !IsRank(s.back())) return false;
+    m.To = ParseSquare(std::string_view(s).substr(s.size() - 2));
+    std::string middle = s.substr(at, s.size() - 2 - at);
+    // "x" or ":" for a capture, "-" between the squares of long algebraic notation.
+    if (!middle.empty() && std::strchr("x:-", middle.back())) middle.pop_back();
+    for (char c : middle) {
+        if (IsFile(c) && !m.FromFile && !m.FromRank)
+            m.FromFile = FileOfLetter(c);
+        else if (IsRank(c) && !m.FromRank)
+            m.FromRank = RankOfDigit(c);
+        else
+            return false;
+    }
+    return true;
+}
+
+bool Fits(const FenPosition& p, const MovePattern& pattern, const SanMove& m)
+{
+    if (pattern.CastleFile) return IsCastling(p, m) && SquareFile(m.To) == pattern.CastleFile;
+    if (m.To != pattern.To) return false;
+    if (pattern.FromFile && SquareFile(m.From) != pattern.FromFile) return false;
+    if (pattern.FromRank && SquareRank(m.From) != pattern.FromRank) return false;
+    // Long algebraic notation names the start square; a letter, when written, must be the
+    // piece's own. Short notation names the piece, a pawn by no letter.
+    const char piece = ToUpperAscii(PieceAt(p, m.From));
+    if (!(pattern.LongForm() && !pattern.PieceGiven) && piece != pattern.Piece) return false;
+    if (!m.Promotion) return pattern.Promotion == 0;
+    return m.Promotion == (pattern.Promotion ? pattern.Promotion : 'q');
+}
+
+std::vector<SanMove> Fitting(const FenPosition& p, const MovePattern& pattern)
+{
+    std::vector<SanMove> fitting;
+    for (const SanMove& m : LegalMoves(p))
+        if (Fits(p, pattern, m)) fitting.push_back(m);
+    return fitting;
+}
+
+std::string SideName(bool white) { return white ? "White" : "Black"; }
+
+std::string PieceName(char letter)
+{
+    switch (ToUpperAscii(letter)) {
+    case 'K':
+        return "king";
+    case 'Q':
+        return "queen";
+    case 'R':
+        return "rook";
+    case 'B':
+        return "bishop";
+    case 'N':
+        return "knight";
+    default:
+        return "pawn";
+    }
+}
+
+// Why no legal move fits the pattern, in a player's words.
+std::string WhyNoMove(const FenPosition& p, const MovePattern& pattern)
+{
+    const std::string side = SideName(p.WhiteToMove);
+    // The other side's move, written where it is not its turn.
+    FenPosition other = p;
+    other.WhiteToMove = !p.WhiteToMove;
+    other.EnPassant = Square::None;
+    if (!Fitting(other, pattern).empty())
+        return "that is a move for " + SideName(other.WhiteToMove) + ", but it is " + side
+            + "'s turn";
+    if (pattern.CastleFile)
+        return side + " cannot castle " + (pattern.CastleFile == 7 ? "king" : "queen")
+            + " side here";
+    const std::string to = SquareText(pattern.To);
+    if (pattern.LongForm()) {
+        const Square from = MakeSquare(pattern.FromFile, pattern.FromRank);
+        const char there = PieceAt(p, from);
+        const std::string at = SquareText(from);
+        if (there == ' ') return "there is no piece on " + at;
+        const bool white = there >= 'A' && there <= 'Z';
+        if (white != p.WhiteToMove)
+            return "the piece on " + at + " is " + SideName(white) + "'s, and it is " + side
+                + "'s turn";
+        if (pattern.PieceGiven && ToUpperAscii(there) != pattern.Piece)
+            return "the piece on " + at + " is a " + PieceName(there) + ", not a "
+                + PieceName(pattern.Piece);
+        if (pattern.Promotion && !(IsPawn(there) && LastRank(pattern.To)))
+            return "only a pawn that reaches the last rank is promoted";
+        return "the " + PieceName(there) + " on " + at + " cannot go to " + to;
+    }
+    if (pattern.Promotion && !LastRank(pattern.To))
+        return "only a pawn that reaches the last rank is promoted";
+    return "no " + std::string(p.WhiteToMove ? "white " : "black ") + PieceName(pattern.Piece)
+        + " can go to " + to + " here";
+}
+
+} // namespace
+
 std::optional<NotationError> ReadSan(
     const FenPosition& position, const std::string& text, SanMove& out)
 {
-    std::string s = text;
+    std::string s = WithLetters(text);
     while (!s.empty() && std::strchr("+#!?", s.back()))
         s.pop_back();
+    // En passant marked as such: "exd6e.p.", "e5d6ep".
+    for (const char* mark : { "e.p.", "ep" })
+        if (s.size() > std::strlen(mark) + 2
+            && s.compare(s.size() - std::strlen(mark), std::string::npos, mark) == 0)
+            s.erase(s.size() - std::strlen(mark));
     const auto refuse
         = [&text](const std::string& why) { return NotationError { "\"" + text + "\": " + why }; };
-    if (s.empty()) return refuse("not a move");
+    if (s == "--" || s == "Z0" || s == "0000" || s == "@@@@")
+        return refuse("a null move (a pass), which no game on the board can have");
+    MovePattern pattern;
+    if (s.empty() || !ParsePattern(s, pattern)) return refuse("not a move");
 
-    const std::vector<SanMove> legal = LegalMoves(position);
-    const auto pick = [&](auto fits) -> std::optional<NotationError> {
-        int found = 0;
-        for (const SanMove& m : legal) {
-            if (!fits(m)) continue;
-            if (++found == 1) out = m;
-        }
-        if (found == 0) return refuse("not a legal move in this position");
-        if (found > 1) return refuse("fits more than one legal move");
+    const std::vector<SanMove> fitting = Fitting(position, pattern);
+    if (fitting.size() == 1) {
+        out = fitting.front();
         return std::nullopt;
-    };
-
-    if (s == "O-O" || s == "0-0" || s == "O-O-O" || s == "0-0-0") {
-        const int file = s.size() == 3 ? 7 : 3;
-        return pick(
-            [&](const SanMove& m) { return IsCastling(position, m) && SquareFile(m.To) == file; });
     }
-
-    char piece = 'P';
-    size_t at = 0;
-    if (std::strchr("KQRBN", s[0])) piece = s[at++];
-
-    // The promotion piece, with or without "=".
-    char promotion = 0;
-    if (piece == 'P' && s.size() >= 2) {
-        const char last = s.back();
-        if (std::strchr("QRBNqrbn", last) && (IsRank(s[s.size() - 2]) || s[s.size() - 2] == '=')) {
-            promotion = ToLowerAscii(last);
-            s.pop_back();
-            if (s.back() == '=') s.pop_back();
-        }
-    }
-
-    if (s.size() < at + 2 || !IsFile(s[s.size() - 2]) || !IsRank(s.back()))
-        return refuse("not a move");
-    const Square to = ParseSquare(std::string_view(s).substr(s.size() - 2));
-    std::string middle = s.substr(at, s.size() - 2 - at);
-    if (!middle.empty() && (middle.back() == 'x' || middle.back() == ':')) middle.pop_back();
-    int fromFile = 0, fromRank = 0;
-    for (char c : middle) {
-        if (IsFile(c) && !fromFile && !fromRank)
-            fromFile = FileOfLetter(c);
-        else if (IsRank(c) && !fromRank)
-            fromRank = RankOfDigit(c);
-        else
-            return refuse("not a move");
-    }
-
-    return pick([&](const SanMove& m) {
-        const char p = ToUpperAscii(PieceAt(position, m.From));
-        if (p != piece || m.To != to) return false;
-        if (fromFile && SquareFile(m.From) != fromFile) return false;
-        if (fromRank && SquareRank(m.From) != fromRank) return false;
-        if (!m.Promotion) return promotion == 0;
-        return m.Promotion == (promotion ? promotion : 'q');
-    });
+    if (fitting.empty()) return refuse(WhyNoMove(position, pattern));
+    // "write Nbd2 or Nfd2", "write Qa1b2, Qa3b2 or Qc1b2"
+    std::string names = WriteSan(position, fitting.front());
+    for (size_t i = 1; i < fitting.size(); ++i)
+        names += (i + 1 < fitting.size() ? ", " : " or ") + WriteSan(position, fitting[i]);
+    return refuse("more than one move fits; write " + names);
 }
 
 } // namespace quorvane

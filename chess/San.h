@@ -39,10 +39,14 @@ FenPosition PositionAfter(const FenPosition& position, const SanMove& move);
 // promotion, "O-O"/"O-O-O", and "+" or "#" when it checks or mates.
 std::string WriteSan(const FenPosition& position, const SanMove& move);
 
-// Reads one SAN move of the side to move. Besides the strict form it takes what people write:
-// "0-0" for castling, a promotion without "=", a missing or needless "x", trailing "+", "#",
-// "!" and "?". A pawn reaching the last rank without a piece named becomes a queen. Fails for
-// text that is not a move, and for a move that is illegal or fits more than one legal move.
+// Reads one move of the side to move. Besides strict SAN it takes what people and other
+// programs write: "0-0" for castling, a promotion without "=" and in either case, a missing or
+// needless "x", trailing "+", "#", "!" and "?", figurines for the piece letters, and long
+// algebraic notation, the start square written out with or without the piece's letter and a
+// "-" or "x" before the target ("g1f3", "e2-e4", "Rf1xa1", "e1g1" for castling, "b7b8N"). A
+// pawn reaching the last rank without a piece named becomes a queen. Fails for text that is
+// not a move, and for a move that is illegal or fits more than one legal move, saying why in a
+// player's words (whose turn it is, which piece stands where, which moves would fit).
 std::optional<NotationError> ReadSan(
     const FenPosition& position, const std::string& text, SanMove& out);
 

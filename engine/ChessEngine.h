@@ -260,11 +260,19 @@ public:
 
     // Limits of the next searches (a chess program's clock): a search stops by itself once it
     // has searched that many nodes or the deadline has passed, but only from its second
-    // iteration on (the first always completes). Without limits (the default) a search goes
-    // to its depth; a stopped search's last iteration is incomplete, as with StopRequested.
+    // iteration on (the first always completes, unless a hard limit ends it). Without limits
+    // (the default) a search goes to its depth; a stopped search's last iteration is
+    // incomplete, as with StopRequested.
     void SetSearchLimits(
         std::uint64_t nodes, const std::chrono::steady_clock::time_point* deadline);
-    void ClearSearchLimits() { SetSearchLimits(0, nullptr); }
+    // Hard limits of the next searches: no search passes that many nodes or runs past the
+    // deadline, from its first node on (the first iteration too). 0 and nullptr: none.
+    void SetHardLimits(std::uint64_t nodes, const std::chrono::steady_clock::time_point* deadline);
+    void ClearSearchLimits()
+    {
+        SetSearchLimits(0, nullptr);
+        SetHardLimits(0, nullptr);
+    }
 
     // Whether searches keep capture searches' outcomes to give them again (see
     // KeptCaptureSearch); the outcome of every search is the same either way.
@@ -493,18 +501,32 @@ private:
     std::uint64_t FTableLimitNodes = 0;
     std::int32_t FStackHigh = 0;
 
-    // True when a limit of the search has been reached (it is checked from the second iteration
-    // on, the clock every 1024 nodes).
+    // True when a limit of the search has been reached (the clock is read every
+    // ClockCheckInterval nodes; a kept capture search counts as one of them, however many
+    // nodes it stands for).
     bool LimitReached()
     {
         if (!FLimitsLive) return false;
         if (Nodes >= FNodeLimit) return true;
-        return FHasDeadline && !(Nodes & 1023) && std::chrono::steady_clock::now() >= FDeadline;
+        if (!FHasDeadline || --FClockCountdown > 0) return false;
+        FClockCountdown = ClockCheckInterval;
+        return std::chrono::steady_clock::now() >= FDeadline;
     }
+    // Makes the limits of the first iteration (the hard ones) or of the later ones (the
+    // nearer of each pair) the live ones.
+    void ApplyLimits(bool firstIteration);
 
+    static constexpr int ClockCheckInterval = 1024;
+    struct Limits {
+        std::uint64_t Nodes = 0; // 0: none
+        bool HasDeadline = false;
+        std::chrono::steady_clock::time_point Deadline;
+    };
+    Limits FSoftLimits, FHardLimits;
     std::uint64_t FNodeLimit = ~std::uint64_t(0);
     bool FHasDeadline = false;
     std::chrono::steady_clock::time_point FDeadline;
+    int FClockCountdown = ClockCheckInterval;
     bool FLimitsLive = false;
     TPositionFields FFields;
     const std::int32_t* FSearchDepth = nullptr;

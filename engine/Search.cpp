@@ -111,9 +111,34 @@ void TChessEngine::CalculateMove()
 void TChessEngine::SetSearchLimits(
     std::uint64_t nodes, const std::chrono::steady_clock::time_point* deadline)
 {
-    FNodeLimit = nodes > 0 ? nodes : ~std::uint64_t(0);
-    FHasDeadline = deadline != nullptr;
-    if (deadline) FDeadline = *deadline;
+    FSoftLimits.Nodes = nodes;
+    FSoftLimits.HasDeadline = deadline != nullptr;
+    if (deadline) FSoftLimits.Deadline = *deadline;
+}
+
+void TChessEngine::SetHardLimits(
+    std::uint64_t nodes, const std::chrono::steady_clock::time_point* deadline)
+{
+    FHardLimits.Nodes = nodes;
+    FHardLimits.HasDeadline = deadline != nullptr;
+    if (deadline) FHardLimits.Deadline = *deadline;
+}
+
+void TChessEngine::ApplyLimits(bool firstIteration)
+{
+    Limits live = FHardLimits;
+    if (!firstIteration) {
+        const Limits& soft = FSoftLimits;
+        if (soft.Nodes > 0 && (live.Nodes == 0 || soft.Nodes < live.Nodes)) live.Nodes = soft.Nodes;
+        if (soft.HasDeadline && (!live.HasDeadline || soft.Deadline < live.Deadline))
+            live.Deadline = soft.Deadline;
+        live.HasDeadline = live.HasDeadline || soft.HasDeadline;
+    }
+    FNodeLimit = live.Nodes > 0 ? live.Nodes : ~std::uint64_t(0);
+    FHasDeadline = live.HasDeadline;
+    FDeadline = live.Deadline;
+    FClockCountdown = ClockCheckInterval;
+    FLimitsLive = live.Nodes > 0 || live.HasDeadline;
 }
 
 QUORVANE_SEARCH_CLONES void TChessEngine::SearchToDepth(int depth)
@@ -131,9 +156,10 @@ QUORVANE_SEARCH_CLONES void TChessEngine::SearchToDepth(int depth)
             k.Search = 0;
         FSearchNumber = 1;
     }
+    ApplyLimits(true);
     for (int d = 1; d <= depth; ++d) {
         if (d == 2) {
-            FLimitsLive = FNodeLimit != ~std::uint64_t(0) || FHasDeadline;
+            ApplyLimits(false);
             // No second iteration once the clock has run out.
             if (FHasDeadline && std::chrono::steady_clock::now() >= FDeadline) StopRequested = true;
         }
@@ -323,6 +349,12 @@ std::int32_t TChessEngine::SearchMoves(
         const std::int32_t x
             = Quiescence ? -QuiescenceSearch(-beta, -alpha) : -AlphaBeta(-beta, -alpha, depth - 1);
         UndoMove();
+        // A stopped search's scores mean nothing: the best line keeps only moves searched to
+        // the end (the root's is then the best of those).
+        if (!Quiescence && StopRequested.load(std::memory_order_relaxed)) {
+            cutoff = true;
+            return true;
+        }
         if (x > alpha) {
             if (!Quiescence) {
                 History[MoveFrom(move)][MoveTo(move)] += depth;

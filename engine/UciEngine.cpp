@@ -55,8 +55,8 @@ bool ParseNumber(const std::string& text, std::int64_t& out)
 
 enum class LineRead { Line, TooLong, End };
 
-// Reads up to the next newline. A line longer than the limit is not kept: the rest of it is
-// skipped, so a hostile line costs no more memory than the limit.
+// Reads up to the next line end (LF, CR or CR LF). A line longer than the limit is not kept:
+// the rest of it is skipped, so a hostile line costs no more memory than the limit.
 LineRead ReadLine(std::istream& in, std::string& line, std::size_t limit)
 {
     line.clear();
@@ -70,7 +70,9 @@ LineRead ReadLine(std::istream& in, std::string& line, std::size_t limit)
             return any ? LineRead::Line : LineRead::End;
         }
         any = true;
-        if (c == '\n') return tooLong ? LineRead::TooLong : LineRead::Line;
+        // A lone CR ends a line too; the LF of a CR LF then ends an empty one, which says
+        // nothing.
+        if (c == '\n' || c == '\r') return tooLong ? LineRead::TooLong : LineRead::Line;
         if (tooLong) continue;
         if (line.size() == limit) {
             tooLong = true;
@@ -167,6 +169,8 @@ bool TUciEngine::Handle(const std::string& line)
         Say("id author the Quorvane developers");
         Say("option name Depth type spin default " + std::to_string(DefaultDepth) + " min 1 max "
             + std::to_string(TChessEngine::MaxSearchDepth));
+        Say("option name Move Overhead type spin default " + std::to_string(DefaultMoveOverhead)
+            + " min 0 max " + std::to_string(MaxMoveOverhead));
         Say("uciok");
     } else if (command == "ucinewgame") {
         WaitForSearch();
@@ -263,19 +267,30 @@ void TUciEngine::RestartFromCurrentPosition()
 
 void TUciEngine::SetOption(const std::vector<std::string>& words)
 {
-    // setoption name Depth value N
-    if (words.size() == 5 && words[1] == "name" && words[3] == "value") {
-        std::string name = words[2];
+    // setoption name NAME value V, where the name may have several words ("Move Overhead").
+    const auto valueAt = std::find(words.begin(), words.end(), "value");
+    if (words.size() >= 5 && words[1] == "name" && valueAt != words.end()
+        && valueAt - words.begin() >= 3 && valueAt + 2 == words.end()) {
+        std::string name;
+        for (auto w = words.begin() + 2; w != valueAt; ++w)
+            name += (name.empty() ? "" : " ") + *w;
         std::transform(name.begin(), name.end(), name.begin(), ToLowerAscii);
+        const std::string& value = *(valueAt + 1);
         int depth = 0;
-        if (name == "depth" && ParseCount(words[4], depth)
-            && depth <= TChessEngine::MaxSearchDepth) {
+        if (name == "depth" && ParseCount(value, depth) && depth <= TChessEngine::MaxSearchDepth) {
             FDepthOption = depth;
             return;
         }
+        std::int64_t overhead = 0;
+        if (name == "move overhead" && ParseNumber(value, overhead) && overhead >= 0
+            && overhead <= MaxMoveOverhead) {
+            FMoveOverhead = overhead;
+            return;
+        }
     }
-    Say("info string unsupported option; the only option is Depth (1 to "
-        + std::to_string(TChessEngine::MaxSearchDepth) + ")");
+    Say("info string unsupported option; the options are Depth (1 to "
+        + std::to_string(TChessEngine::MaxSearchDepth) + ") and Move Overhead (0 to "
+        + std::to_string(MaxMoveOverhead) + " ms)");
 }
 
 void TUciEngine::Go(const std::vector<std::string>& words)
@@ -332,23 +347,42 @@ void TUciEngine::Go(const std::vector<std::string>& words)
         }
     }
 
-    std::int64_t budget = moveTime;
-    if (budget < 0) budget = TimeForMove(clock, FGame.WhiteToMove());
+    // A fixed time for the move is also the moment past which no iteration runs; a clock's is
+    // what is left once the move's overhead is paid.
+    std::int64_t budget = moveTime, limit = moveTime;
+    if (budget < 0) {
+        budget = TimeForMove(clock, FGame.WhiteToMove(), FMoveOverhead);
+        limit = TimeLimitForMove(clock, FGame.WhiteToMove(), FMoveOverhead);
+    }
     // Under a clock or a node limit the search deepens until the limit, unless a depth is
     // given too.
     if ((budget >= 0 || nodes > 0) && !depthGiven && !infinite)
         depth = TChessEngine::MaxSearchDepth;
-    StartSearch(depth, infinite, std::uint64_t(nodes), infinite ? -1 : budget);
+    StartSearch(
+        depth, infinite, std::uint64_t(nodes), infinite ? -1 : budget, infinite ? -1 : limit);
 }
 
-std::int64_t TimeForMove(const TUciClock& clock, bool whiteToMove)
+std::int64_t TimeForMove(const TUciClock& clock, bool whiteToMove, std::int64_t overheadMs)
 {
     const std::int64_t left = whiteToMove ? clock.WhiteTime : clock.BlackTime;
     if (left < 0) return -1;
     const std::int64_t increment = whiteToMove ? clock.WhiteIncrement : clock.BlackIncrement;
     const int movesToGo = clock.MovesToGo > 0 ? clock.MovesToGo : TUciEngine::DefaultMovesToGo;
-    const std::int64_t share = left / movesToGo + increment;
-    return std::max<std::int64_t>(1, std::min(share, left - TUciEngine::SafetyMarginMs));
+    // This move's increment comes only after it has been made; each later one comes before the
+    // control. One overhead more than there are moves is kept for the answer to the last.
+    const std::int64_t pool
+        = left + increment * (movesToGo - 1) - overheadMs * (std::int64_t(movesToGo) + 1);
+    const std::int64_t usable = left - overheadMs;
+    std::int64_t reserve = TUciEngine::SafetyMarginMs;
+    if (movesToGo == 1 || left < TUciEngine::LowTimeMs) reserve = std::max(reserve, usable / 5);
+    return std::max<std::int64_t>(1, std::min(pool / movesToGo, usable - reserve));
+}
+
+std::int64_t TimeLimitForMove(const TUciClock& clock, bool whiteToMove, std::int64_t overheadMs)
+{
+    const std::int64_t left = whiteToMove ? clock.WhiteTime : clock.BlackTime;
+    if (left < 0) return -1;
+    return std::max<std::int64_t>(0, left - overheadMs);
 }
 
 } // namespace quorvane

@@ -36,11 +36,18 @@ struct TUciClock {
     int MovesToGo = 0;
 };
 
-// The time a clock game allows the side to move for this move, in milliseconds: its time left
-// shared over the moves to go (30 when not given) plus its increment, but never more than the
-// time left minus a safety margin, and at least 1. -1 when the clock does not give the side's
-// time.
-std::int64_t TimeForMove(const TUciClock& clock, bool whiteToMove);
+// The time a clock game allows the side to move for this move, in milliseconds, when every
+// move loses overheadMs to the GUI and the pipes: the time left and the increments still to come
+// until the control (30 moves when "movestogo" does not say), less each move's overhead, shared
+// over those moves; never more than the time left minus the overhead and a safety margin (a
+// larger one on the last move before the control or when little time is left), and at least 1.
+// -1 when the clock does not give the side's time.
+std::int64_t TimeForMove(const TUciClock& clock, bool whiteToMove, std::int64_t overheadMs);
+
+// The moment, in milliseconds from the start of the search, past which no search may run: the
+// time left minus the overhead (0 when nothing is left). -1 when the clock does not give the
+// side's time.
+std::int64_t TimeLimitForMove(const TUciClock& clock, bool whiteToMove, std::int64_t overheadMs);
 
 class TUciEngine {
 public:
@@ -49,6 +56,17 @@ public:
     // the time left for answering (ms).
     static constexpr int DefaultMovesToGo = 30;
     static constexpr std::int64_t SafetyMarginMs = 50;
+    // Below this much time left, or on the last move before the control, a fifth of what may be
+    // spent is kept back besides the overhead.
+    static constexpr std::int64_t LowTimeMs = 1000;
+    // The "Move Overhead" option: what a move loses outside the engine (ms).
+    static constexpr std::int64_t DefaultMoveOverhead = 100;
+    static constexpr std::int64_t MaxMoveOverhead = 5000;
+    // A search that a stop ended before its first iteration did gives its move from a depth-one
+    // search of at most this many nodes (under a million in a sharp middlegame); one that the
+    // clock or this bound cut off, the best of the root moves it searched to the end, or else
+    // the first legal move.
+    static constexpr std::uint64_t FallbackNodes = 1500000;
     // Longer input lines are refused unread (a GUI's longest line, a long move list, is far
     // shorter).
     static constexpr std::size_t MaxLineLength = std::size_t(1) << 20;
@@ -86,9 +104,14 @@ private:
     // Runs the job on the worker thread; the previous job must have ended.
     void StartWorker(std::function<void()> job);
     void StopSearch();
-    // depth: the deepest iteration; nodes and budgetMs (0 and -1: none) the limits.
-    void StartSearch(int depth, bool infinite, std::uint64_t nodes = 0, std::int64_t budgetMs = -1);
+    // depth: the deepest iteration; nodes (0: none) the limit of every iteration, budgetMs
+    // (-1: none) the time from the second iteration on, limitMs (-1: none) the moment no
+    // iteration runs past.
+    void StartSearch(int depth, bool infinite, std::uint64_t nodes = 0, std::int64_t budgetMs = -1,
+        std::int64_t limitMs = -1);
     void SearchJob(int depth);
+    // An "info depth" line of the best line so far; score is " score ..." or empty.
+    void SayLine(int depth, const std::string& score);
     void SearchRootToDepth(int depth);
 
     // ---- Bench (UciBench.cpp) ------------------------------------------------------------------
@@ -106,9 +129,12 @@ private:
     TChessGame FGame;
     std::unique_ptr<TChessEngine> FEngine;
     std::int32_t FDepthOption = DefaultDepth;
+    std::int64_t FMoveOverhead = DefaultMoveOverhead;
 
     std::thread FWorker;
     std::chrono::steady_clock::time_point FSearchStart;
+    bool FHasLimit = false; // the search has a moment past which it must not run
+    std::chrono::steady_clock::time_point FLimit;
     bool FIterationDone = false; // the search has completed an iteration
     std::uint32_t FCompletedBest = 0; // the best move of the last completed iteration
     // "go infinite": the best move is held back until "stop".

@@ -21,7 +21,8 @@ constexpr const char* Help
       "\n"
       "Commands: uci, isready, ucinewgame, position (startpos | fen FEN) [moves ...],\n"
       "go [depth N | movetime MS | nodes N | wtime MS btime MS [winc MS binc MS movestogo N] |\n"
-      "infinite | perft N], stop, setoption name Depth value N, quit;\n"
+      "infinite | perft N], stop, setoption name Depth value N,\n"
+      "setoption name Move Overhead value MS, quit;\n"
       "and bench [DEPTH], eval, legal, d (the board). See quorvane-engine(6).\n";
 
 // An option stands alone as the first argument; anything else beginning with '-' there is an

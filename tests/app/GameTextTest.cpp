@@ -251,6 +251,10 @@ TEST_P(PasteRefused, ChangesNothingAndSaysWhy)
           "Black has a pawn on a1" },
         { "IllegalMove",    "1. e4 e5 2. Qxf7", "move 2. \"Qxf7\"" },
         { "Empty",          "", "neither" },
+        { "ResultAlone",    "1/2-1/2", "\"1/2-1/2\" is only a game's result" },
+        { "ResultAfterAComment", "{agreed} 1/2-1/2", "is only a game's result" },
+        { "BrokenFen",      "rnbqkbnr/ppppXppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+          "position cannot be set up" },
         { "ThreefoldThenAMove",
           "1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 5. e4", "the board refuses it" },
     };

@@ -264,6 +264,75 @@ TEST(BoardThread, StopThinkingDuringADeepSearchReturnsPromptlyWithoutAMove)
     EXPECT_TRUE(b->SearchThread()->IsParked());
 }
 
+namespace {
+
+// What ends a search from the window thread.
+enum class Ending { Stop, NewGame, Destroy };
+
+struct EndingCase {
+    const char* Name;
+    const char* Fen;
+    int Depth;
+    Ending How;
+};
+
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.Name; }
+
+class SearchEnding : public ::testing::TestWithParam<EndingCase> { };
+
+// Thirty queens: every move leads into a capture search that would run for hours.
+const char* const CaptureStorm = "qqqqkqqq/qqqqqqqq/8/8/8/8/QQQQQQQQ/QQQQKQQQ w - -";
+
+} // namespace
+
+TEST_P(SearchEnding, NeverWaitsOnTheSearch)
+{
+    const EndingCase& c = GetParam();
+    auto b = std::make_unique<TChessBrd>();
+    b->SetAnimateMoves(false);
+    SetFen(*b, c.Fen);
+    b->SetSearchDepth(c.Depth);
+    int moves = 0;
+    b->OnLegalMove = [&](TChessGame*, Square, Square) { ++moves; };
+    b->SetComputerPlaysWhite(true);
+    ASSERT_TRUE(WaitFor([&] { return b->Thinking(); }));
+    Spin(100); // deep inside the search by now
+    const auto start = Clock::now();
+    switch (c.How) {
+    case Ending::Stop:
+        b->StopThinking();
+        break;
+    case Ending::NewGame:
+        b->SetComputerPlaysWhite(false);
+        b->NewGame();
+        break;
+    case Ending::Destroy:
+        b.reset();
+        break;
+    }
+    // Generous: only a wait that would never end fails, on a loaded machine and under the
+    // thread sanitizer too.
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+    if (b) {
+        EXPECT_TRUE(b->SearchThread()->IsParked());
+        EXPECT_FALSE(b->Thinking());
+    }
+    Spin(100);
+    EXPECT_EQ(moves, 0);
+}
+
+// clang-format off
+const EndingCase EndingCases[] = {
+    { "DeepSearchStopped",          Kiwipete,     8, Ending::Stop },
+    { "CaptureStormStopped",        CaptureStorm, 1, Ending::Stop },
+    { "CaptureStormByANewGame",     CaptureStorm, 1, Ending::NewGame },
+    { "CaptureStormByDestruction",  CaptureStorm, 1, Ending::Destroy },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(BoardThread, SearchEnding, ::testing::ValuesIn(EndingCases),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(BoardThread, AHandlerThatStopsTheComputerDuringItsMoveDoesNotLock)
 {
     Board b;

@@ -90,12 +90,18 @@ public:
         }
     }
 
-    int Wait()
+    // Closes the engine's input and returns its exit status, or -1 when it has not ended
+    // within the bound (the destructor then kills it).
+    int Wait(std::chrono::seconds limit = std::chrono::seconds(120))
     {
         close(FIn);
         FIn = -1;
+        const auto deadline = Clock::now() + limit;
         int status = 0;
-        waitpid(FPid, &status, 0);
+        while (waitpid(FPid, &status, WNOHANG) != FPid) {
+            if (Clock::now() >= deadline) return -1;
+            usleep(10000);
+        }
         FPid = -1;
         return status;
     }
@@ -198,6 +204,39 @@ TEST(UciProcess, TimedGameNeverLosesOnTime)
     EXPECT_EQ(engine.Wait(), 0);
 }
 
+// A time control of moves in a time, where the GUI loses some time on every move (less than the
+// engine's default overhead): the last move before the control must leave time on the clock.
+TEST(UciProcess, ATimeControlIsReachedDespiteTheGuisLag)
+{
+    EngineProcess engine;
+    ASSERT_TRUE(engine.Started());
+    constexpr int MovesPerControl = 4;
+    constexpr long long Lag = 80; // ms lost outside the engine on every move
+    long long clock[2] = { 1200, 1200 }; // White, Black (ms), for MovesPerControl moves each
+    TChessGame referee;
+    std::string moves;
+    for (int ply = 0; ply < 2 * MovesPerControl; ++ply) {
+        const int side = referee.WhiteToMove() ? 0 : 1;
+        const int movesToGo = MovesPerControl - ply / 2;
+        engine.Send("position startpos" + (moves.empty() ? "" : " moves" + moves));
+        const auto start = Clock::now();
+        engine.Send("go wtime " + std::to_string(clock[0]) + " btime " + std::to_string(clock[1])
+            + " movestogo " + std::to_string(movesToGo));
+        const std::string reply = engine.ReadUntil("bestmove ", nullptr, std::chrono::seconds(5));
+        ASSERT_EQ(reply.rfind("bestmove ", 0), 0u) << reply;
+        clock[side]
+            -= std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count()
+            + Lag;
+        ASSERT_GT(clock[side], 0) << "lost on time at ply " << ply << " with " << movesToGo
+                                  << " moves to go";
+        const std::string m = reply.substr(9);
+        ASSERT_TRUE(referee.ExecuteMove(Sq(m.substr(0, 2)), Sq(m.substr(2, 2)))) << m;
+        moves += " " + m;
+    }
+    engine.Send("quit");
+    EXPECT_EQ(engine.Wait(), 0);
+}
+
 TEST(UciProcess, AnswersIsReadyDuringASearchAndStopsOnStop)
 {
     EngineProcess engine;
@@ -281,3 +320,60 @@ TEST(UciProcess, EndOfInputAfterATooDeepGoExits)
     EXPECT_EQ(engine.ReadUntil("info string depth 60").rfind("info string depth 60 ", 0), 0u);
     EXPECT_EQ(engine.Wait(), 0);
 }
+
+namespace {
+
+// Thirty queens: every move leads into a capture search that would run for hours.
+const char* const CaptureStorm = "qqqqkqqq/qqqqqqqq/8/8/8/8/QQQQQQQQ/QQQQKQQQ w - - 0 1";
+
+struct StormCase {
+    const char* Name;
+    const char* Go;
+    const char* Then; // sent a moment after "go", or nothing
+};
+
+void PrintTo(const StormCase& c, std::ostream* os) { *os << c.Name; }
+
+class CaptureStormSearch : public ::testing::TestWithParam<StormCase> { };
+
+} // namespace
+
+TEST_P(CaptureStormSearch, AnswersALegalMoveSoonAndStaysResponsive)
+{
+    const StormCase& c = GetParam();
+    EngineProcess engine;
+    ASSERT_TRUE(engine.Started());
+    engine.Send(std::string("position fen ") + CaptureStorm);
+    engine.Send(c.Go);
+    if (*c.Then) {
+        usleep(300000);
+        engine.Send(c.Then);
+    }
+    // Generous bounds: only a search that does not end fails, on a loaded machine too.
+    const std::string best = engine.ReadUntil("bestmove ", nullptr, std::chrono::seconds(5));
+    ASSERT_EQ(best.rfind("bestmove ", 0), 0u) << best;
+    TChessGame referee;
+    SetFen(referee, CaptureStorm);
+    EXPECT_TRUE(referee.IsLegalMove(Sq(best.substr(9, 2)), Sq(best.substr(11, 2)))) << best;
+    engine.Send("isready");
+    EXPECT_EQ(engine.ReadUntil("readyok", nullptr, std::chrono::seconds(5)), "readyok");
+
+    // Quitting during such a search is answered at once too.
+    engine.Send("go depth 1");
+    engine.Send("quit");
+    EXPECT_EQ(engine.Wait(std::chrono::seconds(5)), 0);
+}
+
+// clang-format off
+const StormCase StormCases[] = {
+    { "DepthOneThenStop", "go depth 1",                "stop" },
+    { "InfiniteThenStop", "go infinite",               "stop" },
+    { "ClockAlone",       "go wtime 1500 btime 1500",  "" },
+    { "ClockThenStop",    "go wtime 60000 btime 60000", "stop" },
+    { "MoveTimeAlone",    "go movetime 300",           "" },
+    { "NodesAlone",       "go nodes 5000",             "" },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(UciProcess, CaptureStormSearch, ::testing::ValuesIn(StormCases),
+    [](const auto& info) { return std::string(info.param.Name); });

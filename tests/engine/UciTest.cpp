@@ -94,12 +94,13 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line)
 TEST_F(Uci, Handshake)
 {
     const auto lines = Send({ "uci", "isready" });
-    ASSERT_EQ(lines.size(), 5u);
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], "id name Quorvane");
     EXPECT_TRUE(StartsWith(lines[1], "id author "));
     EXPECT_EQ(lines[2], "option name Depth type spin default 5 min 1 max 8");
-    EXPECT_EQ(lines[3], "uciok");
-    EXPECT_EQ(lines[4], "readyok");
+    EXPECT_EQ(lines[3], "option name Move Overhead type spin default 100 min 0 max 5000");
+    EXPECT_EQ(lines[4], "uciok");
+    EXPECT_EQ(lines[5], "readyok");
     EXPECT_TRUE(Send({ "", "   " }).empty());
 }
 
@@ -148,6 +149,11 @@ const BadInput BadInputs[] = {
     { "go perft 99", "info string go perft" },
     { "setoption name Depth value 9", "info string unsupported option" },
     { "setoption name Hash value 16", "info string unsupported option" },
+    { "setoption name Move Overhead value -1", "info string unsupported option" },
+    { "setoption name Move Overhead value 5001", "info string unsupported option" },
+    { "setoption name Move Overhead value fast", "info string unsupported option" },
+    { "setoption name Move value 10", "info string unsupported option" },
+    { "setoption name Move Overhead", "info string unsupported option" },
     { "bench 0", "info string bench" },
     // Positions that cannot stand for a game: not one king a side, a pawn on the first or the
     // last rank, or the side not to move in check.
@@ -436,6 +442,16 @@ TEST_F(Uci, AnEarlyStopAnswersTheFirstIterationsMove)
     }
 }
 
+TEST_F(Uci, ALoneCarriageReturnEndsALine)
+{
+    // Each command on a line of its own, whatever ends it: CR, CR LF, LF or the end of input.
+    std::istringstream in("isready\rposition startpos moves g1f3\r\nisready\r\r\nisready");
+    Engine.Run(in);
+    const auto lines = Lines();
+    EXPECT_EQ(lines, std::vector<std::string>(3, "readyok"));
+    EXPECT_EQ(ToFen(Engine.Game()), "rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 0 1");
+}
+
 TEST_F(Uci, OverlongInputLinesAreRefused)
 {
     std::istringstream in(std::string(TUciEngine::MaxLineLength + 1, 'x') + "\nisready\n"
@@ -455,32 +471,39 @@ struct BudgetCase {
     const char* Name;
     TUciClock Clock;
     bool WhiteToMove;
-    std::int64_t Expected;
+    std::int64_t Overhead;
+    std::int64_t Budget; // what the move is planned to take
+    std::int64_t Limit; // what no search of it runs past
 };
 
 void PrintTo(const BudgetCase& c, std::ostream* os) { *os << c.Name; }
 
 class TimeBudget : public ::testing::TestWithParam<BudgetCase> { };
 
-TEST_P(TimeBudget, SharesTheTimeLeftAndKeepsAMargin)
+TEST_P(TimeBudget, SharesTheTimeLeftAndKeepsTheOverheadAndAMargin)
 {
-    EXPECT_EQ(TimeForMove(GetParam().Clock, GetParam().WhiteToMove), GetParam().Expected);
+    const BudgetCase& c = GetParam();
+    EXPECT_EQ(TimeForMove(c.Clock, c.WhiteToMove, c.Overhead), c.Budget);
+    EXPECT_EQ(TimeLimitForMove(c.Clock, c.WhiteToMove, c.Overhead), c.Limit);
 }
 
 // clang-format off
 const BudgetCase BudgetCases[] = {
-    // wtime, btime, winc, binc, movestogo
-    { "ThirtyMovesByDefault",      { 60000, 1000, 0, 0, 0 },      true,  2000 },
-    { "BlackReadsItsOwnClock",     { 1000, 60000, 0, 0, 0 },      false, 2000 },
-    { "IncrementAdded",            { 60000, 60000, 500, 0, 0 },   true,  2500 },
-    { "BlackIncrement",            { 60000, 60000, 500, 700, 0 }, false, 2700 },
-    { "MovesToGoShares",           { 60000, 60000, 0, 0, 10 },    true,  6000 },
-    { "LastMoveBeforeTheControl",  { 5000, 5000, 0, 0, 1 },       true,  4950 },
-    { "IncrementCappedByTimeLeft", { 300, 300, 2000, 2000, 0 },   true,  250 },
-    { "AlmostNoTimeLeft",          { 40, 40, 0, 0, 0 },           true,  1 },
-    { "NoTimeLeft",                { 0, 0, 0, 0, 0 },             false, 1 },
-    { "OnlyTheOtherSidesClock",    { -1, 60000, 0, 0, 0 },        true,  -1 },
-    { "NoClock",                   { -1, -1, 1000, 1000, 0 },     false, -1 },
+    // wtime, btime, winc, binc, movestogo; overhead
+    { "ThirtyMovesByDefault",      { 60000, 1000, 0, 0, 0 },      true,  100,  1896, 59900 },
+    { "BlackReadsItsOwnClock",     { 1000, 60000, 0, 0, 0 },      false, 100,  1896, 59900 },
+    { "WithoutOverhead",           { 60000, 1000, 0, 0, 0 },      true,  0,    2000, 60000 },
+    { "LaterIncrementsAdded",      { 60000, 60000, 500, 0, 0 },   true,  100,  2380, 59900 },
+    { "BlackIncrement",            { 60000, 60000, 500, 700, 0 }, false, 100,  2573, 59900 },
+    { "MovesToGoShares",           { 60000, 60000, 0, 0, 10 },    true,  100,  5890, 59900 },
+    { "LastMoveKeepsAFifth",       { 5000, 5000, 0, 0, 1 },       true,  100,  3920, 4900 },
+    { "LowTimeKeepsAFifth",        { 900, 900, 1000, 1000, 0 },   true,  100,  640,  800 },
+    { "IncrementCappedByTimeLeft", { 300, 300, 2000, 2000, 0 },   true,  100,  150,  200 },
+    { "OverheadAboveTimeLeft",     { 800, 800, 0, 0, 0 },         true,  1000, 1,    0 },
+    { "AlmostNoTimeLeft",          { 40, 40, 0, 0, 0 },           true,  100,  1,    0 },
+    { "NoTimeLeft",                { 0, 0, 0, 0, 0 },             false, 100,  1,    0 },
+    { "OnlyTheOtherSidesClock",    { -1, 60000, 0, 0, 0 },        true,  100,  -1,   -1 },
+    { "NoClock",                   { -1, -1, 1000, 1000, 0 },     false, 100,  -1,   -1 },
 };
 // clang-format on
 
@@ -494,6 +517,31 @@ long long NumberAfter(const std::string& line, const std::string& word)
 }
 
 } // namespace
+
+TEST_F(Uci, TheMoveOverheadOptionIsTaken)
+{
+    // Depth 1 of this sharp position takes 675007 nodes. With 3 s left and no overhead it
+    // completes; with all 3 s lost outside the engine nothing may be spent, and the search
+    // ends at its first look at the clock, answering the best of the moves searched by then.
+    const std::string sharp
+        = "position fen r1b3k1/1q6/2pQ1p2/pp1P2pr/P3pb1N/1PN1P2B/3K1P1p/R1B1R3 w - - 0 1";
+    const std::string clock = "go wtime 3000 btime 3000 depth 1";
+    const auto plain = Send({ "setoption name Move Overhead value 0", sharp, clock });
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_TRUE(StartsWith(plain[0], "info depth 1 score ")) << plain[0];
+    EXPECT_EQ(NumberAfter(plain[0], "nodes"), 675007);
+
+    // The option's name is read in any case.
+    const auto lost = Send({ "setoption name move overhead value 3000", sharp, clock });
+    ASSERT_FALSE(lost.empty());
+    EXPECT_TRUE(StartsWith(lost.back(), "bestmove ")) << lost.back();
+    for (const std::string& l : lost) {
+        EXPECT_EQ(l.find(" score "), std::string::npos) << l;
+        if (StartsWith(l, "info depth ")) {
+            EXPECT_LT(NumberAfter(l, "nodes"), 675007) << l;
+        }
+    }
+}
 
 TEST_F(Uci, ClockLimitsEndTheSearchWithTheLastIterationsMove)
 {
