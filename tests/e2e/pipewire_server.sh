@@ -75,17 +75,9 @@ pipewire_start_server() {
 }
 
 pipewire_stop_server() {
-    local pid i
+    local pid
     for pid in "${pipewire_pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${pipewire_pids[@]}"; do
-        for i in $(seq 50); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -KILL "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+        stop_server_process "$pid"
     done
     pipewire_pids=()
     return 0

@@ -72,18 +72,24 @@ pulse_record_stop() {
 }
 
 # Safe under set -e: a server or recording that is already gone is no error.
+# Ends a server started here: asked first, killed after five seconds. One that a test has stopped
+# (SIGSTOP) is woken so that it can hear the request.
+stop_server_process() {
+    kill -CONT "$1" 2>/dev/null || true
+    kill "$1" 2>/dev/null || true
+    local i
+    for i in $(seq 50); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
 pulse_stop() {
     pulse_record_stop
     if [[ -n $pulse_pid ]]; then
-        kill -CONT "$pulse_pid" 2>/dev/null || true # a test may have stopped it
-        kill "$pulse_pid" 2>/dev/null || true
-        local i
-        for i in $(seq 50); do
-            kill -0 "$pulse_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -KILL "$pulse_pid" 2>/dev/null || true
-        wait "$pulse_pid" 2>/dev/null || true
+        stop_server_process "$pulse_pid"
         pulse_pid=
     fi
     return 0
