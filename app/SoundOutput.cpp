@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -36,7 +37,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds StreamTail { 1000 };
 // The server's buffer for a stream: short enough that a sound follows its move at once, long
 // enough that a busy machine feeds it in time.
-constexpr std::chrono::milliseconds BufferLength { 100 };
+constexpr std::chrono::milliseconds BufferLength { 80 };
 // How long the sound thread waits for the server to accept a connection (or to list its
 // outputs); a server that does not answer costs the sound thread no more than this.
 constexpr std::chrono::milliseconds ConnectWait { 2000 };
@@ -103,8 +104,9 @@ private:
     struct TOutput {
         pa_sample_spec Spec {};
         pa_stream* Stream = nullptr;
-        QByteArray Pending; // the clip being handed over
-        qsizetype Written = 0; // how much of it the server has
+        QByteArray Pending; // the clips being handed over
+        qsizetype Written = 0; // how much of them the server has
+        qsizetype Ended = 0; // the part of them that belongs to clips that have ended
         bool Triggered = false; // playback asked to start without waiting for a full buffer
         // The server has run out of what it was given. It may go on moving its play position
         // meanwhile (PipeWire does), so what comes next is written from that position, not
@@ -121,6 +123,7 @@ private:
     void ScheduleRetry();
     TOutput* OutputFor(const pa_sample_spec& spec);
     static void Feed(TOutput& output);
+    static void KeepOnlyEnded(TOutput& output, bool currentEnded);
     static void Close(TOutput& output);
     void CloseAll();
     void CloseQuietOutputs();
@@ -303,10 +306,40 @@ void TPulseSoundStream::Feed(TOutput& output)
         output.Written += chunk;
         output.RanOut = false;
     }
+    // Until the stream closes, silence follows the clip: a stream that never runs dry keeps its
+    // place, and the next clip is heard whole right after what the server still holds. (A
+    // stream that runs dry anyway is written from the server's read position, see RanOut.)
+    const qsizetype left = qsizetype(room) - chunk;
+    if (output.Written >= output.Pending.size() && left >= frame && Clock::now() < output.CloseAt) {
+        void* buffer = nullptr;
+        size_t bytes = size_t(left - left % frame);
+        if (pa_stream_begin_write(output.Stream, &buffer, &bytes) == 0 && buffer) {
+            bytes -= bytes % size_t(frame);
+            // Unsigned 8-bit samples are silent at their middle value.
+            std::memset(buffer, output.Spec.format == PA_SAMPLE_U8 ? 0x80 : 0, bytes);
+            const pa_seek_mode_t from = output.RanOut ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
+            if (bytes == 0 || pa_stream_write(output.Stream, buffer, bytes, nullptr, 0, from) < 0)
+                pa_stream_cancel_write(output.Stream);
+            else
+                output.RanOut = false;
+        }
+    }
     if (!output.Triggered && output.Written >= output.Pending.size()) {
         output.Triggered = true;
         Unref(pa_stream_trigger(output.Stream, nullptr, nullptr));
     }
+}
+
+// Drops what the server was not handed yet of a clip that is cut off, and keeps what it was not
+// handed yet of clips that have ended (all of them, with currentEnded). Under the lock.
+void TPulseSoundStream::KeepOnlyEnded(TOutput& output, bool currentEnded)
+{
+    const qsizetype left = output.Pending.size() - output.Written;
+    const qsizetype kept
+        = currentEnded ? left : std::clamp<qsizetype>(output.Ended - output.Written, 0, left);
+    output.Pending = output.Pending.mid(output.Written, kept);
+    output.Written = 0;
+    output.Ended = kept;
 }
 
 // Lets a stream go: its callbacks are cleared first, so none reaches it afterwards. Under the
@@ -375,20 +408,20 @@ void TPulseSoundStream::Play(const TWaveClip& clip)
     }
     const Clock::time_point now = Clock::now();
     TLoopLock lock(FLoop);
-    // A clip still within its length is cut off: what the server has not played yet of it is
-    // dropped. A clip whose length has passed has ended for the game, and the next one follows
-    // it in the same stream, so the server's last few milliseconds of it are heard too.
-    if (FCurrent && now < FCurrentEnd) {
-        FCurrent->Pending.clear();
-        FCurrent->Written = 0;
-        if (!FCurrent->Failed && FCurrent->Stream)
-            Unref(pa_stream_flush(FCurrent->Stream, nullptr, nullptr));
-    }
+    // The server is only ever handed a moment's worth ahead of what it plays, and nothing it
+    // has is taken back: a clip still within its length is cut off by dropping what it has not
+    // been handed yet of it. A clip whose length has passed has ended for the game; what the
+    // server was not handed of it yet (its length passed while the server still played what
+    // came before) is handed over first, and the next clip follows it.
+    const bool ended = now >= FCurrentEnd;
+    TOutput* const previous = FCurrent;
     TOutput* output = OutputFor(SpecOf(clip));
+    if (previous && previous != output && !ended) KeepOnlyEnded(*previous, false);
     FCurrent = output;
     if (!output) return;
-    output->Pending = clip.Samples;
-    output->Written = 0;
+    // Another stream's last clip is older than the one that played last: it has ended.
+    KeepOnlyEnded(*output, ended || output != previous);
+    output->Pending += clip.Samples;
     output->Triggered = false;
     FCurrentEnd = now + clip.Length();
     output->CloseAt = FCurrentEnd + StreamTail;

@@ -80,22 +80,23 @@ check_quiet() {
         ((length >= 60)) || fail "a move sound lasted only $length ms ($2): $line"
     done
 }
-# The sharp game: one sound a move (what is heard of a move, its parts less than 150 ms apart,
-# from the start of the first to the end of the last). The move sound (70 ms above the
-# threshold) is heard whole and runs straight into the capture sound (180 ms) or the check sound
-# (835 ms) that follows: a capture's move is heard for at least 275 ms, a check's for 880 ms. A
-# move sound cut off short, or lost, as the server's latency made it before, leaves less.
+# The sharp game: one sound a move (what is heard of a move, its parts less than 150 ms apart).
+# Each begins with the move sound heard whole: the whole clip matches the recording at the
+# sound's start (a normalised correlation of at least 0.9; a move sound cut off by the capture or
+# check sound that follows it, as the server's latency made it before, matches far less), and a
+# capture or check sound follows it within the same sound.
 check_sharp() {
-    heard "$1"
-    local events=() line start length end last_end=-1000
+    mapfile -t sounds < <("$onsets" "$1" -45 "$(dirname "$program")/PjdSom1.wav")
+    printf '   heard: %s\n' "${sounds[@]}"
+    local events=() line start length match end last_end=-1000
     for line in "${sounds[@]}"; do
-        read -r start length _ <<<"$line"
+        read -r start length _ match <<<"$line"
         end=$((start + length))
         if ((${#events[@]} > 0 && start - last_end < 150)); then
-            read -r first _ <<<"${events[-1]}"
-            events[-1]="$first $((end - first))"
+            read -r first _ first_match <<<"${events[-1]}"
+            events[-1]="$first $((end - first)) $first_match"
         else
-            events+=("$start $length")
+            events+=("$start $length $match")
         fi
         last_end=$end
     done
@@ -103,12 +104,14 @@ check_sharp() {
     local i least
     for i in "${!sharp[@]}"; do
         case $i in
-            4 | 6 | 11) least=880 ;; # Bxf7+, Qh5+, Nxf3+
-            5 | 8 | 9 | 12) least=275 ;; # Kxf7, Qxe5, Nxe5, gxf3
+            4 | 6 | 11) least=880 ;; # Bxf7+, Qh5+, Nxf3+: the move sound and the check sound
+            5 | 8 | 9 | 12) least=250 ;; # Kxf7, Qxe5, Nxe5, gxf3: the move and the capture sound
             *) least=60 ;;
         esac
-        read -r _ length <<<"${events[$i]}"
+        read -r _ length match <<<"${events[$i]}"
         ((length >= least)) || fail "move ${sharp[$i]} was heard for $length ms, not $least ($2)"
+        [[ $(echo "$match >= 0.9" | bc) == 1 ]] \
+            || fail "the move sound of ${sharp[$i]} was not heard whole: it matches $match ($2)"
     done
 }
 
