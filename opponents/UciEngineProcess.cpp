@@ -11,6 +11,8 @@ namespace {
 
 // A line longer than this is no UCI: the engine is sending garbage.
 constexpr qint64 LongestLine = 64 * 1024;
+// More options than any engine offers: the rest of such a list is not kept.
+constexpr size_t MostOptions = 1000;
 
 QString Seconds(int ms) { return QString::number(ms / 1000.0, 'g', 3); }
 
@@ -224,7 +226,8 @@ void TUciEngine::HandleLine(const std::string& line)
     switch (FWaiting) {
     case TWait::UciOk:
         if (auto name = ParseIdName(line)) FName = QString::fromStdString(*name);
-        if (auto option = ParseOptionLine(line)) FOptions.push_back(*option);
+        if (auto option = ParseOptionLine(line); option && FOptions.size() < MostOptions)
+            FOptions.push_back(*option);
         if (line == "uciok") {
             SendStrength();
             Send("isready");

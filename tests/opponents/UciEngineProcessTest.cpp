@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 
 using namespace quorvane;
@@ -83,6 +85,8 @@ struct StrengthRow {
     TStrengthMethod Method;
     QStringList Sent; // the setoption lines, in order
 };
+
+void PrintTo(const StrengthRow& row, std::ostream* os) { *os << row.Name; }
 
 class EngineStrength : public FakeEngineTest, public ::testing::WithParamInterface<StrengthRow> { };
 
@@ -248,6 +252,8 @@ struct FailureRow {
     bool StopFirst; // stop the search once it runs
     std::string Reason; // a part of the failure's text
 };
+
+void PrintTo(const FailureRow& row, std::ostream* os) { *os << row.Name; }
 
 class EngineFailure : public FakeEngineTest, public ::testing::WithParamInterface<FailureRow> { };
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace quorvane;
 using namespace quorvane::opponents;
 using namespace quorvane::test;
@@ -24,6 +26,8 @@ struct OptionRow {
     int Min, Max;
     std::vector<std::string> Vars;
 };
+
+void PrintTo(const OptionRow& row, std::ostream* os) { *os << row.Name; }
 
 class OptionLines : public ::testing::TestWithParam<OptionRow> { };
 
@@ -86,6 +90,8 @@ struct StrengthRow {
     int Value;
     std::vector<std::string> Commands;
 };
+
+void PrintTo(const StrengthRow& row, std::ostream* os) { *os << row.Name; }
 
 class Strength : public ::testing::TestWithParam<StrengthRow> { };
 
@@ -151,6 +157,8 @@ struct PositionRow {
     int StepsBack;
     std::string Command;
 };
+
+void PrintTo(const PositionRow& row, std::ostream* os) { *os << row.Name; }
 
 class GamePosition : public ::testing::TestWithParam<PositionRow> { };
 
@@ -234,6 +242,8 @@ struct BestMoveRow {
     std::string Move; // the move read, or empty when refused
     std::string Reason; // a part of the refusal
 };
+
+void PrintTo(const BestMoveRow& row, std::ostream* os) { *os << row.Name; }
 
 class BestMove : public ::testing::TestWithParam<BestMoveRow> { };
 
