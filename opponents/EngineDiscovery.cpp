@@ -53,6 +53,14 @@ std::vector<TEngineCandidate> TEngineDiscovery::KnownEngines()
     };
 }
 
+QStringList TEngineDiscovery::ArgumentsFor(const QString& program)
+{
+    const QString name = QFileInfo(program).fileName();
+    for (const TEngineCandidate& candidate : KnownEngines())
+        if (candidate.ProgramName == name) return candidate.Arguments;
+    return {};
+}
+
 TEngineDiscovery::TEngineDiscovery(QObject* parent)
     : TEngineDiscovery(DefaultFolders(), KnownEngines(), parent)
 {

@@ -40,6 +40,9 @@ public:
     // The folders of PATH, then the games folder.
     static QStringList DefaultFolders();
     static std::vector<TEngineCandidate> KnownEngines();
+    // The arguments a known engine's program needs to speak UCI, found by its file name (empty
+    // for any other program): for a program kept in the settings without them.
+    static QStringList ArgumentsFor(const QString& program);
 
     explicit TEngineDiscovery(QObject* parent = nullptr);
     // A search of other folders or names (not cached).

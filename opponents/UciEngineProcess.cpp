@@ -152,7 +152,7 @@ void TUciEngine::Quit()
     if (FState == TEngineState::Failed || FState == TEngineState::Ended) return;
     if (FProcess->state() == QProcess::NotRunning) {
         FState = TEngineState::Ended;
-        emit Ended();
+        QMetaObject::invokeMethod(this, &TUciEngine::Ended, Qt::QueuedConnection);
         return;
     }
     FQuitting = true;
@@ -328,7 +328,10 @@ void TUciEngine::Fail(const QString& reason)
     FAnswer.reset();
     FFailure = tr("The chess engine %1 %2.").arg(Described(), reason);
     if (FProcess->state() != QProcess::NotRunning) FProcess->kill();
-    emit Failed(FFailure);
+    // From the event loop: a failure found inside a caller's call (a program that cannot be
+    // started) must not run the caller's handler, perhaps a message box, inside that call.
+    QMetaObject::invokeMethod(
+        this, [this, reason = FFailure] { emit Failed(reason); }, Qt::QueuedConnection);
 }
 
 QString TUciEngine::Described() const

@@ -2,7 +2,8 @@
 //
 // The program is started directly with its argument list (never through a shell). Everything is
 // asynchronous: calls return at once, the engine's answers arrive as signals on the thread that
-// made the object, which must run an event loop. Every wait has a bound; an engine that
+// made the object, which must run an event loop; no signal is emitted from inside a call to the
+// object, so a handler may call it again or show a message. Every wait has a bound; an engine that
 // crashes, ends, hangs past a bound, answers garbage or an illegal move turns the object into
 // the Failed state with a reason, and its process is killed. The object is not thread-safe: use
 // it only from the thread that made it.
@@ -103,7 +104,8 @@ signals:
     void Ready();
     // The engine's move for the position of the last Go, checked against the rules.
     void MoveFound(quorvane::SanMove move);
-    // The engine can no longer be used; reason says why in plain English.
+    // The engine can no longer be used; reason says why in plain English, as a whole sentence
+    // naming the engine. State() is Failed already when the call that found it returns.
     void Failed(const QString& reason);
     // The engine quit as asked.
     void Ended();

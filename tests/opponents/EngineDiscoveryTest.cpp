@@ -80,4 +80,11 @@ TEST(EngineDiscovery, FinishesWithNothingWhenNoCandidateIsThere)
     EXPECT_TRUE(discovery.Found().empty());
 }
 
+TEST(EngineDiscovery, KnowsTheArgumentsOfAKeptProgram)
+{
+    EXPECT_EQ(TEngineDiscovery::ArgumentsFor("/usr/games/gnuchess"), QStringList { "--uci" });
+    EXPECT_TRUE(TEngineDiscovery::ArgumentsFor("/usr/games/stockfish").isEmpty());
+    EXPECT_TRUE(TEngineDiscovery::ArgumentsFor("/opt/engines/my-engine").isEmpty());
+}
+
 } // namespace
