@@ -14,6 +14,7 @@ packages=(
     dpkg-dev lintian valgrind
     qt6-gtk-platformtheme gnome-themes-extra
     libx11-dev picom sway qt6-wayland
+    stockfish
 )
 
 missing=()

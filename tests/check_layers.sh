@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a source includes a project header from a layer above its own.
 # Layers, lowest first: chess <- engine <- board <- savedgames <- app, with profile and frame
-# beside (each uses nothing of the others; savedgames and app may use both).
+# beside (each uses nothing of the others; savedgames and app may use both), and opponents above
+# chess beside engine.
 set -u
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
@@ -9,11 +10,12 @@ cd "$root" || exit 2
 declare -A allowed=(
     [chess]="chess"
     [engine]="chess engine"
+    [opponents]="chess opponents"
     [board]="chess engine board"
     [profile]="profile"
     [frame]="frame"
     [savedgames]="chess engine board profile frame savedgames"
-    [app]="chess engine board profile frame savedgames app"
+    [app]="chess engine opponents board profile frame savedgames app"
 )
 
 status=0
