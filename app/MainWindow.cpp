@@ -4,17 +4,12 @@
 // and the tune have files of their own.
 #include "app/MainWindow.h"
 
-#include "app/HelpViewer.h"
-#include "app/MovePrinter.h"
-#include "app/MusicPlayer.h"
 #include "app/Pictures.h"
-#include "app/ProgramFolder.h"
-#include "app/SoundPlayer.h"
-#include "app/SplashWindow.h"
 #include "frame/FocusRing.h"
 #include "frame/FrameLook.h"
 #include "frame/FramedDialog.h"
 #include "frame/WindowDragArea.h"
+#include "services/ProgramFolder.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -58,10 +53,10 @@ QString ProgramFolderOr(const QString& given) { return given.isEmpty() ? Caminho
 // The board's piece set.
 TPictureFile PieceSetFile() { return { QStringLiteral(":/pieces/MainPieceSet.png"), "png" }; }
 
-template <typename T, typename Real> std::unique_ptr<T> OrReal(std::unique_ptr<T> given)
+template <typename T, typename Silent> std::unique_ptr<T> OrSilent(std::unique_ptr<T> given)
 {
     if (given) return given;
-    return std::make_unique<Real>();
+    return std::make_unique<Silent>();
 }
 
 } // namespace
@@ -72,10 +67,10 @@ TForm1::TForm1(TForm1Setup setup, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , FShowError(std::move(setup.ShowError))
     , FProgramFolder(ProgramFolderOr(setup.ProgramFolder))
-    , FSound(OrReal<TSoundService, TWaveSoundPlayer>(std::move(setup.Sound)))
-    , FMusic(OrReal<TMusicService, TFluidMusicPlayer>(std::move(setup.Music)))
-    , FPrint(OrReal<TPrintService, TDefaultPrinter>(std::move(setup.Print)))
-    , FHelp(OrReal<THelpService, THelpWindow>(std::move(setup.Help)))
+    , FSound(OrSilent<TSoundService, TSilentSound>(std::move(setup.Sound)))
+    , FMusic(OrSilent<TMusicService, TSilentMusic>(std::move(setup.Music)))
+    , FPrint(OrSilent<TPrintService, TSilentPrinter>(std::move(setup.Print)))
+    , FHelp(OrSilent<THelpService, TSilentHelp>(std::move(setup.Help)))
     , FSettingsPath(setup.SettingsPath)
 {
     // The tune asked for at the first show loads only once the window's first frame is on the
