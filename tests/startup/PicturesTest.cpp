@@ -13,6 +13,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <ostream>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +25,12 @@ struct Shipped {
     const char* Path;
     const char* Format;
 };
+
+// A row is named by its file and format in the report, not by the bytes of its struct.
+void PrintTo(const Shipped& shipped, std::ostream* out)
+{
+    *out << shipped.Path << " as " << shipped.Format;
+}
 
 class ShippedPictureTest : public testing::TestWithParam<Shipped> { };
 
