@@ -1,6 +1,6 @@
 #include "app/AboutBox.h"
 
-#include "app/SplashWindow.h"
+#include "app/Pictures.h"
 #include "frame/FrameLook.h"
 #include "frame/LinkLabel.h"
 

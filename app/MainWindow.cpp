@@ -1,29 +1,19 @@
-// The game window's construction, its frame (drag area, help, minimise, close), its first show
-// and the shut-down sequence. The controls' places, captions, pictures and colours are in the
-// form MainWindow.ui; game control, the event answers, the settings, the skins, the options panel
-// and the tune have files of their own.
+// The game window's construction. The controls' places, captions, pictures and colours are in
+// the form MainWindow.ui; the first show, the frame buttons and the shut-down sequence
+// (WindowLifetime.cpp), game control, the event answers, the settings, the skins, the options
+// panel and the tune have files of their own.
 #include "app/MainWindow.h"
 
-#include "app/HelpViewer.h"
-#include "app/MovePrinter.h"
-#include "app/MusicPlayer.h"
 #include "app/Pictures.h"
-#include "app/ProgramFolder.h"
-#include "app/SoundPlayer.h"
-#include "app/SplashWindow.h"
 #include "frame/FocusRing.h"
 #include "frame/FrameLook.h"
-#include "frame/FramedDialog.h"
 #include "frame/WindowDragArea.h"
+#include "services/ProgramFolder.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QMessageBox>
 #include <QStyle>
 #include <QTimer>
-#include <QWindow>
 
 namespace quorvane {
 
@@ -31,8 +21,6 @@ namespace {
 
 // The longest line of the move list: a Black move, fourteen blanks and "E7-E5".
 constexpr int LongestMoveLine = 19;
-// The longest the music waits for the window's first frame, in milliseconds.
-constexpr int MusicHoldLimit = 500;
 
 // The move list's font: of one width, so that White's moves and Black's under them line up,
 // and the largest up to 11 pixels at which the longest line stays whole beside the vertical
@@ -58,10 +46,10 @@ QString ProgramFolderOr(const QString& given) { return given.isEmpty() ? Caminho
 // The board's piece set.
 TPictureFile PieceSetFile() { return { QStringLiteral(":/pieces/MainPieceSet.png"), "png" }; }
 
-template <typename T, typename Real> std::unique_ptr<T> OrReal(std::unique_ptr<T> given)
+template <typename T, typename Silent> std::unique_ptr<T> OrSilent(std::unique_ptr<T> given)
 {
     if (given) return given;
-    return std::make_unique<Real>();
+    return std::make_unique<Silent>();
 }
 
 } // namespace
@@ -72,10 +60,10 @@ TForm1::TForm1(TForm1Setup setup, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , FShowError(std::move(setup.ShowError))
     , FProgramFolder(ProgramFolderOr(setup.ProgramFolder))
-    , FSound(OrReal<TSoundService, TWaveSoundPlayer>(std::move(setup.Sound)))
-    , FMusic(OrReal<TMusicService, TFluidMusicPlayer>(std::move(setup.Music)))
-    , FPrint(OrReal<TPrintService, TDefaultPrinter>(std::move(setup.Print)))
-    , FHelp(OrReal<THelpService, THelpWindow>(std::move(setup.Help)))
+    , FSound(OrSilent<TSoundService, TSilentSound>(std::move(setup.Sound)))
+    , FMusic(OrSilent<TMusicService, TSilentMusic>(std::move(setup.Music)))
+    , FPrint(OrSilent<TPrintService, TSilentPrinter>(std::move(setup.Print)))
+    , FHelp(OrSilent<THelpService, TSilentHelp>(std::move(setup.Help)))
     , FSettingsPath(setup.SettingsPath)
 {
     // The tune asked for at the first show loads only once the window's first frame is on the
@@ -239,102 +227,6 @@ void TForm1::ConnectHandlers()
     b->OnIllegalMove = [this](TChessGame* s, Square q) { ChessBrd1IllegalMove(s, q); };
     b->OnMate = [this](TChessGame* s, Square o, Square n) { ChessBrd1Mate(s, o, n); };
     b->OnDraw = [this](TChessGame* s) { ChessBrd1Draw(s); };
-}
-
-// ---- First show, frame buttons ----------------------------------------------------------------
-
-void TForm1::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (FShownOnce) return;
-    FShownOnce = true;
-    FormShow();
-}
-
-void TForm1::FormShow()
-{
-    if (DestroySplash) {
-        DestroySplash();
-        DestroySplash = nullptr;
-    }
-    MIDI(TuneFile(), QStringLiteral("Play"));
-    // The first frame is painted when the window system first exposes the window. A window that
-    // is not exposed soon (shown minimized, say) lets the music go all the same.
-    if (QWindow* window = windowHandle()) window->installEventFilter(this);
-    QTimer::singleShot(MusicHoldLimit, this, [this] { FMusic->Release(); });
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    // The exposed window is painted while this event is handled; the music goes after it.
-    if (event->type() == QEvent::Expose && watched == windowHandle()
-        && windowHandle()->isExposed()) {
-        watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { FMusic->Release(); });
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TForm1::SpeedButton6Click() { showMinimized(); }
-
-void TForm1::SpeedButton7Click()
-{
-    if (ChessBrd1) ChessBrd1->StopThinking();
-    close();
-}
-
-void TForm1::SpeedButton18Click()
-{
-    if (FHelp) FHelp->ShowHelp(FProgramFolder + QStringLiteral("chess.hlp"));
-}
-
-// ---- Shut-down --------------------------------------------------------------------------------
-
-void TForm1::closeEvent(QCloseEvent* e)
-{
-    if (FShutDown || FClosing) {
-        e->accept();
-        return;
-    }
-    // First the settings, while the board still exists. A failed write keeps the window open.
-    if (auto error = WriteSettings()) {
-        ShowError(*error);
-        e->ignore();
-        return;
-    }
-    FClosing = true;
-    // Then the board panel with the board (its search thread ends) and the move list.
-    ChessBrd1 = nullptr;
-    delete Panel1;
-    Panel1 = nullptr;
-    delete ListBox1;
-    ListBox1 = nullptr;
-    FShutDown = true;
-    // Hidden, then the about box with the current background, modally.
-    hide();
-    OpenDialog(FrmSobre);
-    e->accept();
-    // Last, the program ends.
-    if (EndProgram)
-        EndProgram();
-    else
-        QCoreApplication::quit();
-}
-
-void TForm1::OpenDialog(TBackgroundDialog& dialog)
-{
-    if (!dialog.Exec) return;
-    if (dialog.SetBackground) dialog.SetBackground(FCurrentFrame);
-    dialog.Exec();
-}
-
-void TForm1::ShowError(const QString& message)
-{
-    if (FShowError)
-        FShowError(message);
-    else
-        ShowMessage(isVisible() ? this : nullptr, QMessageBox::Critical, QStringLiteral("Quorvane"),
-            message);
 }
 
 } // namespace quorvane

@@ -9,9 +9,9 @@
 #pragma once
 
 #include "app/Pictures.h"
-#include "app/Services.h"
 #include "board/ChessBoard.h"
 #include "frame/StretchedPicture.h"
+#include "services/Services.h"
 #include "ui_MainWindow.h"
 
 #include <QPixmap>
@@ -50,8 +50,8 @@ struct TForm1Setup {
     QString ProgramFolder;
     // The settings file; "Quorvane.ini" in the profile folder when empty.
     QString SettingsPath;
-    // The services; the real ones (wave sounds, the synthesizer, the printer, the help window)
-    // for those left empty. Tests put in doubles here.
+    // The services: the start-up puts in the real ones (wave sounds, the synthesizer, the
+    // printer, the help window), tests their doubles. One left empty is silent.
     std::unique_ptr<TSoundService> Sound;
     std::unique_ptr<TMusicService> Music;
     std::unique_ptr<TPrintService> Print;

@@ -6,7 +6,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void RegisterCompiledResources() { Q_INIT_RESOURCE(app_resources); }
+
 namespace quorvane {
+
+void RegisterAppResources() { RegisterCompiledResources(); }
 
 namespace {
 

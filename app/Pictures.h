@@ -12,6 +12,12 @@
 
 namespace quorvane {
 
+// Registers the pictures compiled into the app library (":/art", ":/glyphs", and whatever else
+// app_resources.qrc holds). A static library's resources are there only once registered: the
+// splash and the about box do it themselves; code that loads these pictures before either exists
+// (a test of the main window, say) calls this first. Calling it again does no harm.
+void RegisterAppResources();
+
 // Reads the picture at path, stored in the given format ("png", "bmp"). The format is taken as
 // given, never guessed: guessing has Qt load every image-format plugin installed to ask each one
 // whether it reads the file, milliseconds at start-up for formats the program never uses. A

@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include <sys/stat.h>
@@ -268,6 +269,8 @@ struct Kept {
     const char* Fen;
     const char* Copied; // what Copy position gives back
 };
+
+void PrintTo(const Kept& kept, std::ostream* out) { *out << kept.Fen; }
 
 class PastedFen : public GameText, public ::testing::WithParamInterface<Kept> { };
 

@@ -216,6 +216,32 @@ TEST_F(Window, CreatedWithoutSettingsFile)
     EXPECT_EQ(Form->ListBox1->geometry(), QRect(12, 48, 145, 185));
 }
 
+// The window made without services (only the start-up gives the real ones): a game played,
+// printed and its help asked for, with nothing sounding, printing or opening, and no message.
+TEST_F(Window, WithoutServicesPlaysInSilence)
+{
+    TForm1Setup setup;
+    setup.ShowError = [this](const QString& m) { Errors << m; };
+    setup.ProgramFolder = Program;
+    setup.SettingsPath = Settings;
+    Form = std::make_unique<TForm1>(std::move(setup));
+    Form->EndProgram = [] {};
+    Form->show();
+    PlayTwoPeople();
+    Move("e2", "e4");
+    Move("e7", "e5");
+    Form->SpeedButton9Click();
+    Form->SpeedButton18Click();
+    QApplication::processEvents();
+    EXPECT_EQ(MoveList().size(), 2);
+    int shown = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        shown += w->isVisible() && w != Form.get();
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    Form->close();
+}
+
 TEST_F(Window, FirstShowTakesTheSplashAwayAndStartsTheMusicOnce)
 {
     Create();

@@ -8,7 +8,7 @@ build=$1
 version=$2
 source "$(dirname "$0")/xvfb_session.sh"
 source "$(dirname "$0")/game_mouse.sh"
-fail() { echo "FAILED: $*"; [[ -f $work/app.log ]] && cat "$work/app.log"; exit 1; }
+source "$(dirname "$0")/installed_game.sh"
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
     || { cat "$work/cpack.log"; fail "cpack"; }
@@ -47,17 +47,7 @@ done
 # The files in their places.
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-for f in usr/lib/quorvane/quorvane usr/lib/quorvane/quorvane-engine \
-    usr/lib/quorvane/PjdSom1.wav usr/lib/quorvane/Passport.mid usr/lib/quorvane/boardC2.dat \
-    usr/lib/quorvane/chess.hlp usr/lib/quorvane/quorvane_sound_output.so \
-    usr/share/applications/org.quorvane.Quorvane.desktop \
-    usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml \
-    usr/share/icons/hicolor/16x16/apps/org.quorvane.Quorvane.png \
-    usr/share/icons/hicolor/256x256/apps/org.quorvane.Quorvane.png \
-    usr/share/man/man6/quorvane.6.gz usr/share/man/man6/quorvane-engine.6.gz \
-    usr/share/doc/quorvane/copyright usr/share/doc/quorvane/changelog.gz; do
-    [[ -f $root/$f ]] || fail "not in the package: $f"
-done
+check_installed_files "$root/usr"
 for program in quorvane quorvane-engine; do
     [[ $(readlink "$root/usr/games/$program") == ../lib/quorvane/$program ]] \
         || fail "usr/games/$program is not a link to ../lib/quorvane/$program"
@@ -78,16 +68,9 @@ grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/org.quorvane.Q
     || fail "the AppStream data has no release $version"
 zcat "$root/usr/share/doc/quorvane/changelog.gz" | head -n1 | grep -q "^quorvane ($version)" \
     || fail "the changelog's latest entry is not $version"
-desktop-file-validate "$root/usr/share/applications/org.quorvane.Quorvane.desktop" \
-    || fail "desktop-file-validate"
-appstreamcli validate --no-net "$root/usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml" \
-    >"$work/appstream.log" 2>&1 || { cat "$work/appstream.log"; fail "appstreamcli validate"; }
+validate_desktop_files "$root/usr"
 
 # The unpacked engine and game, through their links in usr/games.
-answer=$(printf 'uci\nquit\n' | "$root/usr/games/quorvane-engine")
-grep -q '^uciok' <<<"$answer" || fail "the unpacked engine did not answer uci"
-
-start_xvfb 640x480
-# The first move's sound opens the sound output module from the program's own folder.
-first_sound_opens_module "$root/usr/games/quorvane" "$root/usr/lib/quorvane/quorvane_sound_output.so"
+engine_answers "$root/usr/games/quorvane-engine"
+game_sounds_from_its_folder "$root/usr/games/quorvane" "$root/usr"
 echo "package_test: passed"

@@ -1,0 +1,119 @@
+// The game window's first show (the splash goes, the tune waits for the first frame), its frame
+// buttons (help, minimise, close) and its shut-down sequence.
+#include "app/MainWindow.h"
+
+#include "frame/FramedDialog.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
+
+namespace quorvane {
+
+namespace {
+
+// The longest the music waits for the window's first frame, in milliseconds.
+constexpr int MusicHoldLimit = 500;
+
+} // namespace
+
+// ---- First show, frame buttons ----------------------------------------------------------------
+
+void TForm1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (FShownOnce) return;
+    FShownOnce = true;
+    FormShow();
+}
+
+void TForm1::FormShow()
+{
+    if (DestroySplash) {
+        DestroySplash();
+        DestroySplash = nullptr;
+    }
+    MIDI(TuneFile(), QStringLiteral("Play"));
+    // The first frame is painted when the window system first exposes the window. A window that
+    // is not exposed soon (shown minimized, say) lets the music go all the same.
+    if (QWindow* window = windowHandle()) window->installEventFilter(this);
+    QTimer::singleShot(MusicHoldLimit, this, [this] { FMusic->Release(); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // The exposed window is painted while this event is handled; the music goes after it.
+    if (event->type() == QEvent::Expose && watched == windowHandle()
+        && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { FMusic->Release(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::SpeedButton6Click() { showMinimized(); }
+
+void TForm1::SpeedButton7Click()
+{
+    if (ChessBrd1) ChessBrd1->StopThinking();
+    close();
+}
+
+void TForm1::SpeedButton18Click()
+{
+    if (FHelp) FHelp->ShowHelp(FProgramFolder + QStringLiteral("chess.hlp"));
+}
+
+// ---- Shut-down --------------------------------------------------------------------------------
+
+void TForm1::closeEvent(QCloseEvent* e)
+{
+    if (FShutDown || FClosing) {
+        e->accept();
+        return;
+    }
+    // First the settings, while the board still exists. A failed write keeps the window open.
+    if (auto error = WriteSettings()) {
+        ShowError(*error);
+        e->ignore();
+        return;
+    }
+    FClosing = true;
+    // Then the board panel with the board (its search thread ends) and the move list.
+    ChessBrd1 = nullptr;
+    delete Panel1;
+    Panel1 = nullptr;
+    delete ListBox1;
+    ListBox1 = nullptr;
+    FShutDown = true;
+    // Hidden, then the about box with the current background, modally.
+    hide();
+    OpenDialog(FrmSobre);
+    e->accept();
+    // Last, the program ends.
+    if (EndProgram)
+        EndProgram();
+    else
+        QCoreApplication::quit();
+}
+
+void TForm1::OpenDialog(TBackgroundDialog& dialog)
+{
+    if (!dialog.Exec) return;
+    if (dialog.SetBackground) dialog.SetBackground(FCurrentFrame);
+    dialog.Exec();
+}
+
+void TForm1::ShowError(const QString& message)
+{
+    if (FShowError)
+        FShowError(message);
+    else
+        ShowMessage(isVisible() ? this : nullptr, QMessageBox::Critical, QStringLiteral("Quorvane"),
+            message);
+}
+
+} // namespace quorvane

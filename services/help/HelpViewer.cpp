@@ -1,0 +1,57 @@
+#include "services/help/HelpViewer.h"
+
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace quorvane {
+
+namespace {
+
+constexpr int HelpWidth = 620;
+constexpr int HelpHeight = 560;
+constexpr int HelpMargin = 12;
+
+} // namespace
+
+THelpWindow::THelpWindow(QWidget* parent)
+    : FParent(parent)
+{
+}
+
+THelpWindow::~THelpWindow()
+{
+    // A window with a parent goes with its parent; one without is ours.
+    if (FView && !FView->parentWidget()) delete FView;
+}
+
+QTextBrowser* THelpWindow::Browser() const { return FView.data(); }
+
+void THelpWindow::ShowHelp(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable()) return;
+
+    if (!FView) {
+        FView = new QTextBrowser(FParent);
+        FView->setWindowFlags(Qt::Window);
+        // An open help window never keeps the program running once the game has closed.
+        FView->setAttribute(Qt::WA_QuitOnClose, false);
+        FView->setWindowTitle(QStringLiteral("Quorvane Help"));
+        FView->setOpenExternalLinks(true);
+        FView->document()->setDocumentMargin(HelpMargin);
+        FView->resize(HelpWidth, HelpHeight);
+    }
+    // The document's name does not tell the browser it is HTML: say so, and read it afresh.
+    const QUrl source = QUrl::fromLocalFile(file.absoluteFilePath());
+    if (FView->source() == source)
+        FView->reload();
+    else
+        FView->setSource(source, QTextDocument::HtmlResource);
+    FView->showNormal();
+    FView->raise();
+    FView->activateWindow();
+}
+
+} // namespace quorvane

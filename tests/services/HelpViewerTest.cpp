@@ -1,0 +1,166 @@
+// The help window: the shipped document shown in one reused window of the program; a missing
+// file opens nothing and leaves an open window as it was. The shipped document itself, edited by
+// hand: its links lead somewhere and its contents list every section.
+#include "services/help/HelpViewer.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+using namespace quorvane;
+
+namespace {
+
+const QString ShippedHelp = QStringLiteral(QUORVANE_SOURCE_DIR "/resources/help/chess.hlp");
+
+QString Write(const QTemporaryDir& dir, const QString& name, const QByteArray& html)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly)) return QString();
+    file.write(html);
+    return file.fileName();
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every capture of the pattern's first group (and second, when it has one) in the text.
+std::vector<std::pair<QString, QString>> Captures(const QString& text, const QString& pattern)
+{
+    std::vector<std::pair<QString, QString>> found;
+    const QRegularExpression expression(pattern);
+    for (auto match = expression.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        found.emplace_back(m.captured(1), m.captured(2));
+    }
+    return found;
+}
+
+TEST(HelpWindow, ShowsTheShippedDocumentInAWindowOfItsOwn)
+{
+    THelpWindow help;
+    help.ShowHelp(ShippedHelp);
+    QTextBrowser* browser = help.Browser();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->isWindow());
+    EXPECT_TRUE(browser->isVisible());
+    // Read as HTML despite its name: no tags in the text, the sections' words are there.
+    const QString text = browser->toPlainText();
+    EXPECT_FALSE(text.contains(QStringLiteral("<h2>")));
+    for (const char* word :
+        { "Moving the pieces", "Castling", "Novice", "Master", "Move back", "load a saved game",
+            "Coordenates", "Gridlines", "Stone", "Disposition", "Music", "Save game", "minimises" })
+        EXPECT_TRUE(text.contains(QLatin1String(word))) << word;
+}
+
+TEST(HelpWindow, AMissingFileOpensNothing)
+{
+    THelpWindow help;
+    help.ShowHelp(QStringLiteral("no/such/chess.hlp"));
+    EXPECT_EQ(help.Browser(), nullptr);
+}
+
+TEST(HelpWindow, OneWindowIsReusedAndAMissingFileLeavesItAsItWas)
+{
+    QTemporaryDir dir;
+    const QString path = Write(dir, "chess.hlp", "<html><body><p>First text</p></body></html>");
+    THelpWindow help;
+    help.ShowHelp(path);
+    QTextBrowser* browser = help.Browser();
+    ASSERT_NE(browser, nullptr);
+    browser->hide();
+
+    help.ShowHelp(dir.filePath("gone.hlp"));
+    EXPECT_EQ(help.Browser(), browser);
+    EXPECT_FALSE(browser->isVisible());
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("First text")));
+
+    // Shown again, the same window comes back and reads the file afresh.
+    Write(dir, "chess.hlp", "<html><body><p>Second text</p></body></html>");
+    help.ShowHelp(path);
+    EXPECT_EQ(help.Browser(), browser);
+    EXPECT_TRUE(browser->isVisible());
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Second text")));
+}
+
+// ---- The shipped document ----------------------------------------------------------------------
+
+TEST(HelpDocument, IsUtf8TextThatSaysSo)
+{
+    const QByteArray bytes = ReadAll(ShippedHelp);
+    ASSERT_FALSE(bytes.isEmpty());
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    EXPECT_FALSE(decoder.hasError()) << "not valid UTF-8";
+    EXPECT_TRUE(text.startsWith(QStringLiteral("<!DOCTYPE html>\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("</html>\n")));
+}
+
+// Every link inside the document reaches an anchor of it, as the help window reads the document:
+// the window's own parser must see every link written in the file, and every anchor is unique.
+TEST(HelpDocument, EveryInternalLinkHasItsAnchor)
+{
+    const QString text = QString::fromUtf8(ReadAll(ShippedHelp));
+    std::set<QString> written;
+    for (const auto& link : Captures(text, QStringLiteral("href=\"#([^\"]*)\"")))
+        written.insert(link.first);
+    ASSERT_FALSE(written.empty());
+    std::set<QString> anchors;
+    for (const auto& anchor : Captures(text, QStringLiteral("(?:name|id)=\"([^\"]*)\"")))
+        EXPECT_TRUE(anchors.insert(anchor.first).second)
+            << "anchor twice: " << qPrintable(anchor.first);
+
+    THelpWindow help;
+    help.ShowHelp(ShippedHelp);
+    ASSERT_NE(help.Browser(), nullptr);
+    const QTextDocument* document = help.Browser()->document();
+    std::set<QString> read;
+    std::set<QString> targets;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto part = block.begin(); !part.atEnd(); ++part) {
+            const QTextCharFormat format = part.fragment().charFormat();
+            for (const QString& name : format.anchorNames())
+                targets.insert(name);
+            const QString href = format.anchorHref();
+            if (href.startsWith(u'#')) read.insert(href.mid(1));
+        }
+    EXPECT_EQ(read, written) << "links the help window does not see as written";
+    for (const QString& link : written) {
+        EXPECT_EQ(anchors.count(link), 1u) << "no anchor for #" << qPrintable(link);
+        EXPECT_EQ(targets.count(link), 1u)
+            << "the help window finds no anchor for #" << qPrintable(link);
+    }
+}
+
+// The contents at the top list every section, in order, under the section's own title.
+TEST(HelpDocument, TheContentsListEverySectionInOrder)
+{
+    const QString text = QString::fromUtf8(ReadAll(ShippedHelp));
+    const qsizetype contentsStart = text.indexOf(QStringLiteral("<h3>Contents</h3>"));
+    ASSERT_GE(contentsStart, 0);
+    const qsizetype contentsEnd = text.indexOf(QStringLiteral("</ul>"), contentsStart);
+    ASSERT_GT(contentsEnd, contentsStart);
+    const auto contents = Captures(text.mid(contentsStart, contentsEnd - contentsStart),
+        QStringLiteral("<li><a href=\"#([^\"]+)\">([^<]+)</a></li>"));
+    const auto sections
+        = Captures(text, QStringLiteral("<h2><a name=\"([^\"]+)\"></a>([^<]+)</h2>"));
+    EXPECT_EQ(sections.size(), size_t(text.count(QStringLiteral("<h2>"))))
+        << "a section heading without its anchor";
+    ASSERT_FALSE(sections.empty());
+    EXPECT_EQ(contents, sections);
+}
+
+} // namespace
