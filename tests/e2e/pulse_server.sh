@@ -52,9 +52,10 @@ EOF
 pulse_record_start() {
     parec -d rec.monitor --file-format=wav --latency-msec=100 "$1" &
     pulse_record_pid=$!
-    # Until samples reach the file, a sound would not be captured.
+    # Until samples reach the file, a sound would not be captured. On a machine whose every core
+    # is busy the first samples may take seconds.
     local i
-    for i in $(seq 100); do
+    for i in $(seq 300); do
         (($(stat -c %s "$1" 2>/dev/null || echo 0) > 4096)) && return 0
         sleep 0.05
     done
