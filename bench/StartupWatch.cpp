@@ -3,11 +3,14 @@
 // mapped; from then on it reads the window's pixels every 4 ms until the first frame whose chosen
 // region is drawn ("first paint"). 4 s after the launch it reads the process's resident memory and
 // its peak, then ends the program. Prints one line:
-//   map_ms=M paint_ms=P rss_kib=R hwm_kib=H checksum=C
-// M and P in milliseconds since the launch, C the checksum of the region in the painted frame.
+//   map_ms=M paint_ms=P rss_kib=R hwm_kib=H checksum=C launched_at=T
+// M and P in milliseconds since the launch, C the checksum of the region in the painted frame,
+// T the wall-clock time of the launch in seconds since 1970 (to line the events up with a trace
+// of the program, strace -ttt or perf, started through it).
 //   startup_watch [OPTIONS] -- PROGRAM [ARGUMENTS...]
 //     --size WxH          the top-level window to time: the first one of this size the program
-//                         maps (default: its first top-level window)
+//                         maps (default: its first top-level window); the program's own or
+//                         that of a program it starts
 //     --region X,Y,W,H    the part of the window whose drawing is the first paint (default: all)
 //     --reference C       the region is drawn in the first frame whose checksum is C; without it,
 //                         in the first frame of the first content that stays unchanged for
@@ -35,6 +38,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -90,7 +94,8 @@ bool ParseOptions(int argc, char** argv, TOptions& options)
             return false;
         }
     }
-    for (; i < argc; ++i) options.Program.push_back(argv[i]);
+    for (; i < argc; ++i)
+        options.Program.push_back(argv[i]);
     if (options.Program.empty()) return false;
     options.Program.push_back(nullptr);
     return true;
@@ -136,6 +141,24 @@ std::optional<long> WindowPid(Display* display, Window window)
     return pid;
 }
 
+// Whether process `pid` is `ancestor` or one of its descendants (the program may be started
+// through a wrapper: a profiler, a tracer).
+bool IsOrDescends(long pid, pid_t ancestor)
+{
+    for (int depth = 0; pid > 1 && depth < 16; ++depth) {
+        if (pid == ancestor) return true;
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const auto close = text.rfind(')');
+        if (close == std::string::npos) return false;
+        char state = 0;
+        long parent = 0;
+        if (std::sscanf(text.c_str() + close + 1, " %c %ld", &state, &parent) != 2) return false;
+        pid = parent;
+    }
+    return false;
+}
+
 // Whether a window just mapped on the root is the one to time.
 bool IsTimedWindow(Display* display, Window window, pid_t child, const TOptions& options)
 {
@@ -145,11 +168,12 @@ bool IsTimedWindow(Display* display, Window window, pid_t child, const TOptions&
         && (attributes.width != options.Width || attributes.height != options.Height))
         return false;
     const auto pid = WindowPid(display, window);
-    return !pid || *pid == child;
+    return !pid || IsOrDescends(*pid, child);
 }
 
 // FNV-1a over the region's pixels, 24 bits of colour each; none when the window cannot be read.
-std::optional<std::uint64_t> RegionChecksum(Display* display, Window window, const TOptions& options)
+std::optional<std::uint64_t> RegionChecksum(
+    Display* display, Window window, const TOptions& options)
 {
     int x = 0, y = 0, width = options.Width, height = options.Height;
     if (options.HasRegion) {
@@ -163,8 +187,8 @@ std::optional<std::uint64_t> RegionChecksum(Display* display, Window window, con
         width = attributes.width;
         height = attributes.height;
     }
-    XImage* image = XGetImage(display, window, x, y, unsigned(width), unsigned(height), AllPlanes,
-        ZPixmap);
+    XImage* image
+        = XGetImage(display, window, x, y, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
     if (!image) return std::nullopt;
     std::uint64_t hash = 14695981039346656037ull;
     const auto mix = [&hash](unsigned long pixel) {
@@ -202,7 +226,7 @@ std::pair<long, long> Memory(pid_t pid)
         if (line.rfind("VmRSS:", 0) == 0) rss = std::atol(line.c_str() + 6);
         if (line.rfind("VmHWM:", 0) == 0) hwm = std::atol(line.c_str() + 6);
     }
-    return {rss, hwm};
+    return { rss, hwm };
 }
 
 void Stop(pid_t child)
@@ -242,6 +266,9 @@ int main(int argc, char** argv)
     XSync(display, False);
 
     const auto start = TClock::now();
+    const double launchedAt
+        = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+              .count();
     const pid_t child = Launch(options.Program);
     if (child < 0) {
         std::fprintf(stderr, "startup_watch: cannot start %s\n", options.Program[0]);
@@ -264,7 +291,7 @@ int main(int argc, char** argv)
             mapMs = MsSince(start, when);
         }
         if (mapMs) break;
-        pollfd wait {connection, POLLIN, 0};
+        pollfd wait { connection, POLLIN, 0 };
         poll(&wait, 1, 10);
         ended = Ended(child);
     }
@@ -310,7 +337,7 @@ int main(int argc, char** argv)
     }
 
     // The memory, at its time after the launch.
-    std::pair<long, long> memory {0, 0};
+    std::pair<long, long> memory { 0, 0 };
     if (!ended) {
         std::this_thread::sleep_until(start + std::chrono::milliseconds(options.MemoryAtMs));
         memory = Memory(child);
@@ -318,9 +345,9 @@ int main(int argc, char** argv)
     }
     XCloseDisplay(display);
 
-    std::printf("map_ms=%s paint_ms=%s rss_kib=%ld hwm_kib=%ld checksum=%016llx\n",
+    std::printf("map_ms=%s paint_ms=%s rss_kib=%ld hwm_kib=%ld checksum=%016llx launched_at=%.6f\n",
         mapMs ? std::to_string(*mapMs).c_str() : "none",
         paintMs ? std::to_string(*paintMs).c_str() : "none", memory.first, memory.second,
-        static_cast<unsigned long long>(painted));
+        static_cast<unsigned long long>(painted), launchedAt);
     return mapMs && paintMs ? 0 : 1;
 }
