@@ -3,10 +3,11 @@
 // mapped; from then on it reads the window's pixels every 4 ms until the first frame whose chosen
 // region is drawn ("first paint"). 4 s after the launch it reads the process's resident memory and
 // its peak, then ends the program. Prints one line:
-//   map_ms=M paint_ms=P rss_kib=R hwm_kib=H checksum=C launched_at=T
+//   map_ms=M paint_ms=P rss_kib=R hwm_kib=H checksum=C launched_at=T launched_mono=U
 // M and P in milliseconds since the launch, C the checksum of the region in the painted frame,
 // T the wall-clock time of the launch in seconds since 1970 (to line the events up with a trace
-// of the program, strace -ttt or perf, started through it).
+// of the program started through strace -ttt, say), U the same on the monotonic clock (for
+// perf record -k monotonic).
 //   startup_watch [OPTIONS] -- PROGRAM [ARGUMENTS...]
 //     --size WxH          the top-level window to time: the first one of this size the program
 //                         maps (default: its first top-level window); the program's own or
@@ -345,9 +346,11 @@ int main(int argc, char** argv)
     }
     XCloseDisplay(display);
 
-    std::printf("map_ms=%s paint_ms=%s rss_kib=%ld hwm_kib=%ld checksum=%016llx launched_at=%.6f\n",
+    std::printf("map_ms=%s paint_ms=%s rss_kib=%ld hwm_kib=%ld checksum=%016llx launched_at=%.6f "
+                "launched_mono=%.6f\n",
         mapMs ? std::to_string(*mapMs).c_str() : "none",
         paintMs ? std::to_string(*paintMs).c_str() : "none", memory.first, memory.second,
-        static_cast<unsigned long long>(painted), launchedAt);
+        static_cast<unsigned long long>(painted), launchedAt,
+        std::chrono::duration<double>(start.time_since_epoch()).count());
     return mapMs && paintMs ? 0 : 1;
 }

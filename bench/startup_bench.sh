@@ -9,6 +9,11 @@
 #   STARTUP_BENCH_LAUNCH_ONLY=1      leaves out the idle figures
 #   STARTUP_BENCH_IDLE_SECONDS=S     length of each idle measurement (default 60)
 #   STARTUP_BENCH_SOUND_SERVER=0     leaves out the idle figures under a private PulseAudio server
+#   STARTUP_BENCH_SESSION_BUS=B      the session bus the programs find: "inherit" (default: the
+#                                    environment's; on a bare display each launch then has Qt run
+#                                    dbus-launch, whose first run starts a bus for the display),
+#                                    "private" (a dbus-daemon of the run's own, as on a desktop) or
+#                                    "none" (DBUS_SESSION_BUS_ADDRESS=disabled:)
 #
 # Method. Each launch is timed by startup_watch (built beside the game), which watches the X
 # server's own events: it subscribes to the structure events of the root window, starts the
@@ -47,8 +52,31 @@ stop_busy() {
     for p in "${busy[@]}"; do wait "$p" 2>/dev/null || true; done
     busy=()
 }
-trap 'stop_busy; pulse_stop; xvfb_session_cleanup' EXIT
+bus_pid=
+stop_bus() {
+    [[ -n $bus_pid ]] && kill "$bus_pid" 2>/dev/null && wait "$bus_pid" 2>/dev/null
+    bus_pid=
+    return 0
+}
+trap 'stop_busy; pulse_stop; stop_bus; xvfb_session_cleanup' EXIT
 start_xvfb 1024x768
+session_bus=${STARTUP_BENCH_SESSION_BUS:-inherit}
+case $session_bus in
+inherit) ;;
+none) export DBUS_SESSION_BUS_ADDRESS=disabled: ;;
+private)
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/bus" \
+        >"$work/dbus.log" 2>&1 &
+    bus_pid=$!
+    for _ in $(seq 100); do
+        [[ -S $work/bus ]] && break
+        sleep 0.05
+    done
+    [[ -S $work/bus ]] || { echo "the session bus did not start" >&2; exit 1; }
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
+    ;;
+*) echo "STARTUP_BENCH_SESSION_BUS: inherit, private or none" >&2; exit 1 ;;
+esac
 
 watch=$bin/startup_watch
 size=633x457 region=33,46,384,384
@@ -109,7 +137,7 @@ report() { # label map-array paint-array rss-array hwm-array
         'BEGIN { printf "%-16s %3d launches  mapped %6.1f ms (%.2fx)  first paint %6.1f ms (%.2fx)  resident %5.1f MiB  peak %5.1f MiB\n",
                  l, n, m, m / bm, p, p / bp, r / 1024, h / 1024 }'
 }
-echo "start-up on $(nproc) cores, medians, ratios to the bare window (goals: 1.25x, 36 MiB resident, 40 MiB peak):"
+echo "start-up on $(nproc) cores, session bus: $session_bus, medians, ratios to the bare window (goals: 1.25x, 36 MiB resident, 40 MiB peak):"
 report "bare window" bare_map bare_paint bare_rss bare_hwm
 [[ -n $before_bin ]] && report "earlier game" before_map before_paint before_rss before_hwm
 report "game" game_map game_paint game_rss game_hwm
