@@ -33,10 +33,17 @@
 # Goals: window mapped and first paint within 1.25x of the bare window's, at most 36 MiB resident
 # and a peak of at most 40 MiB, and at most 0.2 % of a core while idle, also with every core busy.
 #
-# Measured on a 15-core machine shared with other builds, 11 launches each, RelWithDebInfo:
-#   window mapped: bare window 17 ms, game 40 ms (2.3x); first paint: 31 ms and 55 ms (1.8x);
-#   resident 4 s after the launch: 25.1 MiB and 43.9 MiB; peak: 25.1 MiB and 53.2 MiB.
-#   (The figures of the run are in the report of the change that brought this script.)
+# Measured on a 15-core machine shared with other builds (RelWithDebInfo, 11 launches each, the
+# session bus inherited, that is dbus-launch on each launch):
+#   window mapped: bare window 15.4 ms, game 30.3 ms (1.97x); first paint: 24.6 ms and 43.6 ms
+#   (1.77x); resident 4 s after the launch: 25.0 MiB and 44.1 MiB; peak: 25.0 MiB and 53.6 MiB.
+#   With STARTUP_BENCH_SESSION_BUS=none: mapped 15.6 and 25.4 ms (1.62x), first paint 21.4 and
+#   42.7 ms (2.00x); with a private bus: 1.82x and 2.21x. The bus connection, opened at the first
+#   window's show, falls between map and paint in the bare window but before the game's map,
+#   because the game's first window is its splash.
+#   Idle, 60 s each, players panel up or a game waiting for the person's move: 0.035 % of a core,
+#   0.033-0.035 % with all 15 cores busy; under a sound server 0.03-0.05 % with the tune stopped
+#   (about 2 % while the tune plays, the synthesizer rendering it).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin=${1:-$here/../build/bin}
