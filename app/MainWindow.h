@@ -66,7 +66,7 @@ public:
     // The pictures a window made with these settings file and program folder (empty: as the
     // setup's defaults) reads while it is made, in that order, on a screen of the given device
     // pixel ratio: the piece set, then the frame and the squares of the skin the settings choose.
-    // For reading them ahead (TPicturePrefetch).
+    // For reading them ahead (the start-up's TPicturePrefetch).
     static std::vector<TPictureFile> PicturesAtCreation(
         const QString& settingsPath, const QString& programFolder, qreal ratio);
 

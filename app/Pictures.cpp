@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <mutex>
+
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void RegisterCompiledResources() { Q_INIT_RESOURCE(app_resources); }
 
@@ -51,70 +53,33 @@ QImage ReadFile(const QString& path, const char* format, QString* error)
     return image;
 }
 
-// The prefetch that exists, if any; set and cleared on the window thread.
-std::mutex CurrentLock;
-TPicturePrefetch* Current = nullptr;
+// The source of pictures read ahead, if any; set and cleared on the window thread.
+std::mutex SourceLock;
+TPictureSource Source;
 
 } // namespace
 
 QImage ReadPicture(const QString& path, const char* format, QString* error)
 {
     {
-        std::lock_guard<std::mutex> guard(CurrentLock);
+        std::lock_guard<std::mutex> guard(SourceLock);
         QImage image;
-        if (Current && Current->Take(path, format, image, error)) return image;
+        if (Source && Source(path, format, image, error)) return image;
     }
     return ReadFile(path, format, error);
 }
 
-TPicturePrefetch::TPicturePrefetch(std::vector<TPictureFile> files)
+QImage ReadPictureFile(const QString& path, const char* format, QString* error)
 {
-    {
-        std::lock_guard<std::mutex> guard(CurrentLock);
-        if (Current) return;
-        Current = this;
-    }
-    for (TPictureFile& file : files)
-        FEntries.push_back({ std::move(file), {}, {}, false, false });
-    FThread = std::thread([this] {
-        for (TEntry& entry : FEntries) {
-            QString error;
-            QImage image = ReadFile(entry.File.Path, entry.File.Format.constData(), &error);
-            // The conversion a pixmap makes on a screen of 24 or 32 bits a pixel (it keeps what
-            // is in its format already).
-            if (entry.File.ForPixmap && !image.isNull())
-                image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                        : QImage::Format_RGB32);
-            std::lock_guard<std::mutex> guard(FLock);
-            entry.Image = std::move(image);
-            entry.Error = std::move(error);
-            entry.Read = true;
-            FRead.notify_all();
-        }
-    });
+    return ReadFile(path, format, error);
 }
 
-TPicturePrefetch::~TPicturePrefetch()
+bool SetPictureSource(TPictureSource source)
 {
-    {
-        std::lock_guard<std::mutex> guard(CurrentLock);
-        if (Current == this) Current = nullptr;
-    }
-    if (FThread.joinable()) FThread.join();
-}
-
-bool TPicturePrefetch::Take(const QString& path, const char* format, QImage& image, QString* error)
-{
-    std::unique_lock<std::mutex> lock(FLock);
-    for (TEntry& entry : FEntries) {
-        if (entry.Taken || entry.File.Path != path || entry.File.Format != format) continue;
-        FRead.wait(lock, [&entry] { return entry.Read; });
-        entry.Taken = true;
-        image = std::move(entry.Image);
-        if (image.isNull() && error) *error = entry.Error;
-        return true;
-    }
-    return false;
+    std::lock_guard<std::mutex> guard(SourceLock);
+    if (source && Source) return false;
+    Source = std::move(source);
+    return true;
 }
 
 } // namespace quorvane

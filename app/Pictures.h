@@ -1,13 +1,12 @@
-// Reading the program's pictures at a known format, and ahead of time on a thread of their own.
+// Reading the program's pictures at a known format, or taking them from a source that read them
+// ahead of time.
 #pragma once
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include <functional>
 #include <vector>
 
 namespace quorvane {
@@ -34,36 +33,17 @@ struct TPictureFile {
     bool ForPixmap = false;
 };
 
-// Reads pictures on a thread of its own, in order, while the window thread goes on with other
-// work. While it exists, ReadPicture of one of its files (the same path and format) takes the
-// picture read there, waiting for it when it is not read yet, instead of reading the file again;
-// each is taken once, and one never asked for is dropped with the prefetch. The picture and the
-// error are those ReadPicture itself would give. One prefetch at a time: a second one made while
-// the first exists reads nothing.
-class TPicturePrefetch {
-public:
-    explicit TPicturePrefetch(std::vector<TPictureFile> files);
-    // Waits for the thread.
-    ~TPicturePrefetch();
-    TPicturePrefetch(const TPicturePrefetch&) = delete;
-    TPicturePrefetch& operator=(const TPicturePrefetch&) = delete;
+// Reads the picture file itself, as ReadPicture does when no source holds it.
+QImage ReadPictureFile(const QString& path, const char* format, QString* error = nullptr);
 
-    // The picture of a file it reads, with its error, once read; false for another file or one
-    // already taken.
-    bool Take(const QString& path, const char* format, QImage& image, QString* error);
+// Pictures read ahead of time: for a file and its format, gives the picture and the reader's
+// error and returns true, or returns false for a file it does not hold. ReadPicture asks it first.
+// It may be called on any thread that reads pictures, one call at a time.
+using TPictureSource
+    = std::function<bool(const QString& path, const char* format, QImage& image, QString* error)>;
 
-private:
-    struct TEntry {
-        TPictureFile File;
-        QImage Image;
-        QString Error;
-        bool Read = false; // under FLock
-        bool Taken = false; // under FLock
-    };
-    std::vector<TEntry> FEntries;
-    std::mutex FLock;
-    std::condition_variable FRead;
-    std::thread FThread;
-};
+// Sets the source ReadPicture asks first, or clears it with an empty one. A source is set once at
+// a time: setting one while another is set changes nothing and returns false.
+bool SetPictureSource(TPictureSource source);
 
 } // namespace quorvane

@@ -12,6 +12,7 @@
 #include "services/print/MovePrinter.h"
 #include "services/sound/SoundPlayer.h"
 #include "startup/CommandLine.h"
+#include "startup/PicturePrefetch.h"
 #include "startup/SessionBus.h"
 #include "startup/SplashWindow.h"
 #include "startup/StartupWarmUp.h"

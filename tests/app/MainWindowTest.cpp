@@ -5,6 +5,7 @@
 #include "app/TimeText.h"
 #include "frame/WindowDragArea.h"
 #include "profile/ProfileFile.h"
+#include "startup/PicturePrefetch.h"
 #include "support/BoardTestSupport.h"
 #include "support/CaptionContrast.h"
 #include "support/ProgramFolder.h"

@@ -2,6 +2,7 @@
 // the ratio of an "@2x" file, a reason for every failure, and no image-format plugin loaded; the
 // same pictures read ahead on a thread of their own.
 #include "app/Pictures.h"
+#include "startup/PicturePrefetch.h"
 #include "startup/SplashWindow.h"
 
 #include <QFile>
