@@ -84,6 +84,7 @@ TForm1::TForm1(TForm1Setup setup, QWidget* parent)
     Timer1->start();
     ConnectHandlers();
     ConnectKeyboard();
+    SetUpGameMenu();
     FormCreate();
     // The board's first full paint comes with the window's first frame: the window maps without
     // waiting for it.
