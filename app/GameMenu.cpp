@@ -3,10 +3,13 @@
 // entry that cannot act now is greyed. Take back and its way forward again are here too.
 #include "app/MainWindow.h"
 
+#include "app/Preferences.h"
 #include "frame/FramedMenu.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QMessageBox>
 #include <QShortcut>
 #include <QToolButton>
 
@@ -85,7 +88,40 @@ QMenu* TForm1::CreateGameMenu()
     add(tr("Copy p&osition"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), board,
         [this] { CopyPosition(); });
     add(tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), moves, [this] { PasteGame(); });
+    menu->addSeparator();
+    add(tr("Pr&eferences\u2026"), QKeySequence(), !FShutDown, [this] { ShowPreferences(); });
     return menu;
+}
+
+// ---- Preferences ----------------------------------------------------------------------------
+
+void TForm1::ShowPreferences()
+{
+    TPreferencesDialog dialog(this);
+    dialog.SetBackground(FCurrentFrame);
+    dialog.AskBeforeEnding->setChecked(FAskBeforeEnding);
+    if (dialog.exec() == QDialog::Accepted) FAskBeforeEnding = dialog.AskBeforeEnding->isChecked();
+}
+
+bool TForm1::GameInProgress() const
+{
+    if (!ChessBrd1 || FShutDown || Panel3->isVisibleTo(this) || ChessBrd1->GameEnded())
+        return false;
+    const int first = ChessBrd1->RecordBeginsWithBlack() ? 1 : 0;
+    return PlyOf(ChessBrd1->LastMove(), ChessBrd1->LastWhiteToMove()) > first;
+}
+
+bool TForm1::MayEndGame()
+{
+    if (!FAskBeforeEnding || !GameInProgress()) return true;
+    const QString question = tr("A game is in progress. End it?");
+    if (FAskToEnd) return FAskToEnd(question);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Quorvane"), question,
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.button(QMessageBox::Yes)->setText(tr("End the game"));
+    box.button(QMessageBox::No)->setText(tr("Go on playing"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 // ---- Take back ------------------------------------------------------------------------------

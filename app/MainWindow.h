@@ -57,6 +57,9 @@ struct TForm1Setup {
     std::unique_ptr<TMusicService> Music;
     std::unique_ptr<TPrintService> Print;
     std::unique_ptr<THelpService> Help;
+    // With "Ask before ending a game" on, asks whether to end the game in progress: true goes
+    // on. A question box when empty.
+    std::function<bool(const QString& question)> AskToEnd;
 };
 
 class TForm1 : public QWidget, public Ui::TForm1 {
@@ -214,6 +217,17 @@ public:
     void TakeForward();
     // Turns the board as the options panel's disposition does.
     void FlipBoard();
+    // "Preferences...": the preferences dialog, modally; OK keeps its choices.
+    void ShowPreferences();
+    // "Ask before ending a game" (the settings key Confirmar, off at first): New game, Restart,
+    // Open, Paste and quitting ask first while a game is in progress.
+    bool AskBeforeEnding() const { return FAskBeforeEnding; }
+    void SetAskBeforeEnding(bool on) { FAskBeforeEnding = on; }
+    // A game is in progress: at least one move played, the game not over, no players panel up.
+    bool GameInProgress() const;
+    // Whether the game may end now: yes unless the option is on, a game is in progress and the
+    // person does not want it to end.
+    bool MayEndGame();
     // Whether the players or the options panel is up.
     bool PanelUp() const;
     // Whether the keyboard may act: the window is active, and no panel and no dialog is up.
@@ -281,6 +295,8 @@ private:
     std::unique_ptr<TMusicService> FMusic;
     std::unique_ptr<TPrintService> FPrint;
     std::unique_ptr<THelpService> FHelp;
+    std::function<bool(const QString&)> FAskToEnd;
+    bool FAskBeforeEnding = false;
     QButtonGroup* FRadioButtons = nullptr;
     QPixmap FCurrentFrame;
     QString FSettingsPath;

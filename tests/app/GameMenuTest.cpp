@@ -2,12 +2,16 @@
 // act, F10 and a right-click on the board, Ctrl+Z against the computer and between two people,
 // and Alt+Left / Alt+Right as Move back and Move forward.
 #include "app/MainWindow.h"
+#include "app/Preferences.h"
 #include "support/BoardTestSupport.h"
 #include "support/ProgramFolder.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,12 +32,22 @@ class GameMenu : public ::testing::Test {
 protected:
     QTemporaryDir Dir;
     std::unique_ptr<TForm1> Form;
+    QStringList Questions;
+    bool Answer = false;
 
     void SetUp() override
     {
         ASSERT_TRUE(Dir.isValid());
+        MakeForm();
+    }
+    void MakeForm()
+    {
         TForm1Setup setup;
         setup.ShowError = [](const QString&) {};
+        setup.AskToEnd = [this](const QString& q) {
+            Questions << q;
+            return Answer;
+        };
         setup.ProgramFolder = test::MakeProgramFolder(Dir);
         setup.SettingsPath = Dir.filePath(QStringLiteral("Quorvane.ini"));
         Form = std::make_unique<TForm1>(std::move(setup));
@@ -126,6 +140,7 @@ TEST_F(GameMenu, EntriesCarryMnemonicAndShortcutAndActOnlyWhenTheyCan)
         { "CopyPosition", QStringLiteral("Copy p&osition"),
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), true, true },
         { "Paste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), false, true },
+        { "Preferences", QStringLiteral("Pr&eferences\u2026"), QKeySequence(), true, true },
     };
     const auto atStart = Menu();
     PlayTwoPeople();
@@ -249,6 +264,114 @@ TEST_F(GameMenu, F10AndARightClickOnTheBoardOpenTheMenu)
             Form->ChessBrd1->mapToGlobal(QPoint(100, 100)));
         QApplication::sendEvent(Form->ChessBrd1, &e);
     }));
+}
+
+struct EndingRow {
+    const char* Name;
+    std::function<void(TForm1&)> Act;
+    // Whether the game on the board is gone (or the window closed) after the act.
+    std::function<bool(TForm1&, int opened)> Ended;
+};
+
+class AskBeforeEnding : public GameMenu, public ::testing::WithParamInterface<EndingRow> {
+protected:
+    int Opened = 0;
+    // Plays a game of two people to its second move, with the option as given.
+    void PlayWithOption(bool on)
+    {
+        Form->FrmAbrir.Exec = [this] { return ++Opened, 0; };
+        Form->SetAskBeforeEnding(on);
+        PlayTwoPeople();
+        Play("e2e4 e7e5");
+    }
+};
+
+TEST_P(AskBeforeEnding, AsksWhileAGameIsInProgressAndANoKeepsIt)
+{
+    const EndingRow& r = GetParam();
+    QGuiApplication::clipboard()->setText(QStringLiteral("4k3/8/8/8/8/8/8/4K2R w K - 0 1"));
+
+    PlayWithOption(true);
+    Answer = false;
+    r.Act(*Form);
+    EXPECT_EQ(Questions.size(), 1);
+    EXPECT_FALSE(r.Ended(*Form, Opened)) << "a No ended the game";
+    ASSERT_FALSE(Form->ShutDown());
+    EXPECT_EQ(Ply(), 2);
+
+    Answer = true;
+    r.Act(*Form);
+    EXPECT_EQ(Questions.size(), 2);
+    EXPECT_TRUE(r.Ended(*Form, Opened)) << "a Yes kept the game";
+}
+
+TEST_P(AskBeforeEnding, NeverAsksWithTheOptionOff)
+{
+    const EndingRow& r = GetParam();
+    QGuiApplication::clipboard()->setText(QStringLiteral("4k3/8/8/8/8/8/8/4K2R w K - 0 1"));
+    PlayWithOption(false);
+    r.Act(*Form);
+    EXPECT_TRUE(Questions.isEmpty());
+    EXPECT_TRUE(r.Ended(*Form, Opened));
+}
+
+const auto StartPosition = [](TForm1& f, int) {
+    return f.ShutDown() || f.ChessBrd1->Position() == std::string(StartPositionText);
+};
+
+INSTANTIATE_TEST_SUITE_P(GameMenu, AskBeforeEnding,
+    ::testing::Values(EndingRow { "NewGame", [](TForm1& f) { f.SpeedButton13Click(); },
+                          [](TForm1& f, int) { return f.Panel3->isVisibleTo(&f); } },
+        EndingRow { "Restart", [](TForm1& f) { f.SpeedButton14Click(); }, StartPosition },
+        EndingRow { "Open", [](TForm1& f) { f.SpeedButton12Click(); },
+            [](TForm1&, int opened) { return opened == 1; } },
+        EndingRow { "Paste", [](TForm1& f) { f.PasteGame(); },
+            [](TForm1& f, int) {
+                return f.PositionFen() == QStringLiteral("4k3/8/8/8/8/8/8/4K2R w K - 0 1");
+            } },
+        EndingRow { "CloseButton", [](TForm1& f) { f.SpeedButton7Click(); },
+            [](TForm1& f, int) { return f.ShutDown(); } },
+        EndingRow { "ExitButton", [](TForm1& f) { f.SpeedButton17Click(); },
+            [](TForm1& f, int) { return f.ShutDown(); } }),
+    [](const ::testing::TestParamInfo<EndingRow>& info) { return std::string(info.param.Name); });
+
+TEST_F(GameMenu, NoQuestionBeforeTheFirstMoveNorAfterTheGameEnded)
+{
+    Form->SetAskBeforeEnding(true);
+    PlayTwoPeople();
+    Form->SpeedButton14Click(); // no move yet
+    Play("f2f3 e7e5 g2g4 d8h4"); // mate
+    ASSERT_TRUE(Board().GameEnded());
+    Form->SpeedButton14Click();
+    EXPECT_TRUE(Questions.isEmpty());
+    EXPECT_EQ(Board().Position(), std::string(StartPositionText));
+}
+
+TEST_F(GameMenu, PreferencesDialogSetsTheOptionAndTheSettingsKeepIt)
+{
+    EXPECT_FALSE(Form->AskBeforeEnding()); // off at first
+    bool seen = false;
+    QTimer::singleShot(0, Form.get(), [&] {
+        auto* dialog = dynamic_cast<TPreferencesDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        EXPECT_FALSE(dialog->AskBeforeEnding->isChecked());
+        dialog->AskBeforeEnding->setChecked(true);
+        dialog->OkButton->click();
+    });
+    auto menu = Menu();
+    Entry(menu.get(), QStringLiteral("Pr&eferences\u2026"))->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(Form->AskBeforeEnding());
+    ASSERT_FALSE(Form->WriteSettings().has_value());
+    QFile ini(Dir.filePath(QStringLiteral("Quorvane.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("Confirmar=1"));
+    ini.close();
+    menu.reset(); // the window's child
+    Form.reset();
+    MakeForm();
+    EXPECT_TRUE(Form->AskBeforeEnding());
 }
 
 } // namespace
