@@ -2,9 +2,8 @@
 # Drives the real game under a private Xvfb display as a person would, with the mouse and the
 # keyboard: the splash, the main window at its place, the players panel, a game against the
 # computer, copying the game and the position, a take back from the game menu (F10), stepping
-# back and forward, the options panel and a
-# skin, saving and opening a game, pasting a position, New game and Cancel, closing with "X", the
-# about box and its Esc. Afterwards it checks the two profile files and compares screenshots with
+# back and forward, the options panel and a skin, saving and opening a game, pasting a position,
+# New game and Cancel, closing with "X", the about box and its Esc. Afterwards it checks the two profile files and compares screenshots with
 # the references in tests/e2e/reference/.
 #   game_test.sh PROGRAM [--update]   (--update writes new reference screenshots)
 set -euo pipefail
