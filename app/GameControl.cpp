@@ -90,6 +90,7 @@ void TForm1::SpeedButton3Click() { close(); }
 
 void TForm1::SpeedButton13Click()
 {
+    if (!MayEndGame()) return;
     FPlayersFromKeys = SpeedButton13->hasFocus();
     ChessBrd1->StopThinking();
     MIDI(TuneFile(), QStringLiteral("Play"));
@@ -101,6 +102,7 @@ void TForm1::SpeedButton13Click()
 
 void TForm1::SpeedButton14Click()
 {
+    if (!MayEndGame()) return;
     GameStartTime = TimeOfDayText(QTime::currentTime());
     Panel1->setEnabled(true);
     Panel3->hide();
@@ -161,10 +163,15 @@ void TForm1::SpeedButton16Click() { OpenDialog(FrmSobre); }
 
 void TForm1::SpeedButton10Click() { OpenDialog(FrmSalvar); }
 
-void TForm1::SpeedButton12Click() { OpenDialog(FrmAbrir); }
+void TForm1::SpeedButton12Click()
+{
+    if (!MayEndGame()) return;
+    OpenDialog(FrmAbrir);
+}
 
 void TForm1::SpeedButton17Click()
 {
+    if (!MayEndGame()) return;
     if (Panel1->isEnabled() && ChessBrd1->ComputerPlaysWhite()) ChessBrd1->StopThinking();
     close();
 }

@@ -76,7 +76,7 @@ void TForm1::CopyPosition()
 
 void TForm1::PasteGame()
 {
-    if (!ChessBrd1) return;
+    if (!ChessBrd1 || !MayEndGame()) return;
     if (auto error = LoadGameText(QGuiApplication::clipboard()->text())) ShowError(*error);
 }
 

@@ -1,7 +1,7 @@
-// The keyboard: desktop shortcuts for the side panel's buttons and the frame's, and for copying
-// and pasting games. A shortcut acts as a click on its button would, and only when that button
-// is enabled and no panel or dialog is up. The players and options panels take Return (and
-// Escape) as a dialog does, and Tab walks the side panel's buttons.
+// The keyboard: desktop shortcuts for the side panel's buttons and the frame's, for taking back
+// moves, and for copying and pasting games. A shortcut acts as a click on its button would, and
+// only when that button is enabled and no panel or dialog is up. The players and options panels
+// take Return (and Escape) as a dialog does, and Tab walks the side panel's buttons.
 #include "app/MainWindow.h"
 
 #include <QApplication>
@@ -75,9 +75,8 @@ void TForm1::ConnectKeyboard()
         };
     };
     // clang-format off
-    onKeys({ QKeySequence(Qt::CTRL | Qt::Key_Z) }, clickOn(SpeedButton4));
-    onKeys({ QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-             QKeySequence(Qt::CTRL | Qt::Key_Y) },  clickOn(SpeedButton5));
+    onKeys({ QKeySequence(Qt::ALT | Qt::Key_Left) }, clickOn(SpeedButton4));
+    onKeys({ QKeySequence(Qt::ALT | Qt::Key_Right) }, clickOn(SpeedButton5));
     onKeys({ QKeySequence(Qt::CTRL | Qt::Key_N) },  clickOn(SpeedButton13));
     onKeys({ QKeySequence(Qt::CTRL | Qt::Key_R) },  clickOn(SpeedButton14));
     onKeys({ QKeySequence(Qt::CTRL | Qt::Key_S) },  clickOn(SpeedButton10));
@@ -86,6 +85,16 @@ void TForm1::ConnectKeyboard()
     onKeys({ QKeySequence(Qt::Key_F1) },            clickOn(SpeedButton18));
     onKeys({ QKeySequence(Qt::CTRL | Qt::Key_Q) },  clickOn(SpeedButton7));
     // clang-format on
+
+    // Take back and forward again, as the game menu's entry.
+    const auto whileMovesMay = [this](void (TForm1::*step)()) {
+        return [this, step] {
+            if (KeyboardMayAct() && Panel4->isEnabled()) (this->*step)();
+        };
+    };
+    onKeys({ QKeySequence(Qt::CTRL | Qt::Key_Z) }, whileMovesMay(&TForm1::TakeBack));
+    onKeys({ QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) },
+        whileMovesMay(&TForm1::TakeForward));
 
     // Copying changes nothing, so it works with a panel up too; pasting replaces the game and
     // waits, like the buttons, until the panels are down.

@@ -64,6 +64,7 @@ TForm1::TForm1(TForm1Setup setup, QWidget* parent)
     , FMusic(OrSilent<TMusicService, TSilentMusic>(std::move(setup.Music)))
     , FPrint(OrSilent<TPrintService, TSilentPrinter>(std::move(setup.Print)))
     , FHelp(OrSilent<THelpService, TSilentHelp>(std::move(setup.Help)))
+    , FAskToEnd(std::move(setup.AskToEnd))
     , FSettingsPath(setup.SettingsPath)
 {
     // The tune asked for at the first show loads only once the window's first frame is on the
@@ -84,6 +85,7 @@ TForm1::TForm1(TForm1Setup setup, QWidget* parent)
     Timer1->start();
     ConnectHandlers();
     ConnectKeyboard();
+    SetUpGameMenu();
     FormCreate();
     // The board's first full paint comes with the window's first frame: the window maps without
     // waiting for it.

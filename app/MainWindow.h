@@ -26,6 +26,7 @@
 
 class QButtonGroup;
 class QMenu;
+class QPoint;
 class QTimer;
 
 namespace quorvane {
@@ -56,6 +57,9 @@ struct TForm1Setup {
     std::unique_ptr<TMusicService> Music;
     std::unique_ptr<TPrintService> Print;
     std::unique_ptr<THelpService> Help;
+    // With "Ask before ending a game" on, asks whether to end the game in progress: true goes
+    // on. A question box when empty.
+    std::function<bool(const QString& question)> AskToEnd;
 };
 
 class TForm1 : public QWidget, public Ui::TForm1 {
@@ -100,6 +104,8 @@ public:
     //  - the status lines Label4 (clock), Label1 (status), Label3 (elapsed time), Label2
     //    (match), and RichEdit1, hidden, which holds the lines to print.
     TWindowDragArea* ImageAreaMove = nullptr;
+    // "Game", left of Help in the title bar: opens the game menu.
+    QToolButton* GameButton = nullptr;
     QTimer* Timer1 = nullptr; // the clock
 
     // The time of day the current game started, as text; empty until the first Play or Restart.
@@ -200,6 +206,28 @@ public:
     std::optional<QString> OpenGameFile(const QString& path);
     // The move list's context menu ("Copy game", "Copy position", "Paste"); the caller owns it.
     QMenu* CreateMoveListMenu();
+    // The game menu ("Take back", "Flip the board", "Copy game", "Copy position", "Paste"),
+    // its entries enabled as they can act now; the caller owns it. The Game button, F10 and a
+    // right-click on the board open it.
+    QMenu* CreateGameMenu();
+    // Ctrl+Z: against the computer, back to before the person's last move (the computer's
+    // reply goes too, and a search under way stops); otherwise one half-move back. Ctrl+Shift+Z
+    // and Ctrl+Y play forward again, by the same steps. Nothing happens with no step to take.
+    void TakeBack();
+    void TakeForward();
+    // Turns the board as the options panel's disposition does.
+    void FlipBoard();
+    // "Preferences...": the preferences dialog, modally; OK keeps its choices.
+    void ShowPreferences();
+    // "Ask before ending a game" (the settings key Confirmar, off at first): New game, Restart,
+    // Open, Paste and quitting ask first while a game is in progress.
+    bool AskBeforeEnding() const { return FAskBeforeEnding; }
+    void SetAskBeforeEnding(bool on) { FAskBeforeEnding = on; }
+    // A game is in progress: at least one move played, the game not over, no players panel up.
+    bool GameInProgress() const;
+    // Whether the game may end now: yes unless the option is on, a game is in progress and the
+    // person does not want it to end.
+    bool MayEndGame();
     // Whether the players or the options panel is up.
     bool PanelUp() const;
     // Whether the keyboard may act: the window is active, and no panel and no dialog is up.
@@ -222,6 +250,15 @@ private:
     void SetUpOptionsPanel();
     void ConnectHandlers();
     void ConnectKeyboard();
+    void SetUpGameMenu();
+    void OpenGameMenu(const QPoint& globalAt);
+    void OpenGameMenuAtButton();
+    // The position (in play order from (1, White) = 0) a take back or a step forward goes to;
+    // -1 for none.
+    int TakeBackPly() const;
+    int TakeForwardPly() const;
+    // Whether the computer moves in that position against a person.
+    bool ComputerMovesAt(int ply) const;
     std::optional<QString> ReadGameText(const QString& text, PgnGame& game) const;
     void SetUpGame(const PgnGame& game);
 
@@ -258,6 +295,8 @@ private:
     std::unique_ptr<TMusicService> FMusic;
     std::unique_ptr<TPrintService> FPrint;
     std::unique_ptr<THelpService> FHelp;
+    std::function<bool(const QString&)> FAskToEnd;
+    bool FAskBeforeEnding = false;
     QButtonGroup* FRadioButtons = nullptr;
     QPixmap FCurrentFrame;
     QString FSettingsPath;

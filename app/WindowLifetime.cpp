@@ -58,6 +58,7 @@ void TForm1::SpeedButton6Click() { showMinimized(); }
 
 void TForm1::SpeedButton7Click()
 {
+    if (!MayEndGame()) return;
     if (ChessBrd1) ChessBrd1->StopThinking();
     close();
 }

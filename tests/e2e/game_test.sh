@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Drives the real game under a private Xvfb display as a person would, with the mouse and the
 # keyboard: the splash, the main window at its place, the players panel, a game against the
-# computer, copying the game and the position, stepping back and forward, the options panel and a
-# skin, saving and opening a game, pasting a position, New game and Cancel, closing with "X", the
-# about box and its Esc. Afterwards it checks the two profile files and compares screenshots with
+# computer, copying the game and the position, a take back from the game menu (F10), stepping
+# back and forward, the options panel and a skin, saving and opening a game, pasting a position,
+# New game and Cancel, closing with "X", the about box and its Esc. Afterwards it checks the two profile files and compares screenshots with
 # the references in tests/e2e/reference/.
 #   game_test.sh PROGRAM [--update]   (--update writes new reference screenshots)
 set -euo pipefail
@@ -173,6 +173,27 @@ fen=$(clipboard)
 [[ $fen =~ ^[1-8pnbrqkPNBRQK/]+\ w\ [KQkq-]+\ [a-h36-]+\ [0-9]+\ 3$ ]] \
     || fail "the copied position: $fen"
 
+# ---- 3c. The game menu: F10 opens it, T takes back against the computer, Ctrl+Y forward again ---
+step "game menu: take back against the computer"
+shot "$work/menu-closed.png" 430 28 190 150
+shot "$work/board-two-moves.png" 16 29 409 409
+menu_open() {
+    shot "$work/menu-now.png" 430 28 190 150
+    ! same "$work/menu-closed.png" "$work/menu-now.png"
+}
+key F10
+wait_for 5 "the game menu" menu_open
+key t # Take back: d2-d4 and the computer's reply go, White is to move again
+wait_for 5 "the take back on the board" board_changed_since "$work/board-two-moves.png"
+key ctrl+shift+c
+fen=$(clipboard)
+[[ $fen =~ \ w\ [KQkq-]+\ [a-h36-]+\ [0-9]+\ 2$ ]] || fail "the position after the take back: $fen"
+key ctrl+y
+wait_for 5 "the moves played forward again" same_board_as "$work/board-two-moves.png"
+key ctrl+shift+c
+fen=$(clipboard)
+[[ $fen =~ \ w\ [KQkq-]+\ [a-h36-]+\ [0-9]+\ 3$ ]] || fail "the position played forward: $fen"
+
 # ---- 4. Back and forward ------------------------------------------------------------------------
 step "move back and forward"
 shot "$work/board-played.png" 16 29 409 409
@@ -295,7 +316,7 @@ app=
 
 # ---- 9. The settings on disk, in their order ---------------------------------------------------
 step "the profile files"
-expected=$'[Config]\nPretas=1\nBrancas=0\nNivel=2\nBrancaEncima=1\nSkin=1\nCoordenadas=1\nLinhas=0\nSom=1\nMusica=1\nDicas=0'
+expected=$'[Config]\nPretas=1\nBrancas=0\nNivel=2\nBrancaEncima=1\nSkin=1\nCoordenadas=1\nLinhas=0\nSom=1\nMusica=1\nDicas=0\nConfirmar=0'
 actual=$(tr -d '\r' <"$XDG_CONFIG_HOME/Quorvane/Quorvane.ini")
 [[ $actual == "$expected" ]] || fail "settings file: $actual"
 
