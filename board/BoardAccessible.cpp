@@ -150,10 +150,19 @@ void TChessBrd::MoveExecuted(Square oldSq, Square newSq)
     FLastMoveAnnouncement = DescribeMove(before, BoardChars(), whiteMoved, oldSq, newSq, check,
         canMove, GameEnded() || IsThreefold() || NoMatingMaterial(BoardChars()));
 
-    // The turn in the board's name and the two squares' names changed.
+    // The turn in the board's name changed, and the names of the squares the move changed
+    // (two, or four when castling, three en passant): a screen reader that keeps the names it
+    // has read learns them anew.
     if (QAccessible::isActive()) {
         QAccessibleEvent named(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&named);
+        for (int i = 0; i < SquareCount; ++i) {
+            const Square s = SquareAtCell(i / 8, i % 8);
+            if (LetterIn(before, s) == BoardChars()[Num(s)]) continue;
+            QAccessibleEvent cell(this, QAccessible::NameChanged);
+            cell.setChild(i);
+            QAccessible::updateAccessibility(&cell);
+        }
     }
     if (OnAnnouncement) OnAnnouncement(FLastMoveAnnouncement);
 }

@@ -158,7 +158,16 @@ TEST(BoardAccessible, AMoveTellsTheScreenReaderTheTurnChanged)
     ASSERT_TRUE(TAccessibilityRecorder::On());
     TChessBrd b(nullptr, true);
     ASSERT_TRUE(b.ExecuteMove(Square::E2, Square::E4));
-    EXPECT_EQ(recorder.NameChanges(&b), std::vector<QString> { Str("Chess board, Black to move") });
+    EXPECT_EQ(recorder.NameChanges(&b),
+        (std::vector<QString> {
+            Str("Chess board, Black to move"), Str("e4, white pawn"), Str("e2, empty") }));
+    // Castling renames the king's and the rook's squares.
+    SetFen(b, "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
+    recorder.Events.clear();
+    ASSERT_TRUE(b.ExecuteMove(Square::E1, Square::G1));
+    EXPECT_EQ(recorder.NameChanges(&b),
+        (std::vector<QString> { Str("Chess board, Black to move"), Str("e1, empty"),
+            Str("f1, white rook"), Str("g1, white king"), Str("h1, empty") }));
     // A refused move changes nothing.
     recorder.Events.clear();
     EXPECT_FALSE(b.ExecuteMove(Square::E2, Square::E4));
