@@ -229,6 +229,10 @@ void TForm1::ConnectHandlers()
     b->OnIllegalMove = [this](TChessGame* s, Square q) { ChessBrd1IllegalMove(s, q); };
     b->OnMate = [this](TChessGame* s, Square o, Square n) { ChessBrd1Mate(s, o, n); };
     b->OnDraw = [this](TChessGame* s) { ChessBrd1Draw(s); };
+    // A screen reader speaks the status line's name when it changes: the move just played,
+    // once. The clock keeps a name of its own, so its ticks are not read out every second.
+    b->OnAnnouncement = [this](const QString& text) { Label1->setAccessibleName(text); };
+    Label4->setAccessibleName(tr("Clock"));
 }
 
 } // namespace quorvane

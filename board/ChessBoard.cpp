@@ -1,6 +1,8 @@
 // TChessBrd: construction, properties, and the hand-off to and from the search thread.
 #include "board/ChessBoard.h"
 
+#include "board/BoardAccessible.h"
+
 #include <QEvent>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -26,6 +28,7 @@ TChessBrd::TChessBrd(QWidget* parent, bool designing)
     FBusyTimer->setTimerType(Qt::PreciseTimer);
     FBusyTimer->setInterval(BusyCursorDelay);
     QObject::connect(FBusyTimer, &QTimer::timeout, this, [this] { BusyTimerExpired(); });
+    InstallBoardAccessibility();
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -11,6 +11,7 @@
 #include "engine/ChessThread.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QPen>
@@ -70,6 +71,8 @@ struct TBoardHints {
 };
 
 class TChessBrd : public QWidget, public TChessGame {
+    Q_DECLARE_TR_FUNCTIONS(TChessBrd)
+
 public:
     // designing: the board only shows itself (a form designer's preview): no search thread.
     explicit TChessBrd(QWidget* parent = nullptr, bool designing = false);
@@ -163,6 +166,21 @@ public:
     // What the hints mark in the position shown now (whether or not they are on).
     TBoardHints CurrentHints() const;
 
+    // ---- Accessibility ----------------------------------------------------------------------
+    // Screen readers see the board as a table of 64 cells in the rows and columns shown (the
+    // top row first), each named by its square and what stands on it ("e4, white pawn",
+    // "d5, empty"); the board's own name says whose turn it is ("Chess board, White to move").
+    QString AccessibleName() const;
+    QString SquareAccessibleName(Square s) const;
+    // The square shown at a row and column (0 ... 7 from the top left), None outside.
+    Square SquareAtCell(int row, int column) const;
+    // After every executed move (the person's and the computer's): the move and what follows
+    // from it, as one sentence ("Black: knight f6 takes e4, check"). Empty before the first.
+    QString LastMoveAnnouncement() const { return FLastMoveAnnouncement; }
+    // Called once with that sentence after every executed move, before OnPaint; the host
+    // hands it to the line a screen reader speaks.
+    std::function<void(const QString& text)> OnAnnouncement;
+
     // ---- Events of the board beyond TChessGame's --------------------------------------------
     TOneSquareEvent OnIllegalMove;
     TThinkEvent OnCalculateMove;
@@ -252,6 +270,7 @@ protected:
     void RepaintBoard() override { Paint(); }
     void AnimateExecutedMove(Square from, Square to) override;
     void MoveMadeByPerson() override { FThinkingStopped = false; }
+    void MoveExecuted(Square oldSq, Square newSq) override;
 
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
@@ -366,6 +385,13 @@ private:
     bool FResizing = false;
     Qt::CursorShape FNormalCursor = Qt::ArrowCursor;
     TFloatingImage* FFloating = nullptr;
+    QString FLastMoveAnnouncement;
 };
+
+// The sentence that announces a move: the side that moved, the piece, where from, where to,
+// what it took and what follows ("White: pawn e7 to e8, promoted to queen, check"). before is
+// the position text the move was played from, after the board's letters once it was played.
+QString DescribeMove(const std::string& before, const BoardArray& after, bool whiteMoved,
+    Square oldSq, Square newSq, bool check, bool canMove, bool draw);
 
 } // namespace quorvane

@@ -184,6 +184,9 @@ protected:
     virtual void AnimateExecutedMove(Square /*from*/, Square /*to*/) { }
     // Called by MakeMove after the move: a person's move clears the board's "thinking stopped".
     virtual void MoveMadeByPerson() { }
+    // Called by ExecuteMove once the move and all its events but OnPaint are done: the record,
+    // the side to move and the end of the game stand as they will after the move.
+    virtual void MoveExecuted(Square /*oldSq*/, Square /*newSq*/) { }
 
 private:
     static constexpr char ResetText[]

@@ -139,6 +139,7 @@ bool TChessGame::ExecuteMove(Square oldSq, Square newSq)
         FGameOver = FGameEnded = true;
         OnDraw(this);
     }
+    MoveExecuted(oldSq, newSq);
     if (OnPaint) OnPaint(this);
     return true;
 }
