@@ -4,8 +4,8 @@
 #   1. idle: a game waiting for the person's move, the clock line ticking, first on a quiet
 #      machine, then with every core kept busy by bounded busy loops (stopped after, by id);
 #   2. the computer against itself at Master for the same time.
-# For each it prints the share of one core (all threads, from the scheduler's nanosecond counts),
-# the window thread's share, and the window thread's wake-ups per second (its voluntary context
+# For each it prints the share of one core (all threads, those that ended included, in the
+# kernel's clock ticks), the window thread's share (the scheduler's nanosecond count), and the window thread's wake-ups per second (its voluntary context
 # switches). Goals: idle at most 0.2 % of a core, also with the cores busy (the clock line
 # repainted once a second and nothing else); the computer against itself at most 15 %.
 #   bench/window_cpu_bench.sh [BIN_DIR] [SECONDS]
@@ -26,8 +26,8 @@ trap 'stop_busy; xvfb_session_cleanup' EXIT
 start_xvfb 1024x768
 
 now_ns() { date +%s%N; }
-# CPU time of all the program's threads, in nanoseconds.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d\n", s}'; }
+# CPU time of all the program's threads, the ended ones too (the search's), in nanoseconds.
+cpu_ns() { awk -v hz="$(getconf CLK_TCK)" '{printf "%d\n", ($14 + $15) * 1000000000 / hz}' "/proc/$1/stat"; }
 main_ns() { awk '{print $1}' "/proc/$1/schedstat"; }
 main_wakeups() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$1/status"; }
 
@@ -73,7 +73,7 @@ measure "idle, a game waiting for the person's move, every core busy ($(nproc) b
 stop_busy
 
 # The computer against itself at Master, in a new window: both players the computer, the level
-# Master, Play.
+# Master, Play. Started at once, with no wait: the first moves come within the first second.
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 launch
@@ -85,5 +85,29 @@ click 160 249 # difficulty
 key End Return
 click 304 193 # Play
 rest_mouse
-sleep 2
-measure "the computer against itself at Master"
+# A game at Master may end before the time is up; the share is taken over the time it plays,
+# until two seconds in a row cost the process nothing.
+playing() { # label
+    local wall0 cpu0 main0 wake0 wall1 cpu1 main1 wake1 ticks last quiet=0
+    wall0=$(now_ns) cpu0=$(cpu_ns "$pid") main0=$(main_ns "$pid") wake0=$(main_wakeups "$pid")
+    wall1=$wall0 cpu1=$cpu0 main1=$main0 wake1=$wake0
+    last=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+    for _ in $(seq "$seconds"); do
+        sleep 1
+        ticks=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+        if ((ticks == last)); then
+            ((++quiet >= 2)) && break
+        else
+            quiet=0
+            wall1=$(now_ns) cpu1=$(cpu_ns "$pid") main1=$(main_ns "$pid") wake1=$(main_wakeups "$pid")
+        fi
+        last=$ticks
+    done
+    local wall=$((wall1 - wall0))
+    ((wall > 0)) || { echo "$1: the game did not play" >&2; return 1; }
+    printf '%s, %.1f s of play: %.3f %% of a core (window thread %.3f %%), window thread wake-ups %.2f/s\n' \
+        "$1" "$(echo "$wall / 1000000000" | bc -l)" "$(echo "($cpu1 - $cpu0) * 100 / $wall" | bc -l)" \
+        "$(echo "($main1 - $main0) * 100 / $wall" | bc -l)" \
+        "$(echo "($wake1 - $wake0) * 1000000000 / $wall" | bc -l)"
+}
+playing "the computer against itself at Master"
