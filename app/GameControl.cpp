@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <array>
@@ -186,7 +187,11 @@ void TForm1::ComboBox2Change() { ComboBox1Change(); }
 
 void TForm1::Timer1Timer()
 {
-    Label4->setText(QStringLiteral("Hs.: ") + TimeOfDayText(QTime::currentTime()));
+    // The label repaints only when its text changes, and the next tick comes just after the next
+    // second begins: one repaint a second, each right when the second changes.
+    const QTime now = QTime::currentTime();
+    Label4->setText(QStringLiteral("Hs.: ") + TimeOfDayText(now));
+    Timer1->start(MsToNextSecond(now));
 }
 
 } // namespace quorvane

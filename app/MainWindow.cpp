@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Pictures.h"
+#include "app/TimeText.h"
 #include "frame/FocusRing.h"
 #include "frame/FrameLook.h"
 #include "frame/WindowDragArea.h"
@@ -81,8 +82,9 @@ TForm1::TForm1(TForm1Setup setup, QWidget* parent)
     SetUpSidePanel();
     SetUpOptionsPanel();
     Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    Timer1->start();
+    // A precise timer never fires early, so a tick never reads the second that is ending.
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->start(MsToNextSecond(QTime::currentTime()));
     ConnectHandlers();
     ConnectKeyboard();
     SetUpGameMenu();

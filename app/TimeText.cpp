@@ -33,6 +33,12 @@ QString ShortDateText(const QDate& d)
     return QLocale::system().toString(d, QLocale::ShortFormat);
 }
 
+int MsToNextSecond(const QTime& t)
+{
+    constexpr int PastTheSecond = 5;
+    return 1000 - t.msec() + PastTheSecond;
+}
+
 QString DurationText(qint64 seconds)
 {
     seconds %= 24 * 3600;

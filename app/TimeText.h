@@ -16,6 +16,10 @@ QString TimeOfDayText(const QTime& t);
 std::optional<QTime> ParseTimeOfDay(const QString& text);
 // The system's short date format.
 QString ShortDateText(const QDate& d);
+// Milliseconds from t until just after the next whole second of the clock: when the clock line
+// next changes. The few milliseconds past the second keep a timer that fires on time from reading
+// the second that is ending.
+int MsToNextSecond(const QTime& t);
 // A length of time as hours, minutes and seconds, "hh:mm:ss", counted modulo 24 hours.
 QString DurationText(qint64 seconds);
 

@@ -33,6 +33,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -1247,6 +1248,51 @@ TEST_F(Window, PrintAndClock)
 
     Form->Timer1Timer();
     EXPECT_TRUE(Form->Label4->text().startsWith(QStringLiteral("Hs.: ")));
+}
+
+// The clock line's next tick: just past the next whole second, wherever in the second it is asked.
+struct ClockTickCase {
+    const char* name;
+    QTime now;
+    QTime tick;
+};
+
+void PrintTo(const ClockTickCase& c, std::ostream* os) { *os << c.name; }
+
+class ClockTick : public ::testing::TestWithParam<ClockTickCase> { };
+
+TEST_P(ClockTick, ComesJustAfterTheNextSecondBegins)
+{
+    const ClockTickCase& c = GetParam();
+    const int wait = MsToNextSecond(c.now);
+    EXPECT_GT(wait, 0);
+    EXPECT_LE(wait, 1005);
+    EXPECT_EQ(c.now.addMSecs(wait), c.tick);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, ClockTick,
+    ::testing::Values(ClockTickCase { "OnTheSecond", QTime(12, 0, 0, 0), QTime(12, 0, 1, 5) },
+        ClockTickCase { "JustPastTheSecond", QTime(12, 0, 0, 5), QTime(12, 0, 1, 5) },
+        ClockTickCase { "MidSecond", QTime(12, 0, 0, 500), QTime(12, 0, 1, 5) },
+        ClockTickCase { "LastMillisecond", QTime(12, 0, 0, 999), QTime(12, 0, 1, 5) },
+        ClockTickCase { "LastSecondOfTheDay", QTime(23, 59, 59, 400), QTime(0, 0, 0, 5) }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each tick shows the time and sets the next one just past the next second, on a timer that never
+// fires early: the clock line changes once a second, right when the second does.
+TEST_F(Window, ClockLineTicksJustAfterEachSecond)
+{
+    Create();
+    EXPECT_EQ(Form->Timer1->timerType(), Qt::PreciseTimer);
+    EXPECT_TRUE(Form->Timer1->isActive());
+    for (int i = 0; i < 3; ++i) {
+        Form->Timer1Timer();
+        const QTime next = QTime::currentTime().addMSecs(Form->Timer1->remainingTime());
+        EXPECT_TRUE(Form->Label4->text().startsWith(QStringLiteral("Hs.: ")));
+        EXPECT_GE(next.msec(), 0) << next.toString("hh:mm:ss.zzz").toStdString();
+        EXPECT_LE(next.msec(), 30) << next.toString("hh:mm:ss.zzz").toStdString();
+        QTest::qWait(300);
+    }
 }
 
 TEST_F(Window, ExitButtonsCloseThroughTheShutDown)
