@@ -50,23 +50,23 @@ constexpr std::chrono::milliseconds RetryEvery { 2000 };
 // library's thread and the sound thread, read on any.
 std::atomic<bool> DeviceReady { false };
 
-pa_sample_spec SpecOf(const TWaveClip& clip)
+pa_sample_spec SampleOf(const TWaveClip& clip)
 {
-    pa_sample_spec spec {};
+    pa_sample_spec sample {};
     if (clip.Float)
-        spec.format = PA_SAMPLE_FLOAT32LE;
+        sample.format = PA_SAMPLE_FLOAT32LE;
     else if (clip.BitsPerSample == 8)
-        spec.format = PA_SAMPLE_U8;
+        sample.format = PA_SAMPLE_U8;
     else if (clip.BitsPerSample == 16)
-        spec.format = PA_SAMPLE_S16LE;
+        sample.format = PA_SAMPLE_S16LE;
     else
-        spec.format = PA_SAMPLE_S32LE;
-    spec.rate = uint32_t(clip.SampleRate);
-    spec.channels = uint8_t(clip.Channels);
-    return spec;
+        sample.format = PA_SAMPLE_S32LE;
+    sample.rate = uint32_t(clip.SampleRate);
+    sample.channels = uint8_t(clip.Channels);
+    return sample;
 }
 
-bool SameSpec(const pa_sample_spec& a, const pa_sample_spec& b)
+bool SameSample(const pa_sample_spec& a, const pa_sample_spec& b)
 {
     return a.format == b.format && a.rate == b.rate && a.channels == b.channels;
 }
@@ -102,7 +102,7 @@ private:
     // One stream of the server's, for one sample format. Its fields are touched under the
     // library's lock only (its callbacks run with the lock held).
     struct TOutput {
-        pa_sample_spec Spec {};
+        pa_sample_spec Sample {};
         pa_stream* Stream = nullptr;
         QByteArray Pending; // the clips being handed over
         qsizetype Written = 0; // how much of them the server has
@@ -121,7 +121,7 @@ private:
     void WaitFor(const std::function<bool()>& done);
     void CountOutputs();
     void ScheduleRetry();
-    TOutput* OutputFor(const pa_sample_spec& spec);
+    TOutput* OutputFor(const pa_sample_spec& sample);
     static void Feed(TOutput& output);
     static void KeepOnlyEnded(TOutput& output, bool currentEnded);
     static void Close(TOutput& output);
@@ -252,17 +252,18 @@ void TPulseSoundStream::ScheduleRetry()
 }
 
 // The open stream for the format, made when there is none. Under the lock.
-TPulseSoundStream::TOutput* TPulseSoundStream::OutputFor(const pa_sample_spec& spec)
+TPulseSoundStream::TOutput* TPulseSoundStream::OutputFor(const pa_sample_spec& sample)
 {
     for (const auto& output : FOutputs)
-        if (!output->Failed && SameSpec(output->Spec, spec)) return output.get();
+        if (!output->Failed && SameSample(output->Sample, sample)) return output.get();
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-    pa_stream* stream = pa_stream_new_with_proplist(FContext, "Sounds", &spec, nullptr, properties);
+    pa_stream* stream
+        = pa_stream_new_with_proplist(FContext, "Sounds", &sample, nullptr, properties);
     pa_proplist_free(properties);
     if (!stream) return nullptr;
     auto output = std::make_unique<TOutput>();
-    output->Spec = spec;
+    output->Sample = sample;
     output->Stream = stream;
     pa_stream_set_state_callback(stream, &StreamState, output.get());
     pa_stream_set_write_callback(stream, &StreamWrite, output.get());
@@ -270,7 +271,7 @@ TPulseSoundStream::TOutput* TPulseSoundStream::OutputFor(const pa_sample_spec& s
     pa_buffer_attr buffer;
     buffer.maxlength = uint32_t(-1);
     buffer.tlength = uint32_t(
-        pa_usec_to_bytes(pa_usec_t(std::chrono::microseconds(BufferLength).count()), &spec));
+        pa_usec_to_bytes(pa_usec_t(std::chrono::microseconds(BufferLength).count()), &sample));
     buffer.prebuf = uint32_t(-1);
     buffer.minreq = uint32_t(-1);
     buffer.fragsize = uint32_t(-1);
@@ -293,7 +294,7 @@ void TPulseSoundStream::Feed(TOutput& output)
     if (output.Failed || pa_stream_get_state(output.Stream) != PA_STREAM_READY) return;
     const size_t room = pa_stream_writable_size(output.Stream);
     if (room == size_t(-1)) return;
-    const qsizetype frame = qsizetype(pa_frame_size(&output.Spec));
+    const qsizetype frame = qsizetype(pa_frame_size(&output.Sample));
     qsizetype chunk = std::min<qsizetype>(qsizetype(room), output.Pending.size() - output.Written);
     chunk -= chunk % frame;
     if (chunk > 0) {
@@ -316,7 +317,7 @@ void TPulseSoundStream::Feed(TOutput& output)
         if (pa_stream_begin_write(output.Stream, &buffer, &bytes) == 0 && buffer) {
             bytes -= bytes % size_t(frame);
             // Unsigned 8-bit samples are silent at their middle value.
-            std::memset(buffer, output.Spec.format == PA_SAMPLE_U8 ? 0x80 : 0, bytes);
+            std::memset(buffer, output.Sample.format == PA_SAMPLE_U8 ? 0x80 : 0, bytes);
             const pa_seek_mode_t from = output.RanOut ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
             if (bytes == 0 || pa_stream_write(output.Stream, buffer, bytes, nullptr, 0, from) < 0)
                 pa_stream_cancel_write(output.Stream);
@@ -415,7 +416,7 @@ void TPulseSoundStream::Play(const TWaveClip& clip)
     // came before) is handed over first, and the next clip follows it.
     const bool ended = now >= FCurrentEnd;
     TOutput* const previous = FCurrent;
-    TOutput* output = OutputFor(SpecOf(clip));
+    TOutput* output = OutputFor(SampleOf(clip));
     if (previous && previous != output && !ended) KeepOnlyEnded(*previous, false);
     FCurrent = output;
     if (!output) return;
