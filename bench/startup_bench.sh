@@ -52,20 +52,13 @@ before_bin=${3:-}
 idle_seconds=${STARTUP_BENCH_IDLE_SECONDS:-60}
 source "$here/../tests/e2e/xvfb_session.sh"
 source "$here/../tests/e2e/pulse_server.sh"
-busy=()
-stop_busy() {
-    local p
-    for p in "${busy[@]}"; do kill "$p" 2>/dev/null || true; done
-    for p in "${busy[@]}"; do wait "$p" 2>/dev/null || true; done
-    busy=()
-}
 bus_pid=
 stop_bus() {
     [[ -n $bus_pid ]] && kill "$bus_pid" 2>/dev/null && wait "$bus_pid" 2>/dev/null
     bus_pid=
     return 0
 }
-trap 'stop_busy; pulse_stop; stop_bus; xvfb_session_cleanup' EXIT
+trap 'pulse_stop; stop_bus; xvfb_session_cleanup' EXIT
 start_xvfb 1024x768
 session_bus=${STARTUP_BENCH_SESSION_BUS:-inherit}
 case $session_bus in
@@ -169,13 +162,6 @@ idle_cpu() { # label
             "$(percent $((game_after - game_before)))"
     fi
 }
-start_busy() {
-    local i
-    for i in $(seq "$(nproc)"); do
-        timeout $((idle_seconds * 2 + 30)) bash -c 'while :; do :; done' &
-        busy+=($!)
-    done
-}
 idle_runs() { # where
     "$bin/quorvane" >/dev/null 2>&1 &
     pid=$!
@@ -198,7 +184,7 @@ idle_runs() { # where
 }
 both_loads() { # where
     idle_runs "$1, quiet"
-    start_busy
+    start_busy $((idle_seconds * 2 + 30))
     idle_runs "$1, every one of the $(nproc) cores busy"
     stop_busy
 }

@@ -15,14 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 bin=${1:-$here/../build/bin}
 seconds=${2:-60}
 source "$here/../tests/e2e/xvfb_session.sh"
-busy=()
-stop_busy() {
-    local p
-    for p in "${busy[@]}"; do kill "$p" 2>/dev/null || true; done
-    for p in "${busy[@]}"; do wait "$p" 2>/dev/null || true; done
-    busy=()
-}
-trap 'stop_busy; xvfb_session_cleanup' EXIT
+trap 'xvfb_session_cleanup' EXIT
 start_xvfb 1024x768
 
 now_ns() { date +%s%N; }
@@ -64,10 +57,7 @@ click 304 193 # Play
 rest_mouse
 sleep 2
 measure "idle, a game waiting for the person's move, quiet machine"
-for _ in $(seq "$(nproc)"); do
-    timeout $((seconds + 30)) sh -c 'while :; do :; done' &
-    busy+=($!)
-done
+start_busy $((seconds + 30))
 sleep 1
 measure "idle, a game waiting for the person's move, every core busy ($(nproc) busy loops)"
 stop_busy

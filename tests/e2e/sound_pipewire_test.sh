@@ -17,14 +17,7 @@ source "$here/pipewire_server.sh"
 pipewire_tools_present || exit 77
 source "$here/xvfb_session.sh"
 source "$here/game_mouse.sh"
-busy=()
-stop_busy() {
-    local pid
-    for pid in "${busy[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${busy[@]}"; do wait "$pid" 2>/dev/null || true; done
-    busy=()
-}
-trap 'stop_busy; pipewire_stop; xvfb_session_cleanup' EXIT
+trap 'pipewire_stop; xvfb_session_cleanup' EXIT
 
 fail() {
     echo "FAILED: $*"
@@ -139,10 +132,7 @@ round() { # NAME
 
 round idle
 
-for _ in $(seq "$(nproc)"); do
-    timeout 120 sh -c 'while :; do :; done' &
-    busy+=($!)
-done
+start_busy 120
 round busy
 stop_busy
 

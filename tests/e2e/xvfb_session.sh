@@ -3,6 +3,8 @@
 #   - $work, a temporary folder, removed at exit, with HOME, XDG_CONFIG_HOME and
 #     XDG_RUNTIME_DIR inside it, so that nothing of the user's profile is read or written;
 #   - start_xvfb WIDTHxHEIGHT: a private Xvfb on a free display number, exported as DISPLAY;
+#   - start_busy SECONDS / stop_busy: one busy loop per core, each ended after SECONDS at the latest,
+#     and ended by their ids (stop_busy is safe to call twice and from an EXIT trap);
 #   - at exit the programs whose ids are in $app and $pid, and the Xvfb, are stopped.
 work=$(mktemp -d)
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
@@ -10,9 +12,25 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
+busy=()
+start_busy() {
+    local _
+    for _ in $(seq "$(nproc)"); do
+        timeout "$1" sh -c 'while :; do :; done' &
+        busy+=($!)
+    done
+}
+stop_busy() {
+    local p
+    for p in "${busy[@]}"; do kill "$p" 2>/dev/null || true; done
+    for p in "${busy[@]}"; do wait "$p" 2>/dev/null || true; done
+    busy=()
+}
+
 xvfb_session_cleanup() {
     [[ -n ${app:-} ]] && kill "$app" 2>/dev/null
     [[ -n ${pid:-} ]] && kill "$pid" 2>/dev/null
+    stop_busy
     [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null
     rm -rf "$work"
     return 0
