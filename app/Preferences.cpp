@@ -8,29 +8,56 @@
 
 namespace quorvane {
 
+namespace {
+
+constexpr int DialogWidth = 300;
+constexpr int Margin = 12;
+constexpr int LineHeight = 26;
+
+} // namespace
+
 TPreferencesDialog::TPreferencesDialog(QWidget* parent)
     : TFramedDialog(parent)
 {
     setObjectName(QStringLiteral("Preferences"));
     setWindowTitle(tr("Preferences"));
-    setFixedSize(260, 110);
-    auto* background = new TFramePicture(this);
-    background->setGeometry(rect());
-    UseBackground(background);
+    FBackground = new TFramePicture(this);
+    UseBackground(FBackground);
+    FPlate = new TCaptionPlate(this);
 
-    auto* plate = new TCaptionPlate(this);
-    plate->setGeometry(12, 12, 236, 86);
-    QFont font = look::PixelFont({ QStringLiteral("DejaVu Sans") }, 11);
-    AskBeforeEnding = new QCheckBox(tr("Ask before ending a game"), this);
-    AskBeforeEnding->setFont(font);
-    AskBeforeEnding->setGeometry(24, 24, 212, 22);
+    // One line per option, in the order the game menu's additions came.
+    AskBeforeEnding = AddOption(tr("Ask before ending a game"), "AskBeforeEnding");
+
     OkButton = new QToolButton(this);
     OkButton->setText(tr("OK"));
-    OkButton->setFont(font);
+    OkButton->setFont(look::PixelFont({ QStringLiteral("DejaVu Sans") }, 11));
     MakeFlatButton(OkButton);
-    OkButton->setGeometry(170, 62, 64, 26);
     connect(OkButton, &QToolButton::clicked, this, &QDialog::accept);
     SetReturnButton(OkButton);
+    PlaceLines();
+}
+
+QCheckBox* TPreferencesDialog::AddOption(const QString& text, const char* objectName)
+{
+    auto* box = new QCheckBox(text, this);
+    box->setObjectName(QLatin1String(objectName));
+    box->setFont(look::PixelFont({ QStringLiteral("DejaVu Sans") }, 11));
+    FOptions.push_back(box);
+    return box;
+}
+
+void TPreferencesDialog::PlaceLines()
+{
+    const int lines = static_cast<int>(FOptions.size());
+    const int plateHeight = 2 * Margin + lines * LineHeight + 36;
+    setFixedSize(DialogWidth, plateHeight + 2 * Margin);
+    FBackground->setGeometry(rect());
+    FPlate->setGeometry(Margin, Margin, DialogWidth - 2 * Margin, plateHeight);
+    for (int i = 0; i < lines; ++i)
+        FOptions[i]->setGeometry(
+            2 * Margin, 2 * Margin + i * LineHeight, DialogWidth - 4 * Margin, 22);
+    OkButton->setGeometry(
+        DialogWidth - 2 * Margin - 64, 2 * Margin + lines * LineHeight + 6, 64, 26);
 }
 
 } // namespace quorvane

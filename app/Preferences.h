@@ -1,13 +1,18 @@
 // The preferences dialog: a framed dialog in the window's look with the options that are not in
 // the options panel, each a check box, and OK. The opener sets the boxes, shows it and reads them.
+// Each option is one line; the dialog grows by a line for each.
 #pragma once
 
 #include "frame/FramedDialog.h"
 
+#include <vector>
+
 class QCheckBox;
 class QToolButton;
-
 namespace quorvane {
+
+class TCaptionPlate;
+class TFramePicture;
 
 class TPreferencesDialog : public TFramedDialog {
 public:
@@ -16,6 +21,15 @@ public:
     // "Ask before ending a game".
     QCheckBox* AskBeforeEnding = nullptr;
     QToolButton* OkButton = nullptr;
+
+private:
+    // A check box on the next line; the dialog, its plate and OK move down to make room.
+    QCheckBox* AddOption(const QString& text, const char* objectName);
+    void PlaceLines();
+
+    TFramePicture* FBackground = nullptr;
+    TCaptionPlate* FPlate = nullptr;
+    std::vector<QCheckBox*> FOptions;
 };
 
 } // namespace quorvane
