@@ -37,6 +37,7 @@ void TForm1::ChessBrd1LegalMove(TChessGame*, Square, Square)
         SpeedButton11Click();
     }
     Label1->clear();
+    FEndedResult.clear();
 }
 
 void TForm1::ChessBrd1Capture(TChessGame*, Square, Square, char)
@@ -99,6 +100,37 @@ void TForm1::ChessBrd1Draw(TChessGame*)
     Label3->setText(ElapsedTimeText());
     if (Panel1) Panel1->setEnabled(false);
     EndOfGameLines(QStringLiteral("Hindered game"));
+}
+
+namespace {
+
+int CurrentPly(const TChessBrd& b) { return 2 * (b.CurrentMove() - 1) + (b.WhiteToMove() ? 0 : 1); }
+int LastPly(const TChessBrd& b) { return 2 * (b.LastMove() - 1) + (b.LastWhiteToMove() ? 0 : 1); }
+
+} // namespace
+
+void TForm1::EndGameBy(const QString& result, const QString& how)
+{
+    if (!ChessBrd1) return;
+    ChessBrd1->StopThinking();
+    FEndedResult = result;
+    FEndedPosition = ChessBrd1->Position();
+    FEndedAtPly = CurrentPly(*ChessBrd1);
+    Label1->setText(how);
+    Label3->setText(ElapsedTimeText());
+    EndOfGameLines(how);
+    if (Panel1) Panel1->setEnabled(false);
+    const bool draw = result == QLatin1String("1/2-1/2");
+    PlaySound(draw ? QStringLiteral("Empate.wav") : QStringLiteral("mate.wav"), false);
+}
+
+QString TForm1::EndedResult() const
+{
+    if (FEndedResult.isEmpty() || !ChessBrd1) return {};
+    const int ply = CurrentPly(*ChessBrd1);
+    if (ply != FEndedAtPly || ply != LastPly(*ChessBrd1) || ChessBrd1->Position() != FEndedPosition)
+        return {};
+    return FEndedResult;
 }
 
 } // namespace quorvane

@@ -71,6 +71,7 @@ void TForm1::SpeedButton1Click()
     Panel3->hide();
     Panel1->setEnabled(true);
     ChessBrd1->NewGame();
+    FEndedResult.clear();
     if (!twoPeople && ChessBrd1->ComputerPlaysWhite()) ChessBrd1->StartThinking();
     Label1->setText(QStringLiteral("game in process"));
     Label3->clear();
@@ -108,6 +109,7 @@ void TForm1::SpeedButton14Click()
     Panel1->setEnabled(true);
     Panel3->hide();
     ChessBrd1->NewGame();
+    FEndedResult.clear();
     if (ChessBrd1->ComputerPlaysWhite()) ChessBrd1->StartThinking();
     Label1->setText(QStringLiteral("Jogo Reiniciado"));
     ListBox1->clear();

@@ -105,7 +105,8 @@ void TForm1::ShowPreferences()
 
 bool TForm1::GameInProgress() const
 {
-    if (!ChessBrd1 || FShutDown || Panel3->isVisibleTo(this) || ChessBrd1->GameEnded())
+    if (!ChessBrd1 || FShutDown || Panel3->isVisibleTo(this) || ChessBrd1->GameEnded()
+        || !EndedResult().isEmpty())
         return false;
     const int first = ChessBrd1->RecordBeginsWithBlack() ? 1 : 0;
     return PlyOf(ChessBrd1->LastMove(), ChessBrd1->LastWhiteToMove()) > first;

@@ -56,6 +56,7 @@ QString TForm1::GamePgn() const
         { "Date", Utf8(QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd"))) },
         { "Round", "-" }, { "White", player(ChessBrd1->ComputerPlaysWhite()) },
         { "Black", player(ChessBrd1->ComputerPlaysBlack()) } };
+    if (const QString ended = EndedResult(); !ended.isEmpty()) game.Result = Utf8(ended);
     return QString::fromStdString(WritePgn(game));
 }
 
@@ -107,6 +108,7 @@ std::optional<QString> TForm1::ReadGameText(const QString& text, PgnGame& game) 
 
 void TForm1::SetUpGame(const PgnGame& game)
 {
+    FEndedResult.clear();
     // The board's answers to a move (sounds, status lines, list lines, the end of the game) and
     // its slides belong to moves played now, not to a record being set up.
     TChessBrd* b = ChessBrd1;

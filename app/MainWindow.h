@@ -228,6 +228,13 @@ public:
     // Whether the game may end now: yes unless the option is on, a game is in progress and the
     // person does not want it to end.
     bool MayEndGame();
+    // Ends the game off the board's rules (a resignation, an agreed or claimed draw, a fallen
+    // flag) as a mate or a draw ends it: the computer stops, the board closes, the status line
+    // shows `how`, the move list gets the closing lines, and the mate sound (a win) or the draw
+    // sound plays. `result` is the game's PGN result, "1-0", "0-1" or "1/2-1/2".
+    void EndGameBy(const QString& result, const QString& how);
+    // The result EndGameBy gave, while the game stands where it ended; empty otherwise.
+    QString EndedResult() const;
     // Whether the players or the options panel is up.
     bool PanelUp() const;
     // Whether the keyboard may act: the window is active, and no panel and no dialog is up.
@@ -297,6 +304,10 @@ private:
     std::unique_ptr<THelpService> FHelp;
     std::function<bool(const QString&)> FAskToEnd;
     bool FAskBeforeEnding = false;
+    // Where EndGameBy ended the game: its result, the position's text and side and its place.
+    QString FEndedResult;
+    std::string FEndedPosition;
+    int FEndedAtPly = -1;
     QButtonGroup* FRadioButtons = nullptr;
     QPixmap FCurrentFrame;
     QString FSettingsPath;

@@ -12,6 +12,8 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -372,6 +374,36 @@ TEST_F(GameMenu, PreferencesDialogSetsTheOptionAndTheSettingsKeepIt)
     Form.reset();
     MakeForm();
     EXPECT_TRUE(Form->AskBeforeEnding());
+}
+
+TEST_F(GameMenu, AGameEndedOffTheBoardsRulesClosesTheBoardAndKeepsItsResultWhereItEnded)
+{
+    Form->SetAskBeforeEnding(true);
+    PlayTwoPeople();
+    Play("e2e4 e7e5");
+    Form->EndGameBy(QStringLiteral("0-1"), QStringLiteral("White resigns"));
+    EXPECT_FALSE(Form->Panel1->isEnabled());
+    EXPECT_EQ(Form->Label1->text(), QStringLiteral("White resigns"));
+    EXPECT_EQ(
+        Form->ListBox1->item(Form->ListBox1->count() - 2)->text(), QStringLiteral("White resigns"));
+    EXPECT_TRUE(Form->GamePgn().trimmed().endsWith(QStringLiteral("0-1")));
+    EXPECT_FALSE(Form->GameInProgress()); // nothing to ask before a new game
+    Form->SpeedButton4Click(); // Move back: the game goes on, its result with it
+    EXPECT_TRUE(Form->Panel1->isEnabled());
+    EXPECT_TRUE(Form->EndedResult().isEmpty());
+    EXPECT_TRUE(Form->GamePgn().trimmed().endsWith(QStringLiteral("*")));
+    Form->SpeedButton5Click(); // forward to where it ended: the result holds again
+    EXPECT_EQ(Form->EndedResult(), QStringLiteral("0-1"));
+    Form->SpeedButton4Click();
+    Play("e7e5"); // a move played anew ends the old result
+    EXPECT_TRUE(Form->EndedResult().isEmpty());
+    Answer = true; // a game in progress again: the Restart below is let through
+    Form->SpeedButton14Click();
+    Form->EndGameBy(QStringLiteral("1/2-1/2"), QStringLiteral("Drawn by agreement"));
+    EXPECT_EQ(Form->EndedResult(), QStringLiteral("1/2-1/2"));
+    Form->SpeedButton14Click(); // Restart where it ended, at the start: no result carried over
+    EXPECT_TRUE(Form->EndedResult().isEmpty());
+    EXPECT_EQ(Questions.size(), 1);
 }
 
 } // namespace
