@@ -297,13 +297,15 @@ void TChessBrd::Drop(int x, int y)
     FDropTarget = s;
     if (s == FDragSource) {
         DrawPiece(FDragSource, BoardChars()[size_t(Num(FDragSource))]);
-    } else if (!MakeMove(FDragSource, s)) {
+    } else if (!PlayPersonMove(FDragSource, s)) {
         // A host's OnDragOver accepted a square the rules refuse: the drag ended without a
         // move, as any refused drop.
         DrawPiece(FDragSource, BoardChars()[size_t(Num(FDragSource))]);
         if (OnIllegalMove) OnIllegalMove(this, FDragSource);
     }
 }
+
+bool TChessBrd::PlayPersonMove(Square from, Square to) { return MakeMove(from, to); }
 
 void TChessBrd::DragCancelled()
 {

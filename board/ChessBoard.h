@@ -209,6 +209,10 @@ public:
     TMouseEvent OnMouseUp;
     TStartDragEvent OnStartDrag;
 
+    // A move the person chose by hand (a drop, and every other way a person moves a piece on
+    // this board), played through MakeMove; its result is MakeMove's.
+    bool PlayPersonMove(Square from, Square to);
+
     // ---- Computer control -------------------------------------------------------------------
     // Stops the built-in engine and waits until its thread is parked (serving the thread's
     // calls to the window thread meanwhile). Called from inside the thread's own delivery of
