@@ -27,9 +27,11 @@ for t in board_thread_test uci_test "frame_windows_test --gtest_filter=PicturePr
     TSAN_OPTIONS="halt_on_error=1" QT_QPA_PLATFORM=offscreen "build-tsan/bin/${command[0]}" \
         "${command[@]:1}" --gtest_brief=1
 done
-# The sound thread and the audio library's own thread, against a private PipeWire server.
+# The sound thread, the tune's stream and the audio library's own threads, against a private
+# PipeWire server.
 TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/tsan.supp" QT_QPA_PLATFORM=offscreen bash tests/e2e/with_pipewire_server.sh \
-    build-tsan/bin/services_test "--gtest_filter=ServerWaveOutput.SoundsInQuickSuccession*" \
+    build-tsan/bin/services_test \
+    "--gtest_filter=ServerWaveOutput.SoundsInQuickSuccession*:RenderedTuneTest.PlaysToItsEnd*" \
     --gtest_brief=1
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_WERROR=ON >/dev/null

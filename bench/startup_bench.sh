@@ -8,7 +8,8 @@
 # launch by launch, so that the load of a shared machine falls on all of them alike.
 #   STARTUP_BENCH_LAUNCH_ONLY=1      leaves out the idle figures
 #   STARTUP_BENCH_IDLE_SECONDS=S     length of each idle measurement (default 60)
-#   STARTUP_BENCH_SOUND_SERVER=0     leaves out the idle figures under a private PulseAudio server
+#   STARTUP_BENCH_SOUND_SERVER=0     leaves out the launches and idle figures under a private
+#                                    PulseAudio server
 #   STARTUP_BENCH_SESSION_BUS=B      the session bus the programs find: "inherit" (default: the
 #                                    environment's; on a bare display each launch then has Qt run
 #                                    dbus-launch, whose first run starts a bus for the display),
@@ -141,6 +142,17 @@ echo "start-up on $(nproc) cores, session bus: $session_bus, medians, ratios to 
 report "bare window" bare_map bare_paint bare_rss bare_hwm
 [[ -n $before_bin ]] && report "earlier game" before_map before_paint before_rss before_hwm
 report "game" game_map game_paint game_rss game_hwm
+# The game once more under a private sound server, as on a desktop: the tune then plays, and what
+# plays it counts in the memory.
+if [[ ${STARTUP_BENCH_SOUND_SERVER:-1} == 1 ]]; then
+    served_map=() served_paint=() served_rss=() served_hwm=()
+    pulse_start "$work/pulse"
+    for _ in $(seq "$runs"); do
+        measure served "$bin/quorvane" "$game_sum"
+    done
+    pulse_stop
+    [[ ${#served_map[@]} -gt 0 ]] && report "game, sound server" served_map served_paint served_rss served_hwm
+fi
 for name in "${!failures[@]}"; do echo "$name: ${failures[$name]} launches missed an event"; done
 [[ ${STARTUP_BENCH_LAUNCH_ONLY:-0} == 1 ]] && exit 0
 

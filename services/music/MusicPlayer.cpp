@@ -3,8 +3,10 @@
 #include "profile/OutsideFile.h"
 #include "services/LazyLibrary.h"
 #include "services/LibraryNames.h"
+#include "services/sound/SoundPlayer.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -116,6 +118,76 @@ bool IsStandardMidiFile(const QString& path)
 {
     QFile file;
     return !OpenOutsideFile(file, path, LargestMidiFile) && file.read(4) == "MThd";
+}
+
+QString RenderedTunePath(const QString& midiPath)
+{
+    QString path = midiPath;
+    if (path.endsWith(QLatin1String(".mid"), Qt::CaseInsensitive)) path.chop(4);
+    return path + QStringLiteral(".wav");
+}
+
+namespace {
+
+// A rendered tune is some minutes of CD-quality sound.
+constexpr qint64 LargestRenderedTune = qint64(256) << 20;
+
+quint32 Le32(const char* p)
+{
+    return quint32(uchar(p[0])) | quint32(uchar(p[1])) << 8 | quint32(uchar(p[2])) << 16
+        | quint32(uchar(p[3])) << 24;
+}
+
+} // namespace
+
+std::optional<TRecordingPlace> FindRenderedTune(const QString& midiPath)
+{
+    QByteArray midi;
+    if (ReadOutsideFile(midiPath, LargestMidiFile, midi)) return std::nullopt;
+    const QString path = RenderedTunePath(midiPath);
+    QFile file;
+    if (OpenOutsideFile(file, path, LargestRenderedTune)) return std::nullopt;
+    const QByteArray riff = file.read(12);
+    if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    TRecordingPlace place;
+    place.Path = path;
+    bool pcm16 = false;
+    bool sameTune = false;
+    while (!file.atEnd()) {
+        const QByteArray head = file.read(8);
+        if (head.size() != 8) return std::nullopt;
+        const qint64 size = Le32(head.constData() + 4);
+        const qint64 start = file.pos();
+        const QByteArray id = head.left(4);
+        if (id == "fmt ") {
+            const QByteArray format = file.read(16);
+            if (format.size() != 16) return std::nullopt;
+            const int tag = uchar(format[0]) | uchar(format[1]) << 8;
+            place.Channels = uchar(format[2]) | uchar(format[3]) << 8;
+            place.SampleRate = int(Le32(format.constData() + 4));
+            place.BitsPerSample = uchar(format[14]) | uchar(format[15]) << 8;
+            pcm16 = tag == 1 && place.BitsPerSample == 16 && place.SampleRate > 0
+                && (place.Channels == 1 || place.Channels == 2);
+        } else if (id == QByteArray(RenderedTuneChunk, 4)) {
+            sameTune = size == 20
+                && file.read(20) == QCryptographicHash::hash(midi, QCryptographicHash::Sha1);
+        } else if (id == "data") {
+            if (!pcm16 || !sameTune) return std::nullopt;
+            place.Offset = start;
+            place.Bytes = std::min(size, file.size() - start);
+            return place;
+        }
+        if (!file.seek(start + size + (size & 1))) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool HasAlsaPlaybackDevice(const QString& folder)
+{
+    return !QDir(folder)
+                .entryList({ QStringLiteral("pcmC*D*p") }, QDir::Files | QDir::System)
+                .isEmpty();
 }
 
 void SilenceSynthesizerLogs()
@@ -309,7 +381,7 @@ void TFluidMusicPlayer::Run()
     std::unique_lock<std::mutex> lock(FLock);
     for (;;) {
         const auto ready = [this] { return FQuitting || !FCommands.empty(); };
-        if (FDriver)
+        if (OutputOpen())
             FWake.wait_for(lock, Look, ready);
         else
             FWake.wait(lock, ready);
@@ -323,6 +395,13 @@ void TFluidMusicPlayer::Run()
             lock.lock();
             FApplying = false;
             FWake.notify_all();
+            continue;
+        }
+        // The rendered tune has played to its end (its last notes' sound with it).
+        if (FRecordingOpen && !FRecording->Playing()) {
+            lock.unlock();
+            CloseOutput();
+            lock.lock();
             continue;
         }
         // The tune has ended by itself: close the output once its sound has died away.
@@ -339,6 +418,7 @@ void TFluidMusicPlayer::Run()
     lock.unlock();
     CloseOutput();
     FEngine.reset();
+    FRecording.reset();
 }
 
 void TFluidMusicPlayer::Apply(const TCommand& command)
@@ -349,6 +429,15 @@ void TFluidMusicPlayer::Apply(const TCommand& command)
         return;
     }
     const QString& tune = *command.Tune;
+    if (const std::optional<TRecordingPlace> rendering = FindRenderedTune(tune)) {
+        if (PlayRendering(*rendering)) return;
+        // No sound server: the synthesizer can still play on a sound card through ALSA; with no
+        // card either there is nothing to play on, and the synthesizer is not loaded for it.
+        if (!HasAlsaPlaybackDevice()) {
+            CloseOutput();
+            return;
+        }
+    }
     if (!FEngine) FEngine = std::make_unique<TMusicEngine>(FSoundfontPath);
     if (!FEngine->HasSoundfont()) return; // no soundfont (or no library): silence for good
     // A tune not seen before joins the synthesizer while no audio thread renders from it.
@@ -386,9 +475,27 @@ bool TFluidMusicPlayer::OpenOutput()
 
 void TFluidMusicPlayer::CloseOutput()
 {
+    if (FRecordingOpen) FRecording->Stop();
+    FRecordingOpen = false;
     if (!FDriver) return;
     Fluid()->delete_fluid_audio_driver(FDriver);
     FDriver = nullptr;
     FEndedAt.reset();
+}
+
+bool TFluidMusicPlayer::OutputOpen() const { return FDriver || FRecordingOpen; }
+
+bool TFluidMusicPlayer::PlayRendering(const TRecordingPlace& place)
+{
+    if (!FRecording) {
+        const TSoundOutputModule* module = OpenSoundOutputModule();
+        if (!module) return false;
+        FRecording.reset(module->NewRecordingStream());
+    }
+    // The synthesizer's output, if a tune without a rendering had it, goes first.
+    if (FEngine) FEngine->Stop();
+    CloseOutput();
+    FRecordingOpen = FRecording->Play(place);
+    return FRecordingOpen;
 }
 } // namespace quorvane

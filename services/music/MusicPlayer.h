@@ -7,6 +7,7 @@
 #pragma once
 
 #include "services/Services.h"
+#include "services/sound/SoundOutput.h"
 
 #include <QString>
 
@@ -32,6 +33,19 @@ QString FindGeneralMidiSoundfont(const QString& folder = QStringLiteral("/usr/sh
 
 // True when the file starts as a standard MIDI file does.
 bool IsStandardMidiFile(const QString& path);
+
+// A tune rendered when the game was built: a 16-bit PCM WAV file beside the MIDI file, named as
+// it with ".wav" for ".mid", holding in a chunk of its own (RenderedTuneChunk) the SHA-1 of the
+// MIDI file it was rendered from. Played in place of the synthesizer, it sounds the same (the
+// same engine and soundfont made it) and costs the game neither the synthesizer nor the font.
+inline constexpr char RenderedTuneChunk[4] = { 'q', 'm', 'i', 'd' };
+QString RenderedTunePath(const QString& midiPath);
+// Where the rendered tune's samples lie; nothing when there is none, or it is not 16-bit PCM, or
+// it was rendered from another MIDI file than the one there now.
+std::optional<TRecordingPlace> FindRenderedTune(const QString& midiPath);
+
+// Whether the machine has a sound card ALSA can play on (a playback device in the folder).
+bool HasAlsaPlaybackDevice(const QString& folder = QStringLiteral("/dev/snd"));
 
 // Loads FluidSynth (once, from any thread); false when the library is not there.
 bool LoadSynthesizerLibrary();
@@ -98,10 +112,11 @@ private:
     bool FForwarding = false;
 };
 
-// The real music service: the engine on the desktop's audio output, all of it on a music thread
-// of its own, made at the first PlayFromStart (or at Release, when held). FluidSynth itself is
-// loaded there at the first tune, so start-up neither links nor waits for it; the calls return at
-// once and the music thread applies them in order. The audio output is open only while a tune
+// The real music service: the tune rendered at build time (FindRenderedTune) on a stream of the
+// sound output module's, or else the engine on the desktop's audio output; all of it on a music
+// thread of its own, made at the first PlayFromStart (or at Release, when held). FluidSynth itself
+// is loaded there at the first tune, so start-up neither links nor waits for it; the calls return
+// at once and the music thread applies them in order. The audio output is open only while a tune
 // sounds: it opens at PlayFromStart and closes at Stop or soon after the tune has ended, so an idle
 // game costs the desktop's sound server nothing. No audio device or no soundfont: silence.
 class TFluidMusicPlayer : public TMusicService {
@@ -128,6 +143,9 @@ private:
     void Apply(const TCommand& command);
     bool OpenOutput();
     void CloseOutput();
+    // Plays the tune's rendering; false without a server to play it.
+    bool PlayRendering(const TRecordingPlace& place);
+    bool OutputOpen() const;
 
     const QString FSoundfontPath;
     std::thread FThread;
@@ -140,6 +158,8 @@ private:
     // The music thread's own state.
     std::unique_ptr<TMusicEngine> FEngine;
     fluid_audio_driver_t* FDriver = nullptr;
+    std::unique_ptr<TRecordingStream> FRecording; // made at the first rendered tune
+    bool FRecordingOpen = false;
     std::optional<std::chrono::steady_clock::time_point> FEndedAt;
 };
 

@@ -11,6 +11,7 @@
 // callback ever reaches something that is gone.
 #include "services/sound/SoundOutput.h"
 
+#include <QFile>
 #include <QObject>
 #include <QTimer>
 
@@ -481,11 +482,261 @@ void TPulseSoundStream::OutputListed(pa_context*, const pa_sink_info* info, int 
     }
 }
 
+// ---- A long recording -----------------------------------------------------------------------
+
+// The tune's stream: its own connection and library thread, the file read in the stream's write
+// callback a piece at a time (on the library's thread, under its lock), so only a buffer's worth
+// of it is ever in memory. Everything it holds is touched under the library's lock.
+class TPulseRecordingStream : public TRecordingStream {
+public:
+    TPulseRecordingStream();
+    ~TPulseRecordingStream() override;
+    bool Play(const TRecordingPlace& place) override;
+    void Stop() override;
+    bool Playing() const override;
+
+private:
+    bool Connected();
+    void CloseStream();
+    void Feed();
+    void Disconnect();
+
+    static void StreamWrite(pa_stream*, size_t, void* self);
+    static void StreamRanOut(pa_stream*, void* self);
+    static void StreamState(pa_stream* stream, void* self);
+
+    // The server holds this much ahead of what it plays: long enough for a busy machine.
+    static constexpr std::chrono::milliseconds Buffer { 250 };
+
+    pa_threaded_mainloop* FLoop = nullptr;
+    pa_context* FContext = nullptr;
+    pa_stream* FStream = nullptr;
+    pa_sample_spec FSample {};
+    QFile FFile;
+    qint64 FLeft = 0; // bytes of the recording not read yet
+    bool FRanOut = false;
+    bool FFinished = false; // everything was handed over and the server has played it
+    Clock::time_point FAllHandedAt;
+};
+
+TPulseRecordingStream::TPulseRecordingStream()
+{
+    FLoop = pa_threaded_mainloop_new();
+    if (FLoop && pa_threaded_mainloop_start(FLoop) != 0) {
+        pa_threaded_mainloop_free(FLoop);
+        FLoop = nullptr;
+    }
+}
+
+TPulseRecordingStream::~TPulseRecordingStream()
+{
+    if (!FLoop) return;
+    Disconnect();
+    pa_threaded_mainloop_stop(FLoop);
+    pa_threaded_mainloop_free(FLoop);
+}
+
+// Connects when not connected (a server gone since is connected again); true once ready.
+bool TPulseRecordingStream::Connected()
+{
+    if (!FLoop) return false;
+    {
+        TLoopLock lock(FLoop);
+        if (FContext && pa_context_get_state(FContext) == PA_CONTEXT_READY) return true;
+    }
+    Disconnect();
+    {
+        TLoopLock lock(FLoop);
+        pa_proplist* properties = pa_proplist_new();
+        pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Quorvane");
+        pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "org.quorvane.Quorvane");
+        pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "org.quorvane.Quorvane");
+        FContext = pa_context_new_with_proplist(
+            pa_threaded_mainloop_get_api(FLoop), "Quorvane", properties);
+        pa_proplist_free(properties);
+        if (FContext
+            && pa_context_connect(FContext, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+            pa_context_unref(FContext);
+            FContext = nullptr;
+        }
+        if (!FContext) return false;
+    }
+    const Clock::time_point until = Clock::now() + ConnectWait;
+    while (Clock::now() < until) {
+        {
+            TLoopLock lock(FLoop);
+            const pa_context_state_t state = pa_context_get_state(FContext);
+            if (state == PA_CONTEXT_READY) return true;
+            if (!PA_CONTEXT_IS_GOOD(state)) return false;
+        }
+        std::this_thread::sleep_for(PollStep);
+    }
+    return false;
+}
+
+bool TPulseRecordingStream::Play(const TRecordingPlace& place)
+{
+    Stop();
+    if (place.BitsPerSample != 16 || place.Channels < 1 || place.Channels > 2
+        || place.SampleRate <= 0 || !Connected())
+        return false;
+    TLoopLock lock(FLoop);
+    FFile.setFileName(place.Path);
+    if (!FFile.open(QIODevice::ReadOnly) || !FFile.seek(place.Offset)) {
+        FFile.close();
+        return false;
+    }
+    FSample.format = PA_SAMPLE_S16LE;
+    FSample.rate = uint32_t(place.SampleRate);
+    FSample.channels = uint8_t(place.Channels);
+    FLeft = std::min(place.Bytes, FFile.size() - place.Offset);
+    FLeft -= FLeft % qint64(pa_frame_size(&FSample));
+    FAllHandedAt = Clock::now();
+    FRanOut = false;
+    FFinished = false;
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "music");
+    FStream = pa_stream_new_with_proplist(FContext, "Tune", &FSample, nullptr, properties);
+    pa_proplist_free(properties);
+    if (!FStream) {
+        FFile.close();
+        return false;
+    }
+    pa_stream_set_write_callback(FStream, &StreamWrite, this);
+    pa_stream_set_underflow_callback(FStream, &StreamRanOut, this);
+    pa_stream_set_state_callback(FStream, &StreamState, this);
+    pa_buffer_attr buffer;
+    buffer.maxlength = uint32_t(-1);
+    buffer.tlength = uint32_t(
+        pa_usec_to_bytes(pa_usec_t(std::chrono::microseconds(Buffer).count()), &FSample));
+    buffer.prebuf = uint32_t(-1);
+    buffer.minreq = uint32_t(-1);
+    buffer.fragsize = uint32_t(-1);
+    if (pa_stream_connect_playback(
+            FStream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr)
+        < 0) {
+        CloseStream();
+        return false;
+    }
+    return true;
+}
+
+// Hands the server what it has room for, read from the file now. Under the lock.
+void TPulseRecordingStream::Feed()
+{
+    if (!FStream || pa_stream_get_state(FStream) != PA_STREAM_READY) return;
+    size_t room = pa_stream_writable_size(FStream);
+    if (room == size_t(-1)) return;
+    const size_t frame = pa_frame_size(&FSample);
+    while (room >= frame && FLeft > 0) {
+        void* buffer = nullptr;
+        size_t bytes = std::min<size_t>(room, size_t(FLeft));
+        if (pa_stream_begin_write(FStream, &buffer, &bytes) < 0 || !buffer) return;
+        bytes = std::min<size_t>(bytes, size_t(FLeft));
+        const qint64 read = FFile.read(static_cast<char*>(buffer), qint64(bytes - bytes % frame));
+        if (read <= 0) {
+            // The file ended early (or went): what was handed over is the recording.
+            pa_stream_cancel_write(FStream);
+            FLeft = 0;
+            FAllHandedAt = Clock::now();
+            break;
+        }
+        const size_t whole = size_t(read) - size_t(read) % frame;
+        const pa_seek_mode_t from = FRanOut ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
+        if (whole == 0 || pa_stream_write(FStream, buffer, whole, nullptr, 0, from) < 0) {
+            pa_stream_cancel_write(FStream);
+            FLeft = 0;
+            FAllHandedAt = Clock::now();
+            break;
+        }
+        FRanOut = false;
+        FLeft -= qint64(whole);
+        room -= whole;
+        if (FLeft == 0) FAllHandedAt = Clock::now();
+    }
+    if (FLeft == 0) {
+        // A recording shorter than the server's start threshold starts all the same.
+        Unref(pa_stream_trigger(FStream, nullptr, nullptr));
+    }
+}
+
+void TPulseRecordingStream::CloseStream()
+{
+    if (FStream) {
+        pa_stream_set_write_callback(FStream, nullptr, nullptr);
+        pa_stream_set_underflow_callback(FStream, nullptr, nullptr);
+        pa_stream_set_state_callback(FStream, nullptr, nullptr);
+        if (PA_STREAM_IS_GOOD(pa_stream_get_state(FStream))) pa_stream_disconnect(FStream);
+        pa_stream_unref(FStream);
+        FStream = nullptr;
+    }
+    FFile.close();
+    FLeft = 0;
+}
+
+void TPulseRecordingStream::Stop()
+{
+    if (!FLoop) return;
+    TLoopLock lock(FLoop);
+    CloseStream();
+    FFinished = false;
+}
+
+bool TPulseRecordingStream::Playing() const
+{
+    if (!FLoop) return false;
+    TLoopLock lock(FLoop);
+    if (!FStream || FFinished) return false;
+    // A server that stops asking never says it ran out: a bound past the buffer's length.
+    if (FLeft == 0 && Clock::now() - FAllHandedAt > Buffer + std::chrono::seconds(2)) return false;
+    return true;
+}
+
+void TPulseRecordingStream::Disconnect()
+{
+    TLoopLock lock(FLoop);
+    CloseStream();
+    if (FContext) {
+        pa_context_disconnect(FContext);
+        pa_context_unref(FContext);
+        FContext = nullptr;
+    }
+}
+
+// The callbacks run on the library's thread with its lock held.
+
+void TPulseRecordingStream::StreamWrite(pa_stream*, size_t, void* self)
+{
+    static_cast<TPulseRecordingStream*>(self)->Feed();
+}
+
+void TPulseRecordingStream::StreamRanOut(pa_stream*, void* self)
+{
+    auto* recording = static_cast<TPulseRecordingStream*>(self);
+    // Running out after the last byte is the end; before it, a late feed on a busy machine.
+    if (recording->FLeft == 0)
+        recording->FFinished = true;
+    else
+        recording->FRanOut = true;
+}
+
+void TPulseRecordingStream::StreamState(pa_stream* stream, void* self)
+{
+    auto* recording = static_cast<TPulseRecordingStream*>(self);
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (state == PA_STREAM_READY)
+        recording->Feed();
+    else if (!PA_STREAM_IS_GOOD(state))
+        recording->FFinished = true;
+}
+
 bool HasDevice() { return DeviceReady; }
 
 TSoundStream* NewStream() { return new TPulseSoundStream; }
 
-const TSoundOutputModule Module { &HasDevice, &NewStream };
+TRecordingStream* NewRecordingStream() { return new TPulseRecordingStream; }
+
+const TSoundOutputModule Module { &HasDevice, &NewStream, &NewRecordingStream };
 
 } // namespace
 

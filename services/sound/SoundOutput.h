@@ -22,6 +22,31 @@ public:
     virtual void Play(const TWaveClip& clip) = 0;
 };
 
+// Where a long recording lies in its file: PCM samples from Offset, Bytes of them.
+struct TRecordingPlace {
+    QString Path;
+    qint64 Offset = 0;
+    qint64 Bytes = 0;
+    int SampleRate = 0;
+    int Channels = 0;
+    int BitsPerSample = 16; // signed 16-bit little-endian only
+};
+
+// A long recording (the tune) on a server stream of its own, read from its file a piece at a time
+// as the server asks for it, so it never sits in memory whole. Has a connection of its own and
+// may be used from any one thread at a time.
+class TRecordingStream {
+public:
+    virtual ~TRecordingStream() = default;
+    // Plays the recording from its start, cutting off one that plays; false without a server
+    // (connecting waits a bounded time) or when the file cannot be opened.
+    virtual bool Play(const TRecordingPlace& place) = 0;
+    // Stops at once and lets the server's stream go; nothing happens when none plays.
+    virtual void Stop() = 0;
+    // True from Play until the server has played the last sample, or Stop.
+    virtual bool Playing() const = 0;
+};
+
 // What the module gives.
 struct TSoundOutputModule {
     // True while the sound server is connected and has an output. Any thread; it tells what the
@@ -29,6 +54,8 @@ struct TSoundOutputModule {
     bool (*HasDevice)();
     // The connection, owned by the caller. On the sound thread.
     TSoundStream* (*NewStream)();
+    // A recording stream, owned by the caller.
+    TRecordingStream* (*NewRecordingStream)();
 };
 
 // The one symbol the module exports: a function returning its TSoundOutputModule.

@@ -102,6 +102,23 @@ std::optional<std::chrono::milliseconds> WaveLength(const QString& path)
     return clip->Length();
 }
 
+const TSoundOutputModule* OpenSoundOutputModule()
+{
+    // Loaded once, by whichever thread comes first (the sounds' or the tune's), and kept for
+    // good: the sound server's library starts a thread of its own.
+    static const TSoundOutputModule* const module = [] {
+        const QByteArray path = QFile::encodeName(Caminho() + QLatin1String(SoundOutputModuleName));
+        TLazyLibrary library(path.constData());
+        const auto entry = reinterpret_cast<TSoundOutputEntry>(library.Symbol(SoundOutputEntry));
+        if (!entry) {
+            std::fprintf(stderr, "quorvane: no sounds: %s\n", library.Error().c_str());
+            return static_cast<const TSoundOutputModule*>(nullptr);
+        }
+        return entry();
+    }();
+    return module;
+}
+
 namespace {
 
 // How long shutting down waits for the sound thread to let its stream go.
@@ -109,20 +126,6 @@ constexpr unsigned long ShutDownWaitMs = 1000;
 
 // Set when the first sound thread starts.
 std::atomic<bool> InUse { false };
-
-// Opens the sound output module from the program's folder. Kept loaded for good: the sound
-// server's library starts a thread of its own. Without the module, one line tells why.
-const TSoundOutputModule* LoadSoundOutput()
-{
-    const QByteArray path = QFile::encodeName(Caminho() + QLatin1String(SoundOutputModuleName));
-    TLazyLibrary library(path.constData());
-    const auto entry = reinterpret_cast<TSoundOutputEntry>(library.Symbol(SoundOutputEntry));
-    if (!entry) {
-        std::fprintf(stderr, "quorvane: no sounds: %s\n", library.Error().c_str());
-        return nullptr;
-    }
-    return entry();
-}
 
 } // namespace
 
@@ -156,7 +159,7 @@ public:
     // knows whether there is an output.
     const TSoundOutputModule* Load()
     {
-        FModule = LoadSoundOutput();
+        FModule = OpenSoundOutputModule();
         if (FModule) FStream.reset(FModule->NewStream());
         return FModule;
     }

@@ -21,6 +21,8 @@ namespace quorvane {
 
 struct TSoundOutputModule;
 
+struct TSoundOutputModule;
+
 // The longest sound read from a file; what lies beyond is not played. The event sounds last
 // well under a second.
 inline constexpr std::chrono::seconds LongestClip { 30 };
@@ -31,6 +33,10 @@ std::optional<TWaveClip> ReadWave(const QString& path);
 
 // The playing length of a WAV file's samples present (ReadWave's clip length).
 std::optional<std::chrono::milliseconds> WaveLength(const QString& path);
+
+// The sound output module from the program's folder, loaded at the first call (from any thread)
+// and kept; null without it, and one line on the terminal tells why.
+const TSoundOutputModule* OpenSoundOutputModule();
 
 // What the sound player drives. Called on the window thread.
 class TWaveOutput {

@@ -8,7 +8,8 @@ fail() { echo "FAILED: $*"; [[ -f $work/app.log ]] && cat "$work/app.log"; exit 
 check_installed_files() {
     local prefix=$1 f
     for f in lib/quorvane/quorvane lib/quorvane/quorvane-engine \
-        lib/quorvane/PjdSom1.wav lib/quorvane/Passport.mid lib/quorvane/boardA1.dat \
+        lib/quorvane/PjdSom1.wav lib/quorvane/Passport.mid lib/quorvane/Passport.wav \
+        lib/quorvane/boardA1.dat \
         lib/quorvane/boardC2.dat lib/quorvane/chess.hlp lib/quorvane/quorvane_sound_output.so \
         share/applications/org.quorvane.Quorvane.desktop \
         share/metainfo/org.quorvane.Quorvane.metainfo.xml \

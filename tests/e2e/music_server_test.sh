@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The tune under a real sound server: a private PulseAudio server with a null sink, the real game
 # under a private Xvfb display. The tune starts when the window first shows and is heard on the
-# sink; Play stops it and closes its output stream; the idle game and the server then use under
-# 1 % of a core over 10 s; Options starts the tune again and unticking Music closes the stream.
+# sink (played from its rendering, without the synthesizer, where the build made one); Play stops
+# it and closes its output stream; the idle game and the server then use under 1 % of a core over
+# 10 s; Options starts the tune again and unticking Music closes the stream.
 #   music_server_test.sh path/to/quorvane
 set -euo pipefail
 game=$1
@@ -23,7 +24,7 @@ pulse_start "$work/pulse"
 
 # The output streams of the synthesizer the server plays now.
 tune_streams() {
-    pactl list sink-inputs 2>/dev/null | grep -c 'application.name = "FluidSynth"' || true
+    pactl list sink-inputs 2>/dev/null | grep -cE 'application.name = "FluidSynth"|media.name = "Tune"' || true
 }
 wait_streams() { # count seconds what
     local i
@@ -64,6 +65,11 @@ wait_streams 1 10 "no tune stream after the window showed"
 peak=$(loudest 2)
 ((peak > 1000)) || fail "the tune is not heard on the sink (loudest sample $peak)"
 echo "   loudest sample over 2 s: $peak"
+# With the tune's rendering beside the game, the synthesizer is not loaded to play it.
+if [[ -f $(dirname "$game")/Passport.wav ]]; then
+    ! grep -q libfluidsynth "/proc/$app/maps" || fail "the synthesizer was loaded beside the tune's rendering"
+    echo "   played from its rendering, no synthesizer loaded"
+fi
 
 echo "2. Play stops the tune and closes its stream"
 click 304 193 # Play: the person plays White

@@ -1,6 +1,7 @@
 // The tune player, heard offline: the engine renders its samples without an audio device, and
 // the tests listen for start, stop, restart from the beginning and playing once.
 #include "services/music/MusicPlayer.h"
+#include "services/sound/SoundPlayer.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +13,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -390,6 +395,153 @@ TEST(FluidMusicPlayer, HeldItStartsNothingUntilReleased)
         EXPECT_EQ(ThreadsOfThisProcess(), threads);
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// ---- The tune rendered at build time --------------------------------------------------------
+
+// The renderer the build uses, run on a short tune: the game finds its rendering beside it only
+// while it was made from that very file, and the rendering holds the very samples the engine
+// plays the tune with.
+class RenderedTuneTest : public MusicEngineTest {
+protected:
+    void SetUp() override
+    {
+        MusicEngineTest::SetUp();
+        if (IsSkipped()) return;
+        Rendering = RenderedTunePath(ShortTune);
+        ASSERT_EQ(Rendering, Dir.filePath(QStringLiteral("short.wav")));
+        ASSERT_EQ(
+            std::system(QStringLiteral("'%1' '%2' '%3' '%4'")
+                            .arg(QStringLiteral(QUORVANE_TUNE_RENDERER), ShortTune, Font, Rendering)
+                            .toLocal8Bit()
+                            .constData()),
+            0);
+    }
+    QByteArray Read(const QString& path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+    QString Rendering;
+};
+
+TEST_F(RenderedTuneTest, HoldsTheSamplesTheEnginePlaysAndItsLastNotesDyingAway)
+{
+    const std::optional<TRecordingPlace> place = FindRenderedTune(ShortTune);
+    ASSERT_TRUE(place.has_value());
+    EXPECT_EQ(place->SampleRate, Rate);
+    EXPECT_EQ(place->Channels, 2);
+    EXPECT_EQ(place->BitsPerSample, 16);
+    const QByteArray file = Read(Rendering);
+    ASSERT_EQ(place->Offset + place->Bytes, file.size());
+    // One second of notes, the seconds the player takes to report its end, and a second more.
+    const qint64 frames = place->Bytes / 4;
+    EXPECT_GE(frames, 2 * Rate);
+    EXPECT_LE(frames, 7 * Rate);
+
+    // Heard as the game's audio output takes it, a period at a time.
+    Engine->PlayFromStart(ShortTune);
+    std::vector<int16_t> played;
+    while (qint64(played.size()) < 2 * frames) {
+        const std::vector<int16_t> period = Engine->Render(TMusicEngine::PeriodFrames);
+        played.insert(played.end(), period.begin(), period.end());
+    }
+    ASSERT_EQ(qint64(played.size()) * 2, place->Bytes);
+    EXPECT_EQ(
+        std::memcmp(played.data(), file.constData() + place->Offset, size_t(place->Bytes)), 0);
+    EXPECT_GT(Loudest(played), Audible);
+}
+
+struct DamagedRendering {
+    const char* Name;
+    std::function<void(QByteArray& midi, QByteArray& wav)> Damage;
+};
+
+class DamagedRenderingTest : public RenderedTuneTest,
+                             public testing::WithParamInterface<DamagedRendering> { };
+
+// The synthesizer plays the tune instead: a rendering that is not one of this tune's is never
+// played.
+TEST_P(DamagedRenderingTest, IsNotPlayed)
+{
+    QByteArray midi = Read(ShortTune);
+    QByteArray wav = Read(Rendering);
+    GetParam().Damage(midi, wav);
+    Write(QStringLiteral("short.mid"), midi);
+    QFile::remove(Rendering);
+    if (!wav.isNull()) Write(QStringLiteral("short.wav"), wav);
+    EXPECT_FALSE(FindRenderedTune(ShortTune).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(RenderedTune, DamagedRenderingTest,
+    testing::Values(DamagedRendering { "TuneChanged",
+                        [](QByteArray& midi, QByteArray&) { midi[midi.size() - 5] = 'x'; } },
+        DamagedRendering {
+            "NoRendering", [](QByteArray&, QByteArray& wav) { wav = QByteArray(); } },
+        DamagedRendering { "NoTuneChunk",
+            [](QByteArray&, QByteArray& wav) {
+                wav.replace(QByteArray("qmid"), QByteArray("junk"));
+            } },
+        DamagedRendering {
+            "EightBitSamples", [](QByteArray&, QByteArray& wav) { wav[12 + 8 + 14] = char(8); } },
+        DamagedRendering {
+            "CutInTheHeader", [](QByteArray&, QByteArray& wav) { wav.truncate(30); } },
+        DamagedRendering {
+            "NotAWaveFile", [](QByteArray&, QByteArray& wav) { wav.replace(0, 4, "RIFX"); } }),
+    [](const testing::TestParamInfo<DamagedRendering>& info) {
+        return std::string(info.param.Name);
+    });
+
+// Against a real sound server (run by the tests that start one; skipped without it): the
+// rendering plays on a stream of its own to its end, a new Play starts it again from the start
+// and Stop ends it at once.
+TEST_F(RenderedTuneTest, PlaysToItsEndOnARealServer)
+{
+    const TSoundOutputModule* module = OpenSoundOutputModule();
+    ASSERT_NE(module, nullptr);
+    std::unique_ptr<TRecordingStream> stream(module->NewRecordingStream());
+    const std::optional<TRecordingPlace> place = FindRenderedTune(ShortTune);
+    ASSERT_TRUE(place.has_value());
+    if (!stream->Play(*place)) GTEST_SKIP() << "no sound server";
+    const auto waitUntilEnded = [&](std::chrono::milliseconds bound) {
+        const auto start = std::chrono::steady_clock::now();
+        while (stream->Playing() && std::chrono::steady_clock::now() - start < bound)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto length = std::chrono::milliseconds(place->Bytes * 1000 / (4 * Rate));
+    std::this_thread::sleep_for(length / 2);
+    EXPECT_TRUE(stream->Playing());
+    ASSERT_TRUE(stream->Play(*place)); // from the start again
+    const auto played = waitUntilEnded(length + std::chrono::seconds(5));
+    EXPECT_FALSE(stream->Playing());
+    EXPECT_GE(played, length - std::chrono::milliseconds(300));
+    EXPECT_LT(played, length + std::chrono::seconds(4));
+    ASSERT_TRUE(stream->Play(*place));
+    stream->Stop();
+    EXPECT_FALSE(stream->Playing());
+    // A file that went away meanwhile plays nothing.
+    TRecordingPlace gone = *place;
+    gone.Path = Dir.filePath(QStringLiteral("gone.wav"));
+    EXPECT_FALSE(stream->Play(gone));
+}
+
+// A sound card is one ALSA can play on: a playback device, not only a capture one.
+TEST(AlsaPlaybackDevice, IsAPlaybackDeviceInTheFolder)
+{
+    QTemporaryDir dir;
+    const auto touch = [&](const char* name) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    EXPECT_FALSE(HasAlsaPlaybackDevice(dir.filePath(QStringLiteral("gone"))));
+    EXPECT_FALSE(HasAlsaPlaybackDevice(dir.path()));
+    touch("controlC0");
+    touch("pcmC0D0c");
+    EXPECT_FALSE(HasAlsaPlaybackDevice(dir.path()));
+    touch("pcmC0D3p");
+    EXPECT_TRUE(HasAlsaPlaybackDevice(dir.path()));
 }
 
 } // namespace
