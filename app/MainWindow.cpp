@@ -88,6 +88,7 @@ TForm1::TForm1(TForm1Setup setup, QWidget* parent)
     ConnectHandlers();
     ConnectKeyboard();
     SetUpGameMenu();
+    NameControlsForScreenReaders();
     FormCreate();
     // The board's first full paint comes with the window's first frame: the window maps without
     // waiting for it.

@@ -258,6 +258,8 @@ private:
     void ConnectHandlers();
     void ConnectKeyboard();
     void SetUpGameMenu();
+    // Accessible names for the controls whose text does not name them.
+    void NameControlsForScreenReaders();
     void OpenGameMenu(const QPoint& globalAt);
     void OpenGameMenuAtButton();
     // The position (in play order from (1, White) = 0) a take back or a step forward goes to;

@@ -37,6 +37,7 @@ TFrmAbrir::TFrmAbrir(
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] { ListBox1Click(); });
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
     ChooseLinesWithArrows(ListBox1);
+    ListBox1->setAccessibleName(tr("Saved games"));
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { SpeedButton1Click(); });
 
     SetupPreviewBoard();

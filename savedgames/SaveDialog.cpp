@@ -29,6 +29,7 @@ TFrmSalvar::TFrmSalvar(TChessBrd* mainBoard, QWidget* parent, QString savedGames
 
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { SpeedButton1Click(); });
     ChooseLinesWithArrows(ListBox1);
+    ListBox1->setAccessibleName(tr("Saved games"));
     MakeFlatButton(SpeedButton2);
     MakeFlatButton(SpeedButton1, QStringLiteral(":/savedgames/Save.png"));
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });

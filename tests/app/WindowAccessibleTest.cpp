@@ -5,7 +5,10 @@
 #include "support/BoardTestSupport.h"
 #include "support/ProgramFolder.h"
 
+#include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -98,6 +101,37 @@ TEST_F(WindowAccessible, TheClockTicksWithoutSpeaking)
     // On screen it still ticks.
     EXPECT_TRUE(clock->text().startsWith(QStringLiteral("Hs.: ")));
     EXPECT_NE(clock->text(), QStringLiteral("Hs.: 23:59:59"));
+}
+
+// What a screen reader calls the controls whose own text does not name them: a list box reads its
+// choice, and is named by the label or the group box that labels it; the move list by what it
+// lists.
+TEST_F(WindowAccessible, ListBoxesAreLabelledAndTheMoveListNamed)
+{
+    const struct {
+        QComboBox* Control;
+        const char* Label;
+    } boxes[] = {
+        { Form->ComboBox2, "Black" },
+        { Form->ComboBox1, "White" },
+        { Form->ComboBox4, "Difficulty: " },
+        { Form->ComboBox5, "Skin:" },
+    };
+    for (const auto& box : boxes) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box.Control);
+        ASSERT_NE(face, nullptr) << box.Label;
+        EXPECT_EQ(face->role(), QAccessible::ComboBox) << box.Label;
+        EXPECT_EQ(face->text(QAccessible::Value), box.Control->currentText());
+        QStringList labels;
+        for (const auto& [other, relation] : face->relations(QAccessible::Label))
+            labels << other->text(QAccessible::Name);
+        EXPECT_TRUE(labels.contains(Str(box.Label)))
+            << box.Label << " among " << labels.join(QLatin1Char('|')).toStdString();
+    }
+    QAccessibleInterface* moves = QAccessible::queryAccessibleInterface(Form->ListBox1);
+    ASSERT_NE(moves, nullptr);
+    EXPECT_EQ(moves->role(), QAccessible::List);
+    EXPECT_EQ(moves->text(QAccessible::Name), QStringLiteral("Moves"));
 }
 
 } // namespace quorvane::test

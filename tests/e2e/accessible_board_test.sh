@@ -2,7 +2,8 @@
 # The board as a screen reader reads it: the real game under a private Xvfb, a private D-Bus
 # session and the accessibility bus; the tree is read through AT-SPI. The board is a table of 64
 # cells named by square and piece, its name says whose turn it is, and after a move dragged with
-# the mouse the status line's name tells the move.
+# the mouse the status line's name tells the move. The players panel's list boxes are labelled by
+# what they choose, and the move list is named.
 #   accessible_board_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -69,6 +70,13 @@ table = board.queryTable()
 print("rows:", table.nRows, "columns:", table.nColumns)
 for i in range(board.childCount):
     print("cell:", board.getChildAtIndex(i).name)
+for box in ("Black", "White", "Difficulty: ", "Skin:"):
+    labelled = find(app, lambda n: n.getRoleName() == "combo box" and any(
+        r.getRelationType() == pyatspi.RELATION_LABELLED_BY and r.getTarget(0).name == box
+        for r in n.getRelationSet()))
+    print("list box labelled:", box if labelled else "(none)")
+moves = find(app, lambda n: n.getRoleName() == "list" and n.name == "Moves")
+print("move list:", moves.name if moves else "(none)")
 status = find(app, lambda n: n.getRoleName() == "label" and ": " in n.name
               and n.name.split(": ")[0] in ("White", "Black"))
 print("status:", status.name if status else "")
@@ -83,6 +91,10 @@ for cell in "a8, black rook" "e1, white king" "e2, white pawn" "d5, empty"; do
     grep -qx "cell: $cell" "$work/before.txt" || fail "no cell \"$cell\""
 done
 [[ $(sed -n 4p "$work/before.txt") == "cell: a8, black rook" ]] || fail "the first cell is not a8"
+for box in "Black" "White" "Difficulty: " "Skin:"; do
+    grep -qx "list box labelled: $box" "$work/before.txt" || fail "no list box labelled \"$box\""
+done
+grep -qx "move list: Moves" "$work/before.txt" || fail "the move list has no name"
 
 click 304 193 # Play: the person plays White
 drag e2 e4

@@ -7,6 +7,7 @@
 #include "support/BoardTestSupport.h"
 #include "support/CaptionContrast.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -215,6 +216,17 @@ TEST_F(DialogsTest, BoardAndMoveListDeletedBeforeTheDialogs)
     open.SpeedButton1Click();
     EXPECT_EQ(open.result(), QDialog::Accepted);
     EXPECT_EQ(Slurp(Path), before);
+}
+
+// A screen reader names the two lists by what they hold (a list has no text of its own).
+TEST_F(DialogsTest, ListsAreNamedForScreenReaders)
+{
+    for (QListWidget* list : { Save.ListBox1, Open.ListBox1 }) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::List);
+        EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Saved games"));
+    }
 }
 
 } // namespace
