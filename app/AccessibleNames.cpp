@@ -2,12 +2,13 @@
 // A list box reads its choice ("Computer"); on this desktop a screen reader takes what it chooses
 // from the label that names it (the label's buddy, or the group box it sits in: "Difficulty: ",
 // "Skin:"). The move list has no text of its own. Buttons, check boxes and panels read their
-// captions.
+// captions, but for the title bar's "-" and "X".
 #include "app/MainWindow.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QToolButton>
 
 namespace quorvane {
 
@@ -17,6 +18,9 @@ void TForm1::NameControlsForScreenReaders()
     Label6->setBuddy(ComboBox2);
     Label5->setBuddy(ComboBox1);
     ListBox1->setAccessibleName(tr("Moves"));
+    // The title bar's two signs are read by what they do, as their tips say.
+    SpeedButton6->setAccessibleName(tr("Minimize"));
+    SpeedButton7->setAccessibleName(tr("Close"));
 }
 
 } // namespace quorvane

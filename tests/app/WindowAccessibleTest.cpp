@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,12 @@ TEST_F(WindowAccessible, ListBoxesAreLabelledAndTheMoveListNamed)
     ASSERT_NE(moves, nullptr);
     EXPECT_EQ(moves->role(), QAccessible::List);
     EXPECT_EQ(moves->text(QAccessible::Name), QStringLiteral("Moves"));
+    for (QWidget* sign :
+        { static_cast<QWidget*>(Form->SpeedButton6), static_cast<QWidget*>(Form->SpeedButton7) }) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(sign);
+        EXPECT_EQ(button->role(), QAccessible::Button);
+        EXPECT_EQ(button->text(QAccessible::Name), sign->toolTip());
+    }
 }
 
 } // namespace quorvane::test
