@@ -210,7 +210,9 @@ TSheetLayout LayOutScoreSheet(
     for (const TRow& row : rows)
         cells.Move = std::max({ cells.Move, maker.Width(TSheetFace::Move, row.White),
             maker.Width(TSheetFace::Move, row.Black) });
-    cells.Move += 2 * pad;
+    // The padding, and a hair for the fonts' rounding (see TPageMaker::Text).
+    cells.Number = std::ceil(cells.Number) + 2;
+    cells.Move = std::ceil(cells.Move) + 2 * pad + 2;
 
     // Step 2. As many pairs as the width holds, widened to fill it.
     const double gap = maker.Mm(PairGapMm);
