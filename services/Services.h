@@ -61,8 +61,11 @@ public:
     virtual void PrintLines(const QStringList& lines, const QString& jobTitle, TPrintDone done) = 0;
     // Prints the game as a score sheet (a heading, the moves numbered in columns, page numbers)
     // over as many pages as it needs, by the same road as PrintLines and with the same answers.
+    // A service that has no sheet to offer (a test's double made for the lines) drops the job:
+    // done is not called.
     virtual void PrintScoreSheet(const TScoreSheet& sheet, const QString& jobTitle, TPrintDone done)
-        = 0;
+    {
+    }
 };
 
 class THelpService {
