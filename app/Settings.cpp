@@ -42,9 +42,9 @@ constexpr SettingKey Dicas        { "Dicas",        "0", QT_TRANSLATE_NOOP("QWid
 constexpr SettingKey Confirmar    { "Confirmar",    "0", QT_TRANSLATE_NOOP("QWidget", "asking before ending a game") };
 constexpr SettingKey Planilha     { "Planilha",     "0", QT_TRANSLATE_NOOP("QWidget", "printing a score sheet") };
 // clang-format on
-// Coordenadas, Linhas and Musica are off only when "0", Som is on only when exactly "1", Dicas
-// and Confirmar (the keys added after the nine) likewise; Skin holds the skin's line + 1, "0"
-// being Wood;
+// Coordenadas, Linhas and Musica are off only when "0", Som is on only when exactly "1", Dicas,
+// Confirmar and Planilha (the keys added after the nine) likewise; Skin holds the skin's line + 1,
+// "0" being Wood;
 // Nivel is the board's search depth.
 
 QString Read(const TProfileReading& ini, const SettingKey& key)
