@@ -166,7 +166,7 @@ TEST_F(SheetPrint, OnPrintSendsTheWholeGameAsASheetWhereverTheBoardStands)
         ("Casual game | Player | Player | " + today + " | * | 1 | e4 e5 Bc4 Nc6 Bxf7+")
             .toStdString());
     EXPECT_TRUE(Printer->Title.startsWith(QStringLiteral("Quorvane - ")));
-    // The design's hidden text box is filled as for the lines.
+    // The hidden text box that holds the lines to print is filled as ever.
     EXPECT_EQ(Form->RichEdit1->toPlainText().count(QLatin1Char('\n')) + 1, Form->ListBox1->count());
     EXPECT_TRUE(Errors.isEmpty());
 
