@@ -140,9 +140,13 @@ void TForm1::SpeedButton9Click()
     const QString title = QStringLiteral("Quorvane - ") + ShortDateText(now.date())
         + QLatin1Char(' ') + TimeOfDayText(now.time());
     // The window goes on while the job travels; a failure comes back as a message.
-    FPrint->PrintLines(lines, title, [this](const std::optional<QString>& error) {
+    const auto done = [this](const std::optional<QString>& error) {
         if (error) ShowError(*error);
-    });
+    };
+    if (FPrintScoreSheet)
+        FPrint->PrintScoreSheet(ScoreSheet(), title, done);
+    else
+        FPrint->PrintLines(lines, title, done);
 }
 
 void TForm1::SpeedButton15Click()

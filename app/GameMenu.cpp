@@ -100,7 +100,10 @@ void TForm1::ShowPreferences()
     TPreferencesDialog dialog(this);
     dialog.SetBackground(FCurrentFrame);
     dialog.AskBeforeEnding->setChecked(FAskBeforeEnding);
-    if (dialog.exec() == QDialog::Accepted) FAskBeforeEnding = dialog.AskBeforeEnding->isChecked();
+    dialog.PrintScoreSheet->setChecked(FPrintScoreSheet);
+    if (dialog.exec() != QDialog::Accepted) return;
+    FAskBeforeEnding = dialog.AskBeforeEnding->isChecked();
+    FPrintScoreSheet = dialog.PrintScoreSheet->isChecked();
 }
 
 bool TForm1::GameInProgress() const

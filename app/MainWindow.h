@@ -223,6 +223,12 @@ public:
     // Open, Paste and quitting ask first while a game is in progress.
     bool AskBeforeEnding() const { return FAskBeforeEnding; }
     void SetAskBeforeEnding(bool on) { FAskBeforeEnding = on; }
+    // "Print a score sheet" (the settings key Planilha, off at first): Print prints the whole
+    // game as a score sheet (ScoreSheet()) instead of the move list's lines.
+    bool PrintsScoreSheet() const { return FPrintScoreSheet; }
+    void SetPrintsScoreSheet(bool on) { FPrintScoreSheet = on; }
+    // The whole game as Copy game writes it (GamePgn), filled into a score sheet.
+    TScoreSheet ScoreSheet() const;
     // A game is in progress: at least one move played, the game not over, no players panel up.
     bool GameInProgress() const;
     // Whether the game may end now: yes unless the option is on, a game is in progress and the
@@ -306,6 +312,7 @@ private:
     std::unique_ptr<THelpService> FHelp;
     std::function<bool(const QString&)> FAskToEnd;
     bool FAskBeforeEnding = false;
+    bool FPrintScoreSheet = false;
     // Where EndGameBy ended the game: its result, the position's text and side and its place.
     QString FEndedResult;
     std::string FEndedPosition;

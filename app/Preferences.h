@@ -20,6 +20,8 @@ public:
 
     // "Ask before ending a game".
     QCheckBox* AskBeforeEnding = nullptr;
+    // "Print a score sheet".
+    QCheckBox* PrintScoreSheet = nullptr;
     QToolButton* OkButton = nullptr;
 
 private:

@@ -4,6 +4,8 @@
 // help/HelpViewer.h), which only the start-up builds. All are used on the window thread only.
 #pragma once
 
+#include "services/ScoreSheet.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +59,13 @@ public:
     // printer, the print service cannot be reached or does not answer, or the printer refuses
     // the job (the print service's own words). Done is never called once the service is gone.
     virtual void PrintLines(const QStringList& lines, const QString& jobTitle, TPrintDone done) = 0;
+    // Prints the game as a score sheet (a heading, the moves numbered in columns, page numbers)
+    // over as many pages as it needs, by the same road as PrintLines and with the same answers.
+    // A service that has no sheet to offer (a test's double made for the lines) drops the job:
+    // done is not called.
+    virtual void PrintScoreSheet(const TScoreSheet& sheet, const QString& jobTitle, TPrintDone done)
+    {
+    }
 };
 
 class THelpService {
@@ -84,6 +93,7 @@ public:
 class TSilentPrinter : public TPrintService {
 public:
     void PrintLines(const QStringList&, const QString&, TPrintDone) override { }
+    void PrintScoreSheet(const TScoreSheet&, const QString&, TPrintDone) override { }
 };
 
 class TSilentHelp : public THelpService {

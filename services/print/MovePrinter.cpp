@@ -1,5 +1,7 @@
 #include "services/print/MovePrinter.h"
 
+#include "services/print/ScoreSheetPrinter.h"
+
 #include "services/LazyLibrary.h"
 #include "services/LibraryNames.h"
 
@@ -250,6 +252,20 @@ TDefaultPrinter::~TDefaultPrinter()
 
 void TDefaultPrinter::PrintLines(const QStringList& lines, const QString& jobTitle, TPrintDone done)
 {
+    PrintDocument([&lines](QPdfWriter& writer) { return PrintLinesOn(writer, lines); }, jobTitle,
+        std::move(done));
+}
+
+void TDefaultPrinter::PrintScoreSheet(
+    const TScoreSheet& sheet, const QString& jobTitle, TPrintDone done)
+{
+    PrintDocument([&sheet](QPdfWriter& writer) { return PrintScoreSheetOn(writer, sheet); },
+        jobTitle, std::move(done));
+}
+
+void TDefaultPrinter::PrintDocument(const std::function<std::optional<QString>(QPdfWriter&)>& draw,
+    const QString& jobTitle, TPrintDone done)
+{
     auto answer = [replies = FReplies, done](const std::optional<QString>& error) {
         const std::lock_guard<std::mutex> lock(replies->Lock);
         if (!replies->Receiver) return;
@@ -274,7 +290,7 @@ void TDefaultPrinter::PrintLines(const QStringList& lines, const QString& jobTit
         writer.setResolution(PdfResolution);
         writer.setPageSize(LocalPaper());
         writer.setPageMargins(PdfMargins, QPageLayout::Millimeter);
-        if (std::optional<QString> error = PrintLinesOn(writer, lines)) {
+        if (std::optional<QString> error = draw(writer)) {
             QFile::remove(path);
             answer(error);
             return;

@@ -1,4 +1,4 @@
-// Printing of the move list on the default printer.
+// Printing of the move list, or of the game as a score sheet, on the default printer.
 #pragma once
 
 #include "services/Services.h"
@@ -7,10 +7,12 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class QPagedPaintDevice;
+class QPdfWriter;
 
 namespace quorvane {
 
@@ -39,8 +41,15 @@ public:
     // Answers of jobs still under way are dropped; their threads end on their own.
     ~TDefaultPrinter() override;
     void PrintLines(const QStringList& lines, const QString& jobTitle, TPrintDone done) override;
+    void PrintScoreSheet(
+        const TScoreSheet& sheet, const QString& jobTitle, TPrintDone done) override;
 
 private:
+    // Lays the document out as a PDF file with draw (which returns the error to show) and hands
+    // it to the print service.
+    void PrintDocument(const std::function<std::optional<QString>(QPdfWriter&)>& draw,
+        const QString& jobTitle, TPrintDone done);
+
     struct TReplies;
     std::shared_ptr<TReplies> FReplies;
 };

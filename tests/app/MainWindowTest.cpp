@@ -88,6 +88,13 @@ struct RecordingPrinter : TPrintService {
         Title = title;
         done(Error);
     }
+    void PrintScoreSheet(const TScoreSheet&, const QString& title, TPrintDone done) override
+    {
+        ++Sheets;
+        Title = title;
+        done(Error);
+    }
+    int Sheets = 0;
 };
 
 // A temporary program folder with the square pictures, and a temporary settings file.
@@ -434,6 +441,7 @@ const std::vector<std::pair<QString, QString>> PlayersSettings = {
     { QStringLiteral("Musica"), QStringLiteral("0") },
     { QStringLiteral("Dicas"), QStringLiteral("1") },
     { QStringLiteral("Confirmar"), QStringLiteral("1") },
+    { QStringLiteral("Planilha"), QStringLiteral("1") },
 };
 
 // One fault in the player's settings, the setting it costs, and that setting's state afterwards
@@ -499,6 +507,7 @@ TEST_P(SettingFault, CostsThatSettingOnlyAndKeepsTheFileValue)
     EXPECT_FALSE(Form->CheckBox3->isChecked());
     EXPECT_FALSE(Form->CheckBox4->isChecked());
     EXPECT_TRUE(Board().ShowHints());
+    EXPECT_TRUE(Form->PrintsScoreSheet());
 
     // Closing writes them back as they were, and the damaged value stays in the file.
     ASSERT_FALSE(Form->WriteSettings());
@@ -636,6 +645,7 @@ TEST_F(Window, SettingsWrittenAtShutDownAndReadBack)
     Form->CheckBox4->setChecked(false);
     Form->CheckBox6->setChecked(true);
     Form->SetAskBeforeEnding(true);
+    Form->SetPrintsScoreSheet(true);
     bool boardGoneInAbout = false;
     Form->FrmSobre.Exec = [&] {
         boardGoneInAbout = Form->ChessBrd1 == nullptr && !Form->isVisible();
@@ -649,12 +659,12 @@ TEST_F(Window, SettingsWrittenAtShutDownAndReadBack)
     QFile f(Settings);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-        QStringList(
-            { QStringLiteral("[Config]"), QStringLiteral("Pretas=0"), QStringLiteral("Brancas=1"),
-                QStringLiteral("Nivel=4"), QStringLiteral("BrancaEncima=0"),
-                QStringLiteral("Skin=1"), QStringLiteral("Coordenadas=1"),
-                QStringLiteral("Linhas=0"), QStringLiteral("Som=0"), QStringLiteral("Musica=0"),
-                QStringLiteral("Dicas=1"), QStringLiteral("Confirmar=1") }));
+        QStringList({ QStringLiteral("[Config]"), QStringLiteral("Pretas=0"),
+            QStringLiteral("Brancas=1"), QStringLiteral("Nivel=4"),
+            QStringLiteral("BrancaEncima=0"), QStringLiteral("Skin=1"),
+            QStringLiteral("Coordenadas=1"), QStringLiteral("Linhas=0"), QStringLiteral("Som=0"),
+            QStringLiteral("Musica=0"), QStringLiteral("Dicas=1"), QStringLiteral("Confirmar=1"),
+            QStringLiteral("Planilha=1") }));
 
     Create();
     EXPECT_EQ(Form->ComboBox2->currentIndex(), 0);
@@ -669,6 +679,7 @@ TEST_F(Window, SettingsWrittenAtShutDownAndReadBack)
     EXPECT_TRUE(Form->CheckBox6->isChecked());
     EXPECT_TRUE(Board().ShowHints());
     EXPECT_TRUE(Form->AskBeforeEnding());
+    EXPECT_TRUE(Form->PrintsScoreSheet());
     // Music off at start-up: the first show plays nothing.
     Music.clear();
     Form->show();
@@ -1238,6 +1249,7 @@ TEST_F(Window, PrintAndClock)
     Move("e7", "e5");
     Form->SpeedButton9Click();
     EXPECT_EQ(Printer->Lines, MoveList());
+    EXPECT_EQ(Printer->Sheets, 0) << "the score sheet is an option, off at first";
     EXPECT_TRUE(Printer->Title.startsWith(QStringLiteral("Quorvane - ")));
     EXPECT_TRUE(Errors.isEmpty());
 
