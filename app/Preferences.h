@@ -20,6 +20,8 @@ public:
 
     // "Ask before ending a game".
     QCheckBox* AskBeforeEnding = nullptr;
+    // "Choose the promotion piece".
+    QCheckBox* ChoosePromotion = nullptr;
     QToolButton* OkButton = nullptr;
 
 private:
