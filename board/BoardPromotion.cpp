@@ -70,7 +70,6 @@ void TChessBrd::OpenPromotionChooser(Square from, Square to)
     if (HasPicture(FSquareDark)) look.DarkSquare = FSquareDark;
     look.LightColor = FSquareColorLight;
     look.DarkColor = FSquareColorDark;
-    look.Edge = FBorderColor;
 
     FPromotionFrom = from;
     FPromotionTo = to;

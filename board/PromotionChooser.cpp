@@ -5,10 +5,14 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace quorvane {
 
 namespace {
+
+constexpr int TileGap = 2;
+constexpr qreal TileRadius = 5;
 
 // One cell of the column: a square of the board with a piece on it.
 class TPieceButton : public QAbstractButton {
@@ -26,21 +30,27 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        // Each piece on a tile of its own, a board square with rounded corners, on the
+        // chooser's dark ground: the column reads as four choices, not as squares of the board.
         QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(rect(), FLook.Edge);
         const bool lit = hasFocus() || underMouse() || isDown();
+        const QRectF tile = QRectF(rect()).adjusted(TileGap, TileGap, -TileGap, -TileGap);
+        QPainterPath shape;
+        shape.addRoundedRect(tile, TileRadius, TileRadius);
         const QImage& picture = lit ? FLook.DarkSquare : FLook.LightSquare;
         if (!picture.isNull())
-            p.drawTiledPixmap(rect(), QPixmap::fromImage(picture));
+            p.fillPath(shape, QBrush(QPixmap::fromImage(picture)));
         else
-            p.fillRect(rect(), lit ? FLook.DarkColor : FLook.LightColor);
+            p.fillPath(shape, lit ? FLook.DarkColor : FLook.LightColor);
+        if (lit) {
+            // A ring marks the piece that Return or a click would choose.
+            p.setPen(QPen(Qt::white, 2));
+            p.drawRoundedRect(tile.adjusted(1, 1, -1, -1), TileRadius - 1, TileRadius - 1);
+        }
         const QSizeF size = FPiece.deviceIndependentSize();
         p.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), FPiece);
-        if (lit) {
-            // A ring inside the cell marks the piece that Return or a click would choose.
-            p.setPen(QPen(FLook.Edge, 2));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-        }
     }
     bool event(QEvent* e) override
     {
@@ -98,8 +108,8 @@ TPromotionChooser::TPromotionChooser(QWidget* parent, const TPromotionLook& look
         button->setText(names[i]);
         button->setAccessibleName(names[i]);
         button->setToolTip(QStringLiteral("%1 (%2)").arg(names[i], keys[i]));
-        button->setGeometry(EdgeWidth, EdgeWidth + static_cast<int>(i) * FLook.Cell, FLook.Cell,
-            FLook.Cell);
+        button->setGeometry(
+            EdgeWidth, EdgeWidth + static_cast<int>(i) * FLook.Cell, FLook.Cell, FLook.Cell);
         button->installEventFilter(this);
         const char letter = Letters[i];
         connect(button, &QAbstractButton::clicked, this, [this, letter] { Choose(letter); });
@@ -193,8 +203,7 @@ bool TPromotionChooser::TakeKey(QKeyEvent* e)
 
 bool TPromotionChooser::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && TakeKey(static_cast<QKeyEvent*>(event)))
-        return true;
+    if (event->type() == QEvent::KeyPress && TakeKey(static_cast<QKeyEvent*>(event))) return true;
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
         static_cast<QWidget*>(watched)->update();
     return QWidget::eventFilter(watched, event);

@@ -22,7 +22,7 @@ namespace quorvane {
 
 // What the chooser looks like: the pictures of the four pieces (queen, rook, bishop, knight) in
 // the mover's colours, the side of one cell (the board's square), and the board's square
-// pictures or colours behind the pieces.
+// pictures or colours of the tiles behind the pieces.
 struct TPromotionLook {
     std::array<QPixmap, 4> Pieces;
     int Cell = 40;
@@ -30,7 +30,7 @@ struct TPromotionLook {
     QImage DarkSquare; // behind the piece under the mouse or with the keyboard focus
     QColor LightColor { 192, 192, 192 };
     QColor DarkColor { 128, 128, 128 };
-    QColor Edge { 0, 0, 0 };
+    QColor Edge { 24, 24, 24 }; // the dark ground around and between the tiles
 };
 
 class TPromotionChooser : public QWidget {

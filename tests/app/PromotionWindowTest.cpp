@@ -146,7 +146,8 @@ struct WindowAct {
 const WindowAct WindowActs[] = {
     { "NewGame", [](TForm1& f) { f.SpeedButton13Click(); } },
     { "Restart", [](TForm1& f) { f.SpeedButton14Click(); } },
-    { "Resign", [](TForm1& f) { f.EndGameBy(QStringLiteral("0-1"), QStringLiteral("White resigns")); } },
+    { "Resign",
+        [](TForm1& f) { f.EndGameBy(QStringLiteral("0-1"), QStringLiteral("White resigns")); } },
     { "CloseButton", [](TForm1& f) { f.SpeedButton7Click(); } },
     { "WindowClosed", [](TForm1& f) { f.close(); } },
 };

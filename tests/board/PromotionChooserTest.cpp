@@ -52,7 +52,8 @@ struct PromotionBoard {
             Log.push_back(std::string("Promotion ") + piece
                 + (static_cast<TChessBrd*>(g)->PromotionPending() ? " asking" : ""));
         };
-        b.OnIllegalMove = [this](TChessGame*, Square s) { Log.push_back("Illegal " + SquareName(s)); };
+        b.OnIllegalMove
+            = [this](TChessGame*, Square s) { Log.push_back("Illegal " + SquareName(s)); };
         b.Paint();
         b.show();
     }
@@ -133,8 +134,7 @@ const Choice Choices[] = {
 void PrintTo(const Choice& c, std::ostream* os) { *os << c.Name; }
 void PrintTo(const Side& s, std::ostream* os) { *os << s.Name; }
 
-class ChooserChoice
-    : public ::testing::TestWithParam<std::tuple<Side, bool, Choice>> { };
+class ChooserChoice : public ::testing::TestWithParam<std::tuple<Side, bool, Choice>> { };
 
 TEST_P(ChooserChoice, MakesTheMoveWithThePieceChosenAndKeepsTheBoardsPromotionLetter)
 {
@@ -155,9 +155,10 @@ TEST_P(ChooserChoice, MakesTheMoveWithThePieceChosenAndKeepsTheBoardsPromotionLe
     const int cell = g->SizeOfSquare();
     const QPoint target = g->mapToGlobal(g->SquareOrigin(side.To));
     EXPECT_EQ(chooser->Button('q')->mapToGlobal(QPoint(0, 0)), target);
-    const QRect board(g->mapToGlobal(QPoint(g->OriginX(), g->OriginY())), QSize(8 * cell, 8 * cell));
-    const QRect cells(chooser->mapToGlobal(QPoint(TPromotionChooser::EdgeWidth,
-                          TPromotionChooser::EdgeWidth)),
+    const QRect board(
+        g->mapToGlobal(QPoint(g->OriginX(), g->OriginY())), QSize(8 * cell, 8 * cell));
+    const QRect cells(
+        chooser->mapToGlobal(QPoint(TPromotionChooser::EdgeWidth, TPromotionChooser::EdgeWidth)),
         QSize(cell, 4 * cell));
     EXPECT_TRUE(board.contains(cells)) << "the column leaves the board";
     for (char letter : TPromotionChooser::Letters)
@@ -183,8 +184,8 @@ TEST_P(ChooserChoice, MakesTheMoveWithThePieceChosenAndKeepsTheBoardsPromotionLe
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, ChooserChoice,
-    ::testing::Combine(::testing::Values(WhitePawn, BlackPawn), ::testing::Bool(),
-        ::testing::ValuesIn(Choices)),
+    ::testing::Combine(
+        ::testing::Values(WhitePawn, BlackPawn), ::testing::Bool(), ::testing::ValuesIn(Choices)),
     [](const ::testing::TestParamInfo<std::tuple<Side, bool, Choice>>& info) {
         return std::string(std::get<0>(info.param).Name)
             + (std::get<1>(info.param) ? "Flipped" : "") + std::get<2>(info.param).Name;
@@ -205,7 +206,8 @@ TEST_P(ChooserPictures, EachPieceIsTheBoardsOwnPictureInTheMoversColour)
         const QImage piece
             = g->PieceImage(g->PieceImageIndex(side.White ? char(letter - 32) : letter)).toImage();
         const QImage shown = chooser->Button(letter)->grab().toImage();
-        const QPoint offset((shown.width() - piece.width()) / 2, (shown.height() - piece.height()) / 2);
+        const QPoint offset(
+            (shown.width() - piece.width()) / 2, (shown.height() - piece.height()) / 2);
         int opaque = 0, same = 0;
         for (int y = 0; y < piece.height(); ++y)
             for (int x = 0; x < piece.width(); ++x) {
@@ -243,7 +245,8 @@ TEST(PromotionChooser, IsADialogOfFourNamedButtonsForScreenReaders)
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(chooser->Button('q'))->state().focused);
 }
 
-// ---- The board while a move waits -----------------------------------------------------------------
+// ---- The board while a move waits
+// -----------------------------------------------------------------
 
 TEST(PromotionChooser, ACapturingPromotionTakesAndThenPromotes)
 {
@@ -254,8 +257,7 @@ TEST(PromotionChooser, ACapturingPromotionTakesAndThenPromotes)
     EXPECT_EQ(g.On(Square::D8), 'r');
     Key(KeyTarget(g.Chooser()), Qt::Key_N, QStringLiteral("n"));
     EXPECT_EQ(g.On(Square::D8), 'N');
-    EXPECT_EQ(g.Log,
-        (std::vector<std::string> { "LegalMove E7-D8", "Capture r", "Promotion n" }));
+    EXPECT_EQ(g.Log, (std::vector<std::string> { "LegalMove E7-D8", "Capture r", "Promotion n" }));
 }
 
 TEST(PromotionChooser, OffThePawnBecomesTheBoardsPromotionPieceAtOnce)
