@@ -227,7 +227,8 @@ public:
     // and given back its value after it. The computer's promotions never ask. While the chooser
     // is open the board takes no other move and the computer does not start; whatever stops the
     // computer (every change of the position, a new game, a step through the record, a change of
-    // players) closes it first and drops the waiting move; so does destroying the board.
+    // players) closes it first and drops the waiting move; so do turning the option off and
+    // destroying the board.
     bool ChoosePromotion() const { return FChoosePromotion; }
     void SetChoosePromotion(bool v);
     // Whether the chooser is open: a move waits for its piece.

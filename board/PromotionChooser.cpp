@@ -129,9 +129,8 @@ void TPromotionChooser::Open(QPoint topLeft, bool downwards)
             FButtons[i]->move(EdgeWidth, EdgeWidth + (3 - static_cast<int>(i)) * FLook.Cell);
     }
     move(corner - QPoint(EdgeWidth, EdgeWidth));
+    // Shown, a pop-up takes the pointer and the keyboard until it closes.
     show();
-    raise();
-    activateWindow();
     FButtons[0]->setFocus(Qt::PopupFocusReason);
 }
 
@@ -159,7 +158,9 @@ void TPromotionChooser::Dismiss()
 bool TPromotionChooser::TakeKey(QKeyEvent* e)
 {
     const QString text = e->text();
-    if (text.size() == 1 && e->modifiers() == Qt::NoModifier) {
+    // A letter in either case, with Shift or Caps Lock too.
+    const Qt::KeyboardModifiers others = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (text.size() == 1 && others == Qt::NoModifier) {
         const QString letters = tr("Q") + tr("R") + tr("B") + tr("N");
         const int i = letters.indexOf(text, 0, Qt::CaseInsensitive);
         if (i >= 0 && i < 4) {

@@ -75,9 +75,10 @@ struct PromotionBoard {
     char On(Square s) const { return B->BoardChars()[size_t(Num(s))]; }
 };
 
-void Key(QWidget* w, int key, const QString& text = {})
+void Key(
+    QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(w, &press);
 }
 
@@ -102,8 +103,13 @@ const Choice Choices[] = {
         'q' },
     { "KeyR", [](TPromotionChooser* c) { Key(KeyTarget(c), Qt::Key_R, QStringLiteral("r")); },
         'r' },
-    { "KeyB", [](TPromotionChooser* c) { Key(KeyTarget(c), Qt::Key_B, QStringLiteral("B")); },
+    { "KeyB", [](TPromotionChooser* c) { Key(KeyTarget(c), Qt::Key_B, QStringLiteral("b")); },
         'b' },
+    { "ShiftN",
+        [](TPromotionChooser* c) {
+            Key(KeyTarget(c), Qt::Key_N, QStringLiteral("N"), Qt::ShiftModifier);
+        },
+        'n' },
     { "KeyN", [](TPromotionChooser* c) { Key(KeyTarget(c), Qt::Key_N, QStringLiteral("n")); },
         'n' },
     { "ClickRook",
