@@ -100,9 +100,11 @@ void TForm1::ShowPreferences()
     TPreferencesDialog dialog(this);
     dialog.SetBackground(FCurrentFrame);
     dialog.AskBeforeEnding->setChecked(FAskBeforeEnding);
+    dialog.ChoosePromotion->setChecked(ChessBrd1 && ChessBrd1->ChoosePromotion());
     dialog.PrintScoreSheet->setChecked(FPrintScoreSheet);
     if (dialog.exec() != QDialog::Accepted) return;
     FAskBeforeEnding = dialog.AskBeforeEnding->isChecked();
+    if (ChessBrd1) ChessBrd1->SetChoosePromotion(dialog.ChoosePromotion->isChecked());
     FPrintScoreSheet = dialog.PrintScoreSheet->isChecked();
 }
 

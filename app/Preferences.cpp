@@ -27,6 +27,7 @@ TPreferencesDialog::TPreferencesDialog(QWidget* parent)
 
     // One line per option, in the order the game menu's additions came.
     AskBeforeEnding = AddOption(tr("Ask before ending a game"), "AskBeforeEnding");
+    ChoosePromotion = AddOption(tr("Choose the promotion piece"), "ChoosePromotion");
     PrintScoreSheet = AddOption(tr("Print a score sheet"), "PrintScoreSheet");
 
     OkButton = new QToolButton(this);

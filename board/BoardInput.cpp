@@ -231,8 +231,8 @@ bool TChessBrd::DragOver(int x, int y, TDragState state)
     FFloating->move(ToWindow(x - h, y - h));
 
     const Square s = SquareAt(x, y);
-    bool accept
-        = FDragObject == this && !Thinking() && (s == FDragSource || IsLegalMove(FDragSource, s));
+    bool accept = FDragObject == this && !Thinking() && !PromotionPending()
+        && (s == FDragSource || IsLegalMove(FDragSource, s));
     if (OnDragOver) OnDragOver(this, FDragObject, x, y, state, accept);
     setCursor(accept ? FDragCursor : Qt::ForbiddenCursor);
     // The drag's targets appear once it is active.
@@ -304,8 +304,6 @@ void TChessBrd::Drop(int x, int y)
         if (OnIllegalMove) OnIllegalMove(this, FDragSource);
     }
 }
-
-bool TChessBrd::PlayPersonMove(Square from, Square to) { return MakeMove(from, to); }
 
 void TChessBrd::DragCancelled()
 {

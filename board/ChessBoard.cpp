@@ -62,6 +62,7 @@ TChessBrd::~TChessBrd()
     if (FThread) FThread->Terminate();
     if (FWakeFd >= 0) ::close(FWakeFd);
     EndFloating();
+    ClosePromotionChooser();
 }
 
 void TChessBrd::BeginLoading() { FLoading = true; }
@@ -213,6 +214,9 @@ bool TChessBrd::ComputersTurn() const
 
 void TChessBrd::StopThinking()
 {
+    // What stops the computer changes the game: a person's move waiting for its piece is
+    // dropped.
+    ClosePromotionChooser();
     // Also after a finished game: the thread may be searching a position set up since, and the
     // position must not change under it. From inside the thread's own delivery the wait
     // returns at once (the thread parks when the delivery returns).
@@ -226,7 +230,7 @@ void TChessBrd::StopThinking()
 
 void TChessBrd::StartThinking()
 {
-    if (FDesigning || FLoading || GameEnded()) return;
+    if (FDesigning || FLoading || GameEnded() || FChooser) return;
     if (!FCustomEngine) {
         if (FThread) {
             FThread->StopRequested = false;

@@ -29,6 +29,7 @@ class QTimer;
 namespace quorvane {
 
 class TFloatingImage;
+class TPromotionChooser;
 
 enum DisplayCoord : std::uint8_t { West, North, East, South };
 // The sides of the board that show coordinate labels.
@@ -210,8 +211,30 @@ public:
     TStartDragEvent OnStartDrag;
 
     // A move the person chose by hand (a drop, and every other way a person moves a piece on
-    // this board), played through MakeMove; its result is MakeMove's.
+    // this board), played through MakeMove; its result is MakeMove's. With ChoosePromotion on, a
+    // pawn's legal move to the last rank opens the promotion chooser instead and returns true:
+    // the move is made once the piece is chosen. False while the chooser is open.
     bool PlayPersonMove(Square from, Square to);
+    // The same with the piece a pawn reaching the last rank becomes ('q', 'r', 'b' or 'n', either
+    // case) given, as a typed move gives it: no chooser. Any other letter: as above.
+    bool PlayPersonMove(Square from, Square to, char piece);
+
+    // ---- Promotion choice -------------------------------------------------------------------
+    // Off by default: a person's pawn on the last rank becomes PromotionPiece, as the
+    // computer's does. On, a person's pawn move to the last rank (PlayPersonMove) opens a pop-up
+    // chooser of queen, rook, bishop and knight over the target square, and the move waits for
+    // the choice; it is then made with that piece, PromotionPiece being set for that move only
+    // and given back its value after it. The computer's promotions never ask. While the chooser
+    // is open the board takes no other move and the computer does not start; whatever stops the
+    // computer (every change of the position, a new game, a step through the record, a change of
+    // players) closes it first and drops the waiting move; so do turning the option off and
+    // destroying the board.
+    bool ChoosePromotion() const { return FChoosePromotion; }
+    void SetChoosePromotion(bool v);
+    // Whether the chooser is open: a move waits for its piece.
+    bool PromotionPending() const { return FChooser != nullptr; }
+    // The open chooser, null when none is. For tests.
+    TPromotionChooser* PromotionChooser() const { return FChooser; }
 
     // ---- Computer control -------------------------------------------------------------------
     // Stops the built-in engine and waits until its thread is parked (serving the thread's
@@ -306,6 +329,13 @@ private:
     void PaintHints(QPainter& p);
     void RedrawPieceOver(QPainter& p, Square s);
 
+    // The promotion choice.
+    bool IsPromotionMove(Square from, Square to) const;
+    bool MakeMoveWithPromotion(Square from, Square to, char piece);
+    void OpenPromotionChooser(Square from, Square to);
+    void PromotionChosen(char letter);
+    void ClosePromotionChooser();
+
     // Drag and drop of a piece.
     void MouseDown(QMouseEvent* e, bool mayClick);
     void BeginDrag(QPoint at, Qt::MouseButton button, bool active);
@@ -390,6 +420,10 @@ private:
     Qt::CursorShape FNormalCursor = Qt::ArrowCursor;
     TFloatingImage* FFloating = nullptr;
     QString FLastMoveAnnouncement;
+    bool FChoosePromotion = false;
+    TPromotionChooser* FChooser = nullptr; // open while a person's promotion waits for its piece
+    Square FPromotionFrom = Square::None;
+    Square FPromotionTo = Square::None;
 };
 
 // The sentence that announces a move: the side that moved, the piece, where from, where to,

@@ -232,7 +232,8 @@ TEST_F(SheetPrint, PreferencesTurnItOnAndTheSettingsKeepIt)
     QFile ini(Dir.filePath(QStringLiteral("Quorvane.ini")));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     const QByteArray text = ini.readAll();
-    EXPECT_TRUE(text.contains("Confirmar=0\nPlanilha=1\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\nConfirmar=0\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\nPlanilha=1\n")) << text.toStdString();
     ini.close();
     Form.reset();
     MakeForm();

@@ -1,5 +1,6 @@
 // The board on a screen of two device pixels per pixel (a desktop at 200 %): its picture holds
 // every device pixel, and the pieces are drawn at that resolution, as sharp as at 1.
+#include "board/PromotionChooser.h"
 #include "support/BoardTestSupport.h"
 
 #include <QtGlobal>
@@ -78,4 +79,30 @@ TEST(HighDensity, PiecesAreAsSharpAsTheDevicePixels)
         = Measure(blownUp, QRect(board.SquareOrigin(Square::E1) * 2, QSize(80, 80)));
     EXPECT_GT(blurred.Steps, 40);
     EXPECT_EQ(blurred.WithinPairs, 0);
+}
+
+TEST(HighDensity, ThePromotionChoosersPiecesAreAsSharpAsTheBoards)
+{
+    TChessBrd board;
+    board.SetChoosePromotion(true);
+    std::string text(64, ' ');
+    text[Num(Square::A8) - 1] = 'k';
+    text[Num(Square::E7) - 1] = 'P';
+    text[Num(Square::E1) - 1] = 'K';
+    board.SetPosition(text);
+    board.Paint();
+    board.show();
+    ASSERT_TRUE(board.PlayPersonMove(Square::E7, Square::E8));
+    ASSERT_NE(board.PromotionChooser(), nullptr);
+    for (char letter : { 'q', 'r', 'b', 'n' }) {
+        const QImage shot
+            = board.PromotionChooser()->Button(letter)->grab().toImage().convertToFormat(
+                QImage::Format_RGB32);
+        ASSERT_EQ(shot.size(), QSize(80, 80));
+        const Sharpness sharp = Measure(shot, shot.rect());
+        EXPECT_GT(sharp.Steps, 40) << letter;
+        EXPECT_GT(sharp.Share(), 0.3)
+            << letter << ": " << sharp.WithinPairs << " of " << sharp.Steps;
+    }
+    board.StopThinking();
 }
