@@ -7,10 +7,22 @@ namespace quorvane {
 
 namespace {
 
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
+// Byte classes, by table: the index looks at every byte of files of megabytes.
+enum : unsigned char { Blank = 1, EndsToken = 2 };
+struct TByteClasses {
+    unsigned char Of[256] = {};
+    constexpr TByteClasses()
+    {
+        for (unsigned char c : { ' ', '\t', '\n', '\r', '\f', '\v' })
+            Of[c] = Blank | EndsToken;
+        for (unsigned char c : { '{', '}', '(', ')', ';', '[', ']', '$' })
+            Of[c] = EndsToken;
+    }
+};
+constexpr TByteClasses ByteClasses;
+
+bool IsSpace(char c) { return ByteClasses.Of[static_cast<unsigned char>(c)] & Blank; }
+bool EndsAToken(char c) { return ByteClasses.Of[static_cast<unsigned char>(c)] & EndsToken; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsNameChar(char c)
 {
@@ -19,23 +31,34 @@ bool IsNameChar(char c)
 
 // The results a game's moves end with, as the reader takes them: the last is a draw written with
 // fraction signs.
-const char* const Results[] = { "1-0", "0-1", "1/2-1/2", "*", "\u00BD-\u00BD" };
+constexpr std::string_view Results[] = { "1-0", "0-1", "1/2-1/2", "*", "\u00BD-\u00BD" };
 const char* const DrawResult = "1/2-1/2";
+
+const char* Named(size_t result) { return result == 4 ? DrawResult : Results[result].data(); }
+
+// Every result ends with one of these bytes; most moves do not.
+bool MayEndWithAResult(std::string_view token)
+{
+    const char last = token.back();
+    return last == '0' || last == '1' || last == '*' || last == '2' || last == '\xBD';
+}
 
 const char* ResultOf(std::string_view token)
 {
-    for (const char* r : Results)
-        if (token == r) return r == Results[4] ? DrawResult : r;
+    if (!MayEndWithAResult(token)) return nullptr;
+    for (size_t r = 0; r < std::size(Results); ++r)
+        if (token == Results[r]) return Named(r);
     return nullptr;
 }
 
 // The result glued to the end of a move ("h6*", "Rd8#1-0"); no move of any notation ends so.
 const char* GluedResult(std::string_view token)
 {
-    for (const char* r : Results) {
-        const size_t length = std::strlen(r);
-        if (token.size() > length && token.substr(token.size() - length) == r)
-            return r == Results[4] ? DrawResult : r;
+    if (!MayEndWithAResult(token)) return nullptr;
+    for (size_t r = 0; r < std::size(Results); ++r) {
+        const std::string_view result = Results[r];
+        if (token.size() > result.size() && token.substr(token.size() - result.size()) == result)
+            return Named(r);
     }
     return nullptr;
 }
@@ -152,7 +175,7 @@ private:
     void ReadToken()
     {
         const size_t start = FAt;
-        while (FAt < FText.size() && !IsSpace(FText[FAt]) && !std::strchr("{}();[]$", FText[FAt]))
+        while (FAt < FText.size() && !EndsAToken(FText[FAt]))
             ++FAt;
         if (FAt == start) ++FAt; // a lone "]", "}" or ")": the reader's to complain about
         const std::string_view token = FText.substr(start, FAt - start);
