@@ -40,6 +40,7 @@ constexpr SettingKey Som          { "Som",          "1", QT_TRANSLATE_NOOP("QWid
 constexpr SettingKey Musica       { "Musica",       "1", QT_TRANSLATE_NOOP("QWidget", "the music") };
 constexpr SettingKey Dicas        { "Dicas",        "0", QT_TRANSLATE_NOOP("QWidget", "the board hints") };
 constexpr SettingKey Confirmar    { "Confirmar",    "0", QT_TRANSLATE_NOOP("QWidget", "asking before ending a game") };
+constexpr SettingKey PastaPgn     { "PastaPgn",     "",  QT_TRANSLATE_NOOP("QWidget", "the folder of PGN files") };
 // clang-format on
 // Coordenadas, Linhas and Musica are off only when "0", Som is on only when exactly "1", Dicas
 // and Confirmar (the keys added after the nine) likewise; Skin holds the skin's line + 1, "0"
@@ -181,6 +182,7 @@ void TForm1::ReadSettings()
     // The board hints, the one key added after the nine: off unless it is "1".
     CheckBox6->setChecked(Read(ini, Dicas) == QLatin1String("1"));
     FAskBeforeEnding = Read(ini, Confirmar) == QLatin1String("1");
+    FPgnFolder = Read(ini, PastaPgn);
     CheckBox6Click();
 
     // Last, orientation and depth on the board; the player boxes' handlers.
@@ -227,6 +229,8 @@ std::vector<std::pair<QString, QString>> TForm1::SettingsToWrite() const
     std::vector<std::pair<QString, QString>> list;
     for (const auto& [key, value] : values)
         list.emplace_back(QLatin1String(key.Name), value);
+    // The PGN folder once the file dialogs have been used: a profile never used stays as it was.
+    if (!FPgnFolder.isEmpty()) list.emplace_back(QLatin1String(PastaPgn.Name), FPgnFolder);
     return list;
 }
 

@@ -64,31 +64,36 @@ inline PgnGame CollectionGame(int number, TSeededRandom& random, bool withMoves)
     return pgn;
 }
 
-// The whole collection as PGN text, games separated by a blank line.
-inline std::string MakePgnCollection(int games, std::uint64_t seed)
+// The whole collection as PGN text, games separated by a blank line. With moves given, it gets
+// each game's moves in their order.
+inline std::string MakePgnCollection(
+    int games, std::uint64_t seed, std::vector<std::vector<SanMove>>* moves = nullptr)
 {
     constexpr int PoolSize = 64;
     TSeededRandom random { seed };
     std::string text;
     // The pool's moves as written, each ending with "*" and its line end.
     std::vector<std::string> pool;
+    std::vector<std::vector<SanMove>> poolMoves;
     for (int i = 1; i <= games; ++i) {
         PgnGame game = CollectionGame(i, random, int(pool.size()) < PoolSize);
         const std::string result = game.Result;
         game.Result = "*";
-        std::string moves;
+        size_t from = pool.size();
         if (int(pool.size()) < PoolSize) {
             const std::string whole = WritePgn(game);
             pool.push_back(whole.substr(whole.find("\n\n") + 2));
-            moves = pool.back();
+            poolMoves.push_back(game.Moves);
             game.Moves.clear();
         } else {
-            moves = pool[size_t(random.Next(pool.size()))];
+            from = size_t(random.Next(pool.size()));
         }
+        if (moves) moves->push_back(poolMoves[from]);
+        std::string movetext = pool[from];
         game.Result = result;
         const std::string tags = WritePgn(game);
-        moves.replace(moves.size() - 2, 1, result);
-        text += tags.substr(0, tags.find("\n\n") + 2) + moves + "\n";
+        movetext.replace(movetext.size() - 2, 1, result);
+        text += tags.substr(0, tags.find("\n\n") + 2) + movetext + "\n";
     }
     return text;
 }
