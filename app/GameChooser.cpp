@@ -56,12 +56,18 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
         switch (section) {
-        case White: return TGameChooser::tr("White");
-        case Black: return TGameChooser::tr("Black");
-        case Result: return TGameChooser::tr("Result");
-        case Date: return TGameChooser::tr("Date");
-        case Event: return TGameChooser::tr("Event");
-        default: return {};
+        case White:
+            return TGameChooser::tr("White");
+        case Black:
+            return TGameChooser::tr("Black");
+        case Result:
+            return TGameChooser::tr("Result");
+        case Date:
+            return TGameChooser::tr("Date");
+        case Event:
+            return TGameChooser::tr("Event");
+        default:
+            return {};
         }
     }
 
@@ -83,11 +89,16 @@ private:
     static const std::string& Field(const PgnIndexEntry& g, int column)
     {
         switch (column) {
-        case White: return g.White;
-        case Black: return g.Black;
-        case Result: return g.Result;
-        case Date: return g.Date;
-        default: return g.Event;
+        case White:
+            return g.White;
+        case Black:
+            return g.Black;
+        case Result:
+            return g.Result;
+        case Date:
+            return g.Date;
+        default:
+            return g.Event;
         }
     }
 
@@ -141,7 +152,8 @@ TGameChooser::TGameChooser(
     const int inner = DialogWidth - 4 * Margin;
     FCaption = new QLabel(this);
     FCaption->setFont(font);
-    FCaption->setText(tr("Choose a game of %1 (%n games)", nullptr, int(games.size())).arg(fileName));
+    FCaption->setText(
+        tr("Choose a game of %1 (%n games)", nullptr, int(games.size())).arg(fileName));
     FCaption->setGeometry(2 * Margin, 2 * Margin, inner, 18);
 
     auto* filterLabel = new QLabel(tr("&Filter:"), this);
@@ -151,7 +163,8 @@ TGameChooser::TGameChooser(
     FilterBox->setObjectName(QStringLiteral("FilterBox"));
     FilterBox->setFont(font);
     FilterBox->setAccessibleName(tr("Filter"));
-    FilterBox->setAccessibleDescription(tr("Shows only the games whose players, result, date or event hold this text"));
+    FilterBox->setAccessibleDescription(
+        tr("Shows only the games whose players, result, date or event hold this text"));
     FilterBox->setPlaceholderText(tr("Player, date, event\u2026"));
     FilterBox->setClearButtonEnabled(true);
     FilterBox->setGeometry(2 * Margin + 54, 2 * Margin + 26, inner - 54, 22);
@@ -230,9 +243,8 @@ void TGameChooser::FilterChanged(const QString& text)
     const int chosen = ChosenGame();
     static_cast<TGameFilter*>(FFilter)->SetText(text);
     // The game chosen stays chosen while the filter keeps it; else the first line shown is.
-    const QModelIndex kept = chosen >= 0
-        ? FFilter->mapFromSource(FModel->index(chosen, 0))
-        : QModelIndex();
+    const QModelIndex kept
+        = chosen >= 0 ? FFilter->mapFromSource(FModel->index(chosen, 0)) : QModelIndex();
     if (kept.isValid()) {
         GameList->setCurrentIndex(kept);
         GameList->scrollTo(kept);

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace quorvane {
 
 QString TForm1::AskGameFile(bool forSaving)
@@ -48,12 +50,16 @@ std::optional<QString> TForm1::SaveGameFile(const QString& path)
     if (!ChessBrd1) return tr("Cannot save %1: the game has ended.").arg(name);
     const QByteArray bytes = GamePgn().toUtf8();
     // Written beside the file and put in its place at the end: a full disk or a folder that
-    // takes no file leaves the old file whole.
+    // takes no file leaves the old file whole. The write is flushed before the file is put in
+    // place, because a failed flush does not stop QSaveFile::commit from replacing the old file
+    // with the part that was written (seen with Qt 6.4).
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return tr("Cannot save %1: %2.").arg(name, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const int error = errno;
+        const QString reason = error != 0 ? qt_error_string(error) : file.errorString();
         file.cancelWriting();
         file.commit();
         return tr("Cannot save %1: %2.").arg(name, reason);

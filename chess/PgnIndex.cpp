@@ -233,8 +233,8 @@ private:
     {
         PgnIndexEntry& g = FCurrent;
         std::pair<const char*, std::string*> fields[] = { { "Event", &g.Event },
-            { "Site", &g.Site }, { "Date", &g.Date }, { "Round", &g.Round },
-            { "White", &g.White }, { "Black", &g.Black }, { "Result", &g.Result } };
+            { "Site", &g.Site }, { "Date", &g.Date }, { "Round", &g.Round }, { "White", &g.White },
+            { "Black", &g.Black }, { "Result", &g.Result } };
         for (auto& [n, f] : fields)
             if (name == n) return f;
         return nullptr;

@@ -36,8 +36,7 @@ inline PgnGame CollectionGame(int number, TSeededRandom& random, bool withMoves)
             + std::to_string(1 + random.Next(999));
     };
     const int month = 1 + number % 12, day = 1 + number % 28;
-    pgn.Tags = { { "Event", "Open " + std::to_string(1 + number / 100) },
-        { "Site", "Quorvane" },
+    pgn.Tags = { { "Event", "Open " + std::to_string(1 + number / 100) }, { "Site", "Quorvane" },
         { "Date",
             "2026." + std::string(month < 10 ? "0" : "") + std::to_string(month) + "."
                 + std::string(day < 10 ? "0" : "") + std::to_string(day) },

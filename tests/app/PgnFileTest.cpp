@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -256,8 +259,8 @@ TEST_F(PgnFiles, TenThousandGamesAreListedAndTheChosenOneSetUp)
 
 TEST_F(PgnFiles, AGameOfTheCollectionThatCannotBeReadIsNamed)
 {
-    const QString path
-        = Write(QStringLiteral("cut.pgn"), "[White \"A\"]\n1. e4 *\n[White \"B\"]\n1. e4 e5 2. Ke3 *\n");
+    const QString path = Write(
+        QStringLiteral("cut.pgn"), "[White \"A\"]\n1. e4 *\n[White \"B\"]\n1. e4 e5 2. Ke3 *\n");
     bool came = false;
     QTimer::singleShot(0, [&] {
         auto* chooser = dynamic_cast<TGameChooser*>(QApplication::activeModalWidget());
@@ -300,9 +303,11 @@ TEST_P(TagsKept, InTheCopiedGame)
     if (GetParam().After) GetParam().After(*this);
     const QString copied = CopiedGame();
     for (const char* part : GetParam().Holds)
-        EXPECT_TRUE(copied.contains(QString::fromUtf8(part))) << part << " in\n" << copied.toStdString();
+        EXPECT_TRUE(copied.contains(QString::fromUtf8(part))) << part << " in\n"
+                                                              << copied.toStdString();
     for (const char* part : GetParam().Lacks)
-        EXPECT_FALSE(copied.contains(QString::fromUtf8(part))) << part << " in\n" << copied.toStdString();
+        EXPECT_FALSE(copied.contains(QString::fromUtf8(part))) << part << " in\n"
+                                                               << copied.toStdString();
 }
 
 const TagsRow TagsRows[] = {
@@ -316,7 +321,8 @@ const TagsRow TagsRows[] = {
         {} },
     { "MovesPlayedOnKeepTheTagsTheResultFollowsTheGame", Resigned,
         [](PgnFiles& t) { t.Move("g1", "f3"); },
-        { "[White \"Ann\"]", "[ECO \"C20\"]", "[Result \"*\"]", "1. e4 e5 2. Nf3 *\n" }, { "1-0" } },
+        { "[White \"Ann\"]", "[ECO \"C20\"]", "[Result \"*\"]", "1. e4 e5 2. Nf3 *\n" },
+        { "1-0" } },
     { "MateAfterTheLoadedGameIsTheGamesResult",
         "[White \"Ann\"]\n[Black \"Bob\"]\n[Result \"*\"]\n\n1. f3 e5 2. g4 *\n",
         [](PgnFiles& t) { t.Move("d8", "h4"); },
@@ -332,7 +338,8 @@ const TagsRow TagsRows[] = {
     { "RestartDropsTheTags", Resigned, [](PgnFiles& t) { t.Form->SpeedButton14Click(); },
         { "[White \"Player\"]" }, { "Ann" } },
     { "APastedPositionIsAGamePlayedHere", "8/8/8/4k3/8/8/4P3/4K3 w - - 0 1", nullptr,
-        { "[Event \"Casual game\"]", "[White \"Player\"]", "[FEN \"8/8/8/4k3/8/8/4P3/4K3 w - - 0 1\"]" },
+        { "[Event \"Casual game\"]", "[White \"Player\"]",
+            "[FEN \"8/8/8/4k3/8/8/4P3/4K3 w - - 0 1\"]" },
         {} },
     { "MovesWithoutTagsAreOfPlayersUnknown", "1. e4 e5 *", nullptr,
         { "[Event \"?\"]", "[White \"?\"]", "[Black \"?\"]", "1. e4 e5 *" }, { "Player" } },
@@ -385,7 +392,8 @@ TEST_F(PgnFiles, SaveWritesTheCopiedGameAndTheFolderIsRemembered)
     Form->close();
     QFile ini(Dir.filePath(QStringLiteral("Quorvane.ini")));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(ini.readAll()).endsWith(QStringLiteral("PastaPgn=%1\n").arg(folder)));
+    EXPECT_TRUE(
+        QString::fromUtf8(ini.readAll()).endsWith(QStringLiteral("PastaPgn=%1\n").arg(folder)));
     Create();
     EXPECT_EQ(Form->PgnFolder(), folder);
     Answer.clear(); // the dialog cancelled: nothing happens
@@ -400,15 +408,32 @@ TEST_F(PgnFiles, AFailedSaveIsToldByNameAndKeepsTheOldFile)
     const QString notAFolder = Write(QStringLiteral("plain.txt"), "a file, not a folder\n");
     const auto error = Form->SaveGameFile(notAFolder + QStringLiteral("/game.pgn"));
     ASSERT_TRUE(error);
-    EXPECT_TRUE(error->startsWith(QStringLiteral("Cannot save game.pgn: "))) << error->toStdString();
+    EXPECT_TRUE(error->startsWith(QStringLiteral("Cannot save game.pgn: ")))
+        << error->toStdString();
 
     // A folder by the name asked for stays what it was.
     QDir(Dir.path()).mkdir(QStringLiteral("taken.pgn"));
     EXPECT_TRUE(Form->SaveGameFile(Dir.filePath(QStringLiteral("taken.pgn"))));
     EXPECT_TRUE(QFileInfo(Dir.filePath(QStringLiteral("taken.pgn"))).isDir());
-    QFile plain(notAFolder);
-    ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
-    EXPECT_EQ(plain.readAll(), QByteArray("a file, not a folder\n"));
+
+    // A disk that fills up halfway through the game (the process may write no file beyond 64
+    // bytes): the old file stays whole and no half-written file is left beside it.
+    const QString old = Write(QStringLiteral("old.pgn"), "[Event \"Old\"]\n\n1. d4 *\n");
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit full { 64, limit.rlim_max };
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    const auto fullDisk = Form->SaveGameFile(old);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ASSERT_TRUE(fullDisk);
+    EXPECT_TRUE(fullDisk->startsWith(QStringLiteral("Cannot save old.pgn: ")))
+        << fullDisk->toStdString();
+    QFile kept(old);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("[Event \"Old\"]\n\n1. d4 *\n"));
+    EXPECT_EQ(QDir(Dir.path()).entryList({ QStringLiteral("old.pgn*") }, QDir::Files),
+        QStringList({ QStringLiteral("old.pgn") }));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The index of a PGN collection: awkward collections split into the games the reader reads,
 // with their roster tags, and a written collection indexed back.
-#include "chess/Pgn.h"
 #include "chess/PgnIndex.h"
+#include "chess/Pgn.h"
 
 #include <gtest/gtest.h>
 
@@ -51,15 +51,14 @@ const CollectionCase Collections[] = {
     { "EscapedQuotesAndBackslashesInTags",
         "[Event \"The \\\"Big\\\" Open [2]\"]\n[White \"O\\\\Neil\"]\n[Black \"Q \\\"R\\\"\"]\n\n"
         "1. e4 1-0\n\n[White \"X\"]\n\n1. c4 0-1\n",
-        { { "O\\Neil", "Q \"R\"", "1-0", "The \"Big\" Open [2]", 1 },
-            { "X", "", "0-1", "", 1 } } },
+        { { "O\\Neil", "Q \"R\"", "1-0", "The \"Big\" Open [2]", 1 }, { "X", "", "0-1", "", 1 } } },
     { "GamesWithoutTagsEndAtTheirResults", "1. e4 e5 1-0\n1. d4 0-1 1. c4 Nf6 2. g3 *\n",
         { { "", "", "1-0", "", 2 }, { "", "", "0-1", "", 1 }, { "", "", "*", "", 3 } } },
-    { "TagsAfterMovesBeginTheNextGame",
-        "[White \"A\"]\n1. e4 e5\n[White \"B\"]\n1. d4\n",
+    { "TagsAfterMovesBeginTheNextGame", "[White \"A\"]\n1. e4 e5\n[White \"B\"]\n1. d4\n",
         { { "A", "", "*", "", 2 }, { "B", "", "*", "", 1 } } },
     { "ResultGluedToTheLastMove",
-        "[White \"A\"]\n1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf7#1-0\n[White \"B\"]\n1. e4 \u00BD-\u00BD\n",
+        "[White \"A\"]\n1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf7#1-0\n[White \"B\"]\n1. e4 "
+        "\u00BD-\u00BD\n",
         { { "A", "", "1-0", "", 7 }, { "B", "", "1/2-1/2", "", 1 } } },
     { "ByteOrderMarkBeforeTheFirstGame",
         "\xEF\xBB\xBF[White \"A\"]\n\n1. e4 *\n\n[White \"B\"]\n\n1. d4 *\n",
