@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -171,7 +172,8 @@ void TForm1::SpeedButton10Click() { OpenDialog(FrmSalvar); }
 void TForm1::SpeedButton12Click()
 {
     if (!MayEndGame()) return;
-    OpenDialog(FrmAbrir);
+    // A saved position opened is a game of its own: a pasted game's tags go.
+    if (OpenDialog(FrmAbrir) == QDialog::Accepted) FLoadedGame.reset();
 }
 
 void TForm1::SpeedButton17Click()

@@ -308,7 +308,8 @@ private:
     QString ElapsedTimeText() const;
     void PlaySound(const QString& fileName, bool synchronous);
     void ShowError(const QString& message);
-    void OpenDialog(TBackgroundDialog& dialog);
+    // The dialog's result (QDialog::Rejected when there is none).
+    int OpenDialog(TBackgroundDialog& dialog);
     // The frame, light and dark square files of skin 0 ... 3 in that order; none for any other
     // index.
     static std::vector<TPictureFile> SkinPictures(

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
+#include <QDialog>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -335,6 +336,18 @@ const TagsRow TagsRows[] = {
         { "[White \"Ann\"]", "[Result \"0-1\"]", "2. Nf3 0-1\n" }, {} },
     { "ANewGameDropsTheTags", Resigned, [](PgnFiles& t) { t.PlayTwoPeople(); },
         { "[Event \"Casual game\"]", "[White \"Player\"]", "[Result \"*\"]" }, { "Ann", "C20" } },
+    { "OpeningASavedGameDropsTheTags", Resigned,
+        [](PgnFiles& t) {
+            t.Form->FrmAbrir.Exec = [] { return int(QDialog::Accepted); };
+            t.Form->SpeedButton12Click();
+        },
+        { "[White \"Player\"]" }, { "Ann" } },
+    { "ACancelledOpenDialogKeepsThem", Resigned,
+        [](PgnFiles& t) {
+            t.Form->FrmAbrir.Exec = [] { return int(QDialog::Rejected); };
+            t.Form->SpeedButton12Click();
+        },
+        { "[White \"Ann\"]", "1. e4 e5 1-0\n" }, {} },
     { "RestartDropsTheTags", Resigned, [](PgnFiles& t) { t.Form->SpeedButton14Click(); },
         { "[White \"Player\"]" }, { "Ann" } },
     { "APastedPositionIsAGamePlayedHere", "8/8/8/4k3/8/8/4P3/4K3 w - - 0 1", nullptr,
