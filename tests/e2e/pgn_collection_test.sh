@@ -3,7 +3,7 @@
 # as the file manager starts it: the game chooser comes up, a filter typed into it and the arrow
 # keys pick a game, Return opens it, and the position on the board is that game's last one
 # (Ctrl+Shift+C). Then a game pasted with its tags (Ctrl+V) is copied back (Ctrl+C) with them and
-# its result, a resignation.
+# its result, a resignation, and saved with them through the file dialog (Ctrl+Shift+S).
 #   pgn_collection_test.sh QUORVANE MAKE_PGN_COLLECTION
 # With PGN_SHOTS set to a folder, a screenshot of the chooser is saved there.
 set -euo pipefail
@@ -83,6 +83,21 @@ sleep 0.3
 key ctrl+c
 copied=$(clipboard)
 [[ $copied == "$pasted" ]] || fail "the game copied back: $copied"
+
+step "saved through the file dialog"
+key ctrl+shift+s
+save_dialog() { xdotool search --onlyvisible --name '^Save as a PGN file' 2>/dev/null | head -n1; }
+save_up() { [[ -n $(save_dialog) ]]; }
+wait_for 10 "the save dialog" save_up
+xdotool windowfocus --sync "$(save_dialog)"
+sleep 0.3
+# The name typed without an extension: the game gives it ".pgn".
+key ctrl+a
+xdotool type --delay 20 "$work/club"
+key Return
+saved() { [[ -s $work/club.pgn ]]; }
+wait_for 10 "the saved file" saved
+[[ $(cat "$work/club.pgn") == "$pasted" ]] || fail "the saved file: $(cat "$work/club.pgn")"
 
 kill "$app"
 wait "$app" 2>/dev/null || true
