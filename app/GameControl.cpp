@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -72,6 +73,7 @@ void TForm1::SpeedButton1Click()
     Panel1->setEnabled(true);
     ChessBrd1->NewGame();
     FEndedResult.clear();
+    FLoadedGame.reset();
     if (!twoPeople && ChessBrd1->ComputerPlaysWhite()) ChessBrd1->StartThinking();
     Label1->setText(QStringLiteral("game in process"));
     Label3->clear();
@@ -110,6 +112,7 @@ void TForm1::SpeedButton14Click()
     Panel3->hide();
     ChessBrd1->NewGame();
     FEndedResult.clear();
+    FLoadedGame.reset();
     if (ChessBrd1->ComputerPlaysWhite()) ChessBrd1->StartThinking();
     Label1->setText(QStringLiteral("Jogo Reiniciado"));
     ListBox1->clear();
@@ -173,7 +176,8 @@ void TForm1::SpeedButton10Click() { OpenDialog(FrmSalvar); }
 void TForm1::SpeedButton12Click()
 {
     if (!MayEndGame()) return;
-    OpenDialog(FrmAbrir);
+    // A saved position opened is a game of its own: a pasted game's tags go.
+    if (OpenDialog(FrmAbrir) == QDialog::Accepted) FLoadedGame.reset();
 }
 
 void TForm1::SpeedButton17Click()

@@ -89,6 +89,11 @@ QMenu* TForm1::CreateGameMenu()
         [this] { CopyPosition(); });
     add(tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), moves, [this] { PasteGame(); });
     menu->addSeparator();
+    add(tr("&Open a PGN file\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), board,
+        [this] { OpenPgnFile(); });
+    add(tr("&Save as a PGN file\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), board,
+        [this] { SavePgnFile(); });
+    menu->addSeparator();
     add(tr("Pr&eferences\u2026"), QKeySequence(), !FShutDown, [this] { ShowPreferences(); });
     return menu;
 }

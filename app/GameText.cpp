@@ -1,9 +1,12 @@
 // Games in and out as text: the game as PGN and the position as FEN to the clipboard, a FEN or
-// PGN from the clipboard or a file onto the board, and the move list's menu of the three.
+// PGN from the clipboard or a file onto the board (a collection through the game chooser), and
+// the move list's menu of the three.
+#include "app/GameChooser.h"
 #include "app/MainWindow.h"
 
 #include "board/PositionProblem.h"
 #include "chess/Pgn.h"
+#include "chess/PgnIndex.h"
 #include "profile/OutsideFile.h"
 
 #include <QAction>
@@ -22,9 +25,6 @@ namespace quorvane {
 
 namespace {
 
-// A game file is a few kilobytes; anything far larger is not one.
-constexpr qint64 MaxGameFileSize = 4 * 1024 * 1024;
-
 std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
 
 // A text is read as a FEN when it is one line whose first word has the ranks' slashes between
@@ -40,12 +40,29 @@ bool LooksLikeFen(const QString& text)
         && first.contains(QLatin1Char('/')) && placement;
 }
 
+bool SameStart(const FenPosition& a, const FenPosition& b)
+{
+    return a.PositionText == b.PositionText && a.WhiteToMove == b.WhiteToMove
+        && a.Castling == b.Castling && a.EnPassant == b.EnPassant
+        && a.FullMoveNumber == b.FullMoveNumber;
+}
+
 } // namespace
 
 QString TForm1::GamePgn() const
 {
     if (!ChessBrd1) return {};
     PgnGame game = RecordedGame(*ChessBrd1);
+    // A game that came as PGN keeps its tags; its result too while the record holds just its
+    // moves (a resignation is no position the rules can see). Moves played on make the result
+    // the game's own again.
+    if (FLoadedGame && SameStart(game.Start, FLoadedGame->Start)) {
+        game.Tags = FLoadedGame->Tags;
+        if (game.Moves == FLoadedGame->Moves && FLoadedGame->Result != "*")
+            game.Result = FLoadedGame->Result;
+        if (const QString ended = EndedResult(); !ended.isEmpty()) game.Result = Utf8(ended);
+        return QString::fromStdString(WritePgn(game));
+    }
     const auto player = [this](bool computer) {
         if (!computer) return std::string("Player");
         const int level = ChessBrd1->SearchDepth() - 1;
@@ -106,9 +123,10 @@ std::optional<QString> TForm1::ReadGameText(const QString& text, PgnGame& game) 
     return std::nullopt;
 }
 
-void TForm1::SetUpGame(const PgnGame& game)
+void TForm1::SetUpGame(const PgnGame& game, bool keepTags)
 {
     FEndedResult.clear();
+    FLoadedGame = keepTags ? std::make_shared<const PgnGame>(game) : nullptr;
     // The board's answers to a move (sounds, status lines, list lines, the end of the game) and
     // its slides belong to moves played now, not to a record being set up.
     TChessBrd* b = ChessBrd1;
@@ -154,24 +172,41 @@ std::optional<QString> TForm1::LoadGameText(const QString& text)
     if (!ChessBrd1) return QStringLiteral("The game has ended.");
     PgnGame game;
     if (auto error = ReadGameText(text, game)) return error;
-    SetUpGame(game);
+    SetUpGame(game, !LooksLikeFen(text));
     return std::nullopt;
 }
 
 std::optional<QString> TForm1::OpenGameFile(const QString& path)
 {
     if (!ChessBrd1) return QStringLiteral("The game has ended.");
-    const QString name = QFileInfo(path).fileName();
-    // Only a regular file of a game's size: a pipe or a device would hold the window for ever.
+    QString name = QFileInfo(path).fileName();
+    // Only a regular file of a collection's size: a pipe or a device would hold the window for
+    // ever, a file of gigabytes fill the memory.
     QByteArray bytes;
     if (auto error = ReadOutsideFile(path, MaxGameFileSize, bytes))
         return tr("Cannot open %1: %2.").arg(name, error->Reason);
-    const QString text = QString::fromUtf8(bytes);
+    const std::string_view all(bytes.constData(), size_t(bytes.size()));
+    // A file of several games: the person chooses one, whose moves alone are then read.
+    const std::vector<PgnIndexEntry> games = IndexPgn(all);
+    QString text;
+    if (games.size() > 1) {
+        TGameChooser chooser(games, name, this);
+        chooser.SetBackground(FCurrentFrame);
+        if (chooser.exec() != QDialog::Accepted || !ChessBrd1) return std::nullopt;
+        const int chosen = chooser.ChosenGame();
+        if (chosen < 0) return std::nullopt;
+        const std::string_view game = GameText(all, games[size_t(chosen)]);
+        text = QString::fromUtf8(game.data(), qsizetype(game.size()));
+        name = tr("%1, game %2").arg(name).arg(chosen + 1);
+    } else {
+        text = QString::fromUtf8(bytes);
+    }
+    bytes.clear();
     PgnGame game;
     if (auto error = ReadGameText(text, game))
         return QStringLiteral("Cannot open %1. %2").arg(name, *error);
     if (Panel3->isVisibleTo(this)) SpeedButton1Click();
-    SetUpGame(game);
+    SetUpGame(game, !LooksLikeFen(text));
     return std::nullopt;
 }
 

@@ -107,6 +107,13 @@ void TForm1::ConnectKeyboard()
     onKeys({ QKeySequence(Qt::CTRL | Qt::Key_V) }, [this] {
         if (KeyboardMayAct() && Panel4->isEnabled()) PasteGame();
     });
+    // The PGN files, as the game menu's entries: with the window active and no dialog up.
+    onKeys({ QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O) }, [this] {
+        if (isActiveWindow() && !QApplication::activeModalWidget()) OpenPgnFile();
+    });
+    onKeys({ QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) }, [this] {
+        if (isActiveWindow() && !QApplication::activeModalWidget()) SavePgnFile();
+    });
 
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListBox1, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {

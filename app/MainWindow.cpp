@@ -66,6 +66,7 @@ TForm1::TForm1(TForm1Setup setup, QWidget* parent)
     , FPrint(OrSilent<TPrintService, TSilentPrinter>(std::move(setup.Print)))
     , FHelp(OrSilent<THelpService, TSilentHelp>(std::move(setup.Help)))
     , FAskToEnd(std::move(setup.AskToEnd))
+    , FAskGameFile(std::move(setup.AskGameFile))
     , FSettingsPath(setup.SettingsPath)
 {
     // The tune asked for at the first show loads only once the window's first frame is on the

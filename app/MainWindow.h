@@ -60,6 +60,9 @@ struct TForm1Setup {
     // With "Ask before ending a game" on, asks whether to end the game in progress: true goes
     // on. A question box when empty.
     std::function<bool(const QString& question)> AskToEnd;
+    // Asks for the PGN file to open (forSaving false) or to save into, starting in the folder
+    // given: the path chosen, empty for none. The desktop's file dialog when empty.
+    std::function<QString(bool forSaving, const QString& folder)> AskGameFile;
 };
 
 class TForm1 : public QWidget, public Ui::TForm1 {
@@ -202,8 +205,23 @@ public:
     std::optional<QString> LoadGameText(const QString& text);
     // Opens a .pgn or .fen file as LoadGameText does; while the players panel is up (at start)
     // its choices are played first, as Play does, so the game opened is the one played. A file
-    // that cannot be read or taken changes nothing; the error names it.
+    // of several games shows the game chooser first (TGameChooser, modally); its Cancel opens
+    // none. A file that cannot be read or taken, or is larger than MaxGameFileSize, changes
+    // nothing; the error names it. The command line, the file manager and the game menu's
+    // "Open a PGN file..." all come here.
     std::optional<QString> OpenGameFile(const QString& path);
+    // The largest game file opened: a collection of tens of thousands of games.
+    static constexpr qint64 MaxGameFileSize = 64 * 1024 * 1024;
+    // Writes the game as Copy game gives it (GamePgn) into the file, atomically: a failure keeps
+    // the file as it was and the error names it.
+    std::optional<QString> SaveGameFile(const QString& path);
+    // "Open a PGN file..." (Ctrl+Shift+O) and "Save as a PGN file..." (Ctrl+Shift+S): the file
+    // asked for (AskGameFile) in the folder last used, which is remembered (settings key
+    // PastaPgn); a name saved without an extension gets ".pgn". Errors are shown.
+    void OpenPgnFile();
+    void SavePgnFile();
+    // The folder the PGN file dialogs start in; empty for the home folder.
+    const QString& PgnFolder() const { return FPgnFolder; }
     // The move list's context menu ("Copy game", "Copy position", "Paste"); the caller owns it.
     QMenu* CreateMoveListMenu();
     // The game menu ("Take back", "Flip the board", "Copy game", "Copy position", "Paste"),
@@ -275,7 +293,10 @@ private:
     // Whether the computer moves in that position against a person.
     bool ComputerMovesAt(int ply) const;
     std::optional<QString> ReadGameText(const QString& text, PgnGame& game) const;
-    void SetUpGame(const PgnGame& game);
+    // keepTags: the game came as PGN, and Copy game keeps its tags (and its result while the
+    // record holds just its moves).
+    void SetUpGame(const PgnGame& game, bool keepTags);
+    QString AskGameFile(bool forSaving);
 
     // The creation sequence: settings, orientation, depth, player boxes, placement, lines.
     void FormCreate();
@@ -295,7 +316,8 @@ private:
     QString ElapsedTimeText() const;
     void PlaySound(const QString& fileName, bool synchronous);
     void ShowError(const QString& message);
-    void OpenDialog(TBackgroundDialog& dialog);
+    // The dialog's result (QDialog::Rejected when there is none).
+    int OpenDialog(TBackgroundDialog& dialog);
     // The frame, light and dark square files of skin 0 ... 3 in that order; none for any other
     // index.
     static std::vector<TPictureFile> SkinPictures(
@@ -311,8 +333,12 @@ private:
     std::unique_ptr<TPrintService> FPrint;
     std::unique_ptr<THelpService> FHelp;
     std::function<bool(const QString&)> FAskToEnd;
+    std::function<QString(bool, const QString&)> FAskGameFile;
     bool FAskBeforeEnding = false;
     bool FPrintScoreSheet = false;
+    // The game last pasted or opened as PGN, while the board plays it: Play and Restart drop it.
+    std::shared_ptr<const PgnGame> FLoadedGame;
+    QString FPgnFolder;
     // Where EndGameBy ended the game: its result, the position's text and side and its place.
     QString FEndedResult;
     std::string FEndedPosition;

@@ -42,6 +42,7 @@ constexpr SettingKey Dicas        { "Dicas",        "0", QT_TRANSLATE_NOOP("QWid
 constexpr SettingKey Confirmar    { "Confirmar",    "0", QT_TRANSLATE_NOOP("QWidget", "asking before ending a game") };
 constexpr SettingKey Promocao     { "Promocao",     "0", QT_TRANSLATE_NOOP("QWidget", "choosing the promotion piece") };
 constexpr SettingKey Planilha     { "Planilha",     "0", QT_TRANSLATE_NOOP("QWidget", "printing a score sheet") };
+constexpr SettingKey PastaPgn     { "PastaPgn",     "",  QT_TRANSLATE_NOOP("QWidget", "the folder of PGN files") };
 // clang-format on
 // Coordenadas, Linhas and Musica are off only when "0", Som is on only when exactly "1", and the
 // keys added after the nine (Dicas, Confirmar, Promocao, Planilha ...) likewise; Skin holds the
@@ -185,6 +186,7 @@ void TForm1::ReadSettings()
     FAskBeforeEnding = Read(ini, Confirmar) == QLatin1String("1");
     ChessBrd1->SetChoosePromotion(Read(ini, Promocao) == QLatin1String("1"));
     FPrintScoreSheet = Read(ini, Planilha) == QLatin1String("1");
+    FPgnFolder = Read(ini, PastaPgn);
     CheckBox6Click();
 
     // Last, orientation and depth on the board; the player boxes' handlers.
@@ -233,6 +235,8 @@ std::vector<std::pair<QString, QString>> TForm1::SettingsToWrite() const
     std::vector<std::pair<QString, QString>> list;
     for (const auto& [key, value] : values)
         list.emplace_back(QLatin1String(key.Name), value);
+    // The PGN folder once the file dialogs have been used: a profile never used stays as it was.
+    if (!FPgnFolder.isEmpty()) list.emplace_back(QLatin1String(PastaPgn.Name), FPgnFolder);
     return list;
 }
 

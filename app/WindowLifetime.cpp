@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
@@ -101,11 +102,11 @@ void TForm1::closeEvent(QCloseEvent* e)
         QCoreApplication::quit();
 }
 
-void TForm1::OpenDialog(TBackgroundDialog& dialog)
+int TForm1::OpenDialog(TBackgroundDialog& dialog)
 {
-    if (!dialog.Exec) return;
+    if (!dialog.Exec) return QDialog::Rejected;
     if (dialog.SetBackground) dialog.SetBackground(FCurrentFrame);
-    dialog.Exec();
+    return dialog.Exec();
 }
 
 void TForm1::ShowError(const QString& message)

@@ -142,6 +142,10 @@ TEST_F(GameMenu, EntriesCarryMnemonicAndShortcutAndActOnlyWhenTheyCan)
         { "CopyPosition", QStringLiteral("Copy p&osition"),
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), true, true },
         { "Paste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), false, true },
+        { "OpenPgn", QStringLiteral("&Open a PGN file\u2026"),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), true, true },
+        { "SavePgn", QStringLiteral("&Save as a PGN file\u2026"),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), true, true },
         { "Preferences", QStringLiteral("Pr&eferences\u2026"), QKeySequence(), true, true },
     };
     const auto atStart = Menu();

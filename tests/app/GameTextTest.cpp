@@ -394,11 +394,19 @@ INSTANTIATE_TEST_SUITE_P(GameText, NotAGameFile,
                 d.mkdir(QStringLiteral("games.pgn"));
                 return d.filePath(QStringLiteral("games.pgn"));
             } },
+        // Sparse files: nothing is written, and nothing may be read.
         NotAGameFileCase { "FarTooLarge", "too large",
             [](const QDir& d) {
                 const QString path = d.filePath(QStringLiteral("huge.pgn"));
                 QFile file(path);
-                if (file.open(QIODevice::WriteOnly)) file.resize(64 * 1024 * 1024);
+                if (file.open(QIODevice::WriteOnly)) file.resize(qint64(1) << 30);
+                return path;
+            } },
+        NotAGameFileCase { "JustOverTheBound", "too large",
+            [](const QDir& d) {
+                const QString path = d.filePath(QStringLiteral("large.pgn"));
+                QFile file(path);
+                if (file.open(QIODevice::WriteOnly)) file.resize(TForm1::MaxGameFileSize + 1);
                 return path;
             } }),
     [](const ::testing::TestParamInfo<NotAGameFileCase>& info) {
