@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <vector>
 
 namespace quorvane {
@@ -251,9 +252,15 @@ std::optional<ProfileError> Store(const QString& path, const std::vector<Line>& 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return ProfileError { CannotWrite(path, file.errorString()) };
-    if (file.write(all) != all.size()) {
-        const QString why = file.errorString();
+    // The bytes are flushed here, before the file is put in place: a flush that fails inside
+    // commit (a disk that fills up) does not stop it from replacing the old file with the part
+    // that was written (seen with Qt 6.4).
+    errno = 0;
+    if (file.write(all) != all.size() || !file.flush()) {
+        const int error = errno;
+        const QString why = error != 0 ? qt_error_string(error) : file.errorString();
         file.cancelWriting();
+        file.commit(); // removes the temporary file
         return ProfileError { CannotWrite(path, why) };
     }
     if (beforeReplace) beforeReplace();

@@ -11,6 +11,9 @@
 #include <random>
 #include <string>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -282,6 +285,29 @@ INSTANTIATE_TEST_SUITE_P(Store, ProfileNotAFile, ::testing::ValuesIn(NotAFileCas
     });
 
 // ---- Failed writes ----------------------------------------------------------------------------
+
+// A disk that fills up while the file is written (the process may write no file beyond 64 bytes):
+// the write fails by the file's name, the old file stays whole and nothing is left beside it.
+TEST_F(ProfileTest, FullDiskNamesTheFileAndKeepsIt)
+{
+    const QByteArray old = "[Config]\nSom=1\n";
+    Spit(Path, old);
+    TProfileFile ini(Path);
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit full { 64, limit.rlim_max };
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    const auto error = ini.WriteString(
+        QStringLiteral("Config"), QStringLiteral("Long"), QString(200, QLatin1Char('x')));
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::signal(SIGXFSZ, SIG_DFL);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->Message.contains(Path)) << error->Message.toStdString();
+    EXPECT_EQ(Slurp(Path), old);
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("test.ini") })
+        << "no temporary file is left behind";
+}
 
 TEST_F(ProfileTest, FailedWriteNamesTheFileAndKeepsIt)
 {
