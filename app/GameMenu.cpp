@@ -100,7 +100,10 @@ void TForm1::ShowPreferences()
     TPreferencesDialog dialog(this);
     dialog.SetBackground(FCurrentFrame);
     dialog.AskBeforeEnding->setChecked(FAskBeforeEnding);
-    if (dialog.exec() == QDialog::Accepted) FAskBeforeEnding = dialog.AskBeforeEnding->isChecked();
+    dialog.MoveByClicking->setChecked(ChessBrd1 && ChessBrd1->ClickToMove());
+    if (dialog.exec() != QDialog::Accepted) return;
+    FAskBeforeEnding = dialog.AskBeforeEnding->isChecked();
+    if (ChessBrd1) ChessBrd1->SetClickToMove(dialog.MoveByClicking->isChecked());
 }
 
 bool TForm1::GameInProgress() const

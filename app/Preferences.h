@@ -20,6 +20,8 @@ public:
 
     // "Ask before ending a game".
     QCheckBox* AskBeforeEnding = nullptr;
+    // "Move by clicking".
+    QCheckBox* MoveByClicking = nullptr;
     QToolButton* OkButton = nullptr;
 
 private:
