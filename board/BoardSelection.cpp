@@ -14,9 +14,9 @@ namespace quorvane {
 
 namespace {
 
-// The characters a typed move is made of: files, ranks, piece letters, castling, captures,
-// promotion and the marks people add.
-const QString MoveCharacters = QStringLiteral("abcdefgh12345678KQRBNOo0x-=+#");
+// The characters a typed move is made of: files, ranks, piece letters (in either case for a
+// promotion, "e7e8q"), castling, captures and the marks people add.
+const QString MoveCharacters = QStringLiteral("abcdefgh12345678KQRBNqrnOo0x-=+#");
 constexpr int LongestTypedMove = 10;
 
 const QColor CursorLight(255, 255, 255, 235);
