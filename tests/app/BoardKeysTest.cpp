@@ -148,7 +148,8 @@ TEST_F(BoardKeys, AGamePlayedWithTheKeysKeepsThemOnTheBoard)
     EXPECT_EQ(Board().BoardChars()[size_t(Num(Square::E4))], 'P');
     // The list shows the move and the keys stay where the game is played.
     EXPECT_EQ(Form->ListBox1->count(), 1);
-    EXPECT_EQ(Form->ListBox1->currentRow(), 0);
+    ASSERT_EQ(Form->ListBox1->selectedItems().size(), 1);
+    EXPECT_EQ(Form->ListBox1->selectedItems()[0], Form->ListBox1->item(0));
     EXPECT_EQ(Focus(), "ChessBrd1");
     EXPECT_TRUE(Status().text().isEmpty());
 
