@@ -24,8 +24,8 @@ struct TSkin {
 constexpr std::array<TSkin, 4> Skins { {
     { ":/skins/Sk1.png", "boardB1.dat", "boardB2.dat", 0x9cff7043 }, // Red
     { ":/skins/Sk2.png", "boardC1.dat", "boardC2.dat", 0x9c40c4ff }, // Blue
-    { ":/skins/Sk4.png", "boardA1.dat", "boardA2.dat", 0x9cb2ff59 }, // Stone
-    { ":/skins/Sk5.png", "boardA1.dat", "boardA2.dat", 0x9cffc400 }, // Wood
+    { ":/skins/Sk4.png", "boardA1.dat", "boardA2.dat", 0x9c90caf9 }, // Stone
+    { ":/skins/Sk5.png", "boardA1.dat", "boardA2.dat", 0x9cff9100 }, // Wood
 } };
 
 // Loads a square picture (a BMP file under its own name); the error names the file.
