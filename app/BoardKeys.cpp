@@ -13,8 +13,9 @@ namespace quorvane {
 
 namespace {
 
-// While the players or the options panel is up the keys belong to it, as to a dialog: the board
-// takes no focus (Return there plays or closes the panel, and Tab walks the panel's controls).
+// The board takes the focus by Tab and by a click, but not while the players or the options panel
+// is up: the keys belong to the panel then, as to a dialog (Return there plays or closes the
+// panel, and Tab walks the panel's controls).
 class TPanelWatch : public QObject {
 public:
     TPanelWatch(QWidget* players, QWidget* options, TChessBrd* board)

@@ -29,7 +29,7 @@ TChessBrd::TChessBrd(QWidget* parent, bool designing)
     FBusyTimer->setInterval(BusyCursorDelay);
     QObject::connect(FBusyTimer, &QTimer::timeout, this, [this] { BusyTimerExpired(); });
     InstallBoardAccessibility();
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 

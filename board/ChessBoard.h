@@ -201,7 +201,8 @@ public:
     QColor SelectionColor() const { return FSelectionColor; }
     void SetSelectionColor(const QColor& v);
 
-    // The keyboard: the board takes the focus by Tab. A square cursor moves with the arrow keys
+    // The keyboard, once the board has the focus (a click gives it; a host that wants Tab to reach
+    // the board sets a focus policy that takes Tab). A square cursor moves with the arrow keys
     // in the directions shown; Space or Return picks up the piece under it (the selection
     // above) and puts it down on a square it may go to; Escape drops the selection. Letters and
     // digits type a move in standard or coordinate notation ("e4", "Nf3", "O-O", "e7e8q"),
