@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace quorvane {
 
@@ -150,7 +151,9 @@ void TChessBrd::focusInEvent(QFocusEvent* e)
     if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
         FCursorShown = true;
     update();
-    CursorFocusChanged();
+    // The board itself is told focused once this event is over; the cursor's cell comes after,
+    // so that a screen reader ends on the cell.
+    QTimer::singleShot(0, this, [this] { CursorFocusChanged(); });
 }
 
 void TChessBrd::focusOutEvent(QFocusEvent* e)

@@ -382,7 +382,17 @@ TEST(BoardAccessibleCursor, TheCursorsCellIsFocusedAndFollowed)
     g->clearFocus();
     EXPECT_EQ(board->focusChild(), nullptr) << "no cell is focused while the board is not";
 
+    recorder.Events.clear();
     g->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    // The board is told focused, then its cursor's cell: a screen reader ends on the cell.
+    ASSERT_FALSE(recorder.Events.empty());
+    std::vector<QString> told;
+    for (const TAccessibleRecord& r : recorder.Events)
+        if (r.Type == QAccessible::Focus) told.push_back(r.Name);
+    EXPECT_EQ(told,
+        (std::vector<QString> {
+            QStringLiteral("Chess board, White to move"), QStringLiteral("e2, white pawn") }));
     EXPECT_EQ(board->focusChild(), cellOf(Square::E2));
     EXPECT_TRUE(cellOf(Square::E2)->state().focused);
     EXPECT_TRUE(cellOf(Square::E2)->state().focusable);

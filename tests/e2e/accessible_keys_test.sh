@@ -76,6 +76,9 @@ typed() { xdotool type --delay 40 "$1"; sleep 0.1; key Return; }
 
 key Return # Play: the board takes the keys, its cursor on e2
 wait_for 5 "the cursor's cell" heard "focus: table cell: e2, white pawn"
+# The board is told focused first and the cell last, where a screen reader stays.
+[[ $(grep '^focus:' "$work/heard.txt" | tail -1) == "focus: table cell: e2, white pawn" ]] \
+    || fail "the focus did not end on the cursor's cell"
 
 typed e4
 wait_for 5 "White's first move" said "White: pawn e2 to e4"
