@@ -2,8 +2,8 @@
 # A whole game played with keys alone, as a blind player would, through the real game under a
 # private Xvfb, a private D-Bus session and the accessibility bus: Return plays, moves are typed
 # ("e4", "Bc4") or walked with the arrows and put down with Space, a refused move is said so,
-# and the scholar's mate ends it. A listener on the bus writes down what a screen reader hears:
-# the status line's name once per move, the cell the cursor is on.
+# the scholar's mate ends it, and Ctrl+Z takes the mate back. A listener on the bus writes down
+# what a screen reader hears: the status line's name once per move, the cell the cursor is on.
 #   accessible_keys_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -104,6 +104,14 @@ wait_for 5 "the knight to f6" said "Black: knight g8 to f6"
 
 typed Qxf7
 wait_for 5 "the mate" said "White: queen h5 takes f7, checkmate"
+
+# Ctrl+Z takes the mate back (between two people, one half-move) and Tab finds the board, first
+# in the order, again, on the square the cursor was on.
+mark=$(wc -l <"$work/heard.txt")
+key ctrl+z
+key Tab
+heard_since() { tail -n +$((mark + 1)) "$work/heard.txt" | grep -qxF -- "$1"; }
+wait_for 5 "the board again after the take back" heard_since "focus: table cell: f6, black knight"
 
 # Each move was said once (the first may be read twice: the line's change before it is heard late,
 # when the line already tells the move), and the clock's ticks never.
