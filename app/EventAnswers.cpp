@@ -30,8 +30,14 @@ void TForm1::ChessBrd1LegalMove(TChessGame*, Square, Square)
     // disabled (the options or players panel is up), and then the options panel is closed as
     // its OK button does.
     if (ListBox1 && ListBox1->isEnabled() && ListBox1->isVisibleTo(this)) {
-        ListBox1->setFocus(Qt::OtherFocusReason);
-        if (ListBox1->count() > 0) ListBox1->setCurrentRow(ListBox1->count() - 1);
+        // A game played from the keyboard on the board keeps the keys there, and a screen
+        // reader's focus with them: the last line is only selected.
+        const bool boardKeeps = ChessBrd1 && ChessBrd1->KeyboardCursorShown();
+        if (!boardKeeps) ListBox1->setFocus(Qt::OtherFocusReason);
+        if (ListBox1->count() > 0 && boardKeeps)
+            ListBox1->item(ListBox1->count() - 1)->setSelected(true);
+        else if (ListBox1->count() > 0)
+            ListBox1->setCurrentRow(ListBox1->count() - 1);
         ListBox1->scrollToBottom();
     } else {
         SpeedButton11Click();

@@ -42,6 +42,7 @@ void TForm1::RefreshMoveList()
 
 void TForm1::SpeedButton1Click()
 {
+    const bool byKeys = PlayPressedByKeys();
     MIDI(TuneFile(), QStringLiteral("Stop"));
     Panel3->hide();
 
@@ -77,7 +78,9 @@ void TForm1::SpeedButton1Click()
     if (!twoPeople && ChessBrd1->ComputerPlaysWhite()) ChessBrd1->StartThinking();
     Label1->setText(QStringLiteral("game in process"));
     Label3->clear();
-    FocusAfterPanel(Panel3, FPlayersFromKeys ? SpeedButton13 : nullptr);
+    FocusAfterPanel(Panel3, nullptr);
+    // The board takes the keys for the game, showing its cursor when Play came from them.
+    ChessBrd1->TakeKeyboardFocus(byKeys);
 }
 
 void TForm1::SpeedButton2Click()

@@ -105,10 +105,12 @@ void TForm1::ShowPreferences()
     TPreferencesDialog dialog(this);
     dialog.SetBackground(FCurrentFrame);
     dialog.AskBeforeEnding->setChecked(FAskBeforeEnding);
+    dialog.MoveByClicking->setChecked(ChessBrd1 && ChessBrd1->ClickToMove());
     dialog.ChoosePromotion->setChecked(ChessBrd1 && ChessBrd1->ChoosePromotion());
     dialog.PrintScoreSheet->setChecked(FPrintScoreSheet);
     if (dialog.exec() != QDialog::Accepted) return;
     FAskBeforeEnding = dialog.AskBeforeEnding->isChecked();
+    if (ChessBrd1) ChessBrd1->SetClickToMove(dialog.MoveByClicking->isChecked());
     if (ChessBrd1) ChessBrd1->SetChoosePromotion(dialog.ChoosePromotion->isChecked());
     FPrintScoreSheet = dialog.PrintScoreSheet->isChecked();
 }

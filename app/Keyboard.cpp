@@ -47,7 +47,9 @@ void TForm1::keyPressEvent(QKeyEvent* e)
         return;
     }
     e->accept();
+    FKeyPressesButton = true;
     button->click();
+    FKeyPressesButton = false;
 }
 
 void TForm1::FocusAfterPanel(QWidget* panel, QToolButton* opener)

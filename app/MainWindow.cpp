@@ -88,6 +88,7 @@ TForm1::TForm1(TForm1Setup setup, QWidget* parent)
     Timer1->start(MsToNextSecond(QTime::currentTime()));
     ConnectHandlers();
     ConnectKeyboard();
+    SetUpBoardKeys();
     SetUpGameMenu();
     NameControlsForScreenReaders();
     FormCreate();

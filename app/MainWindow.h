@@ -281,6 +281,9 @@ private:
     void SetUpOptionsPanel();
     void ConnectHandlers();
     void ConnectKeyboard();
+    void SetUpBoardKeys();
+    // Whether Play is being pressed from the keyboard (Return, Space on it, or its letter).
+    bool PlayPressedByKeys() const;
     void SetUpGameMenu();
     // Accessible names for the controls whose text does not name them.
     void NameControlsForScreenReaders();
@@ -361,6 +364,11 @@ private:
     // Whether the players or the options panel was opened by its button from the keyboard.
     bool FPlayersFromKeys = false;
     bool FOptionsFromKeys = false;
+    // A key press is clicking a button (Return on a panel or on a button reached by Tab).
+    bool FKeyPressesButton = false;
+    // The status line shows the move being typed; it said this before.
+    bool FTypingOverStatus = false;
+    QString FStatusBeforeTyping;
 };
 
 } // namespace quorvane

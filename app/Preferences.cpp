@@ -27,6 +27,7 @@ TPreferencesDialog::TPreferencesDialog(QWidget* parent)
 
     // One line per option, in the order the game menu's additions came.
     AskBeforeEnding = AddOption(tr("Ask before ending a game"), "AskBeforeEnding");
+    MoveByClicking = AddOption(tr("Move by clicking"), "MoveByClicking");
     ChoosePromotion = AddOption(tr("Choose the promotion piece"), "ChoosePromotion");
     PrintScoreSheet = AddOption(tr("Print a score sheet"), "PrintScoreSheet");
 

@@ -20,6 +20,8 @@ public:
 
     // "Ask before ending a game".
     QCheckBox* AskBeforeEnding = nullptr;
+    // "Move by clicking".
+    QCheckBox* MoveByClicking = nullptr;
     // "Choose the promotion piece".
     QCheckBox* ChoosePromotion = nullptr;
     // "Print a score sheet".

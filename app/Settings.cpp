@@ -40,13 +40,14 @@ constexpr SettingKey Som          { "Som",          "1", QT_TRANSLATE_NOOP("QWid
 constexpr SettingKey Musica       { "Musica",       "1", QT_TRANSLATE_NOOP("QWidget", "the music") };
 constexpr SettingKey Dicas        { "Dicas",        "0", QT_TRANSLATE_NOOP("QWidget", "the board hints") };
 constexpr SettingKey Confirmar    { "Confirmar",    "0", QT_TRANSLATE_NOOP("QWidget", "asking before ending a game") };
+constexpr SettingKey Clique       { "Clique",       "0", QT_TRANSLATE_NOOP("QWidget", "moving by clicking") };
 constexpr SettingKey Promocao     { "Promocao",     "0", QT_TRANSLATE_NOOP("QWidget", "choosing the promotion piece") };
 constexpr SettingKey Planilha     { "Planilha",     "0", QT_TRANSLATE_NOOP("QWidget", "printing a score sheet") };
 constexpr SettingKey PastaPgn     { "PastaPgn",     "",  QT_TRANSLATE_NOOP("QWidget", "the folder of PGN files") };
 // clang-format on
 // Coordenadas, Linhas and Musica are off only when "0", Som is on only when exactly "1", and the
-// keys added after the nine (Dicas, Confirmar, Promocao, Planilha ...) likewise; Skin holds the
-// skin's line + 1, "0" being Wood;
+// keys added after the nine (Dicas, Confirmar, Clique, Promocao, Planilha ...) likewise; Skin
+// holds the skin's line + 1, "0" being Wood;
 // Nivel is the board's search depth.
 
 QString Read(const TProfileReading& ini, const SettingKey& key)
@@ -184,6 +185,7 @@ void TForm1::ReadSettings()
     // The board hints, the one key added after the nine: off unless it is "1".
     CheckBox6->setChecked(Read(ini, Dicas) == QLatin1String("1"));
     FAskBeforeEnding = Read(ini, Confirmar) == QLatin1String("1");
+    ChessBrd1->SetClickToMove(Read(ini, Clique) == QLatin1String("1"));
     ChessBrd1->SetChoosePromotion(Read(ini, Promocao) == QLatin1String("1"));
     FPrintScoreSheet = Read(ini, Planilha) == QLatin1String("1");
     FPgnFolder = Read(ini, PastaPgn);
@@ -229,6 +231,7 @@ std::vector<std::pair<QString, QString>> TForm1::SettingsToWrite() const
         { Musica, OnOff(CheckBox4->isChecked()) },
         { Dicas, OnOff(CheckBox6->isChecked()) },
         { Confirmar, OnOff(FAskBeforeEnding) },
+        { Clique, OnOff(ChessBrd1 && ChessBrd1->ClickToMove()) },
         { Promocao, OnOff(ChessBrd1 && ChessBrd1->ChoosePromotion()) },
         { Planilha, OnOff(FPrintScoreSheet) },
     };

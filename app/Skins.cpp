@@ -13,18 +13,19 @@ namespace quorvane {
 
 namespace {
 
-// A skin: the frame picture stretched behind the window and its panels, and the files of
-// its light and dark squares beside the program.
+// A skin: the frame picture stretched behind the window and its panels, the files of its
+// light and dark squares beside the program, and the tint (ARGB) of a piece picked up.
 struct TSkin {
     const char* Frame;
     const char* LightSquares;
     const char* DarkSquares;
+    QRgb Selection;
 };
 constexpr std::array<TSkin, 4> Skins { {
-    { ":/skins/Sk1.png", "boardB1.dat", "boardB2.dat" }, // Red
-    { ":/skins/Sk2.png", "boardC1.dat", "boardC2.dat" }, // Blue
-    { ":/skins/Sk4.png", "boardA1.dat", "boardA2.dat" }, // Stone
-    { ":/skins/Sk5.png", "boardA1.dat", "boardA2.dat" }, // Wood
+    { ":/skins/Sk1.png", "boardB1.dat", "boardB2.dat", 0x9cff7043 }, // Red
+    { ":/skins/Sk2.png", "boardC1.dat", "boardC2.dat", 0x9c40c4ff }, // Blue
+    { ":/skins/Sk4.png", "boardA1.dat", "boardA2.dat", 0x9c90caf9 }, // Stone
+    { ":/skins/Sk5.png", "boardA1.dat", "boardA2.dat", 0x9cff9100 }, // Wood
 } };
 
 // Loads a square picture (a BMP file under its own name); the error names the file.
@@ -68,6 +69,7 @@ std::optional<QString> TForm1::AplicaSkin(int index)
     const TPictureFile &frame = files[0], &lightFile = files[1], &darkFile = files[2];
 
     FCurrentFrame = QPixmap::fromImage(ReadPicture(frame.Path, frame.Format.constData()));
+    if (ChessBrd1) ChessBrd1->SetSelectionColor(QColor::fromRgba(Skins[size_t(index)].Selection));
     for (TStretchedPicture* picture : { Image1, Image2, Image3, Image4 })
         picture->SetPicture(FCurrentFrame);
 

@@ -208,6 +208,14 @@ public:
     {
         QAccessible::State s;
         s.invisible = !FBoard || !FBoard->isVisible();
+        if (!FBoard) return s;
+        // The keyboard's cursor is the focused cell while the board has the focus; the piece in
+        // hand is the selected one.
+        const Square square = FBoard->SquareAtCell(rowIndex(), columnIndex());
+        s.focusable = true;
+        s.focused = FBoard->hasFocus() && FBoard->KeyboardCursor() == square;
+        s.selectable = true;
+        s.selected = FBoard->Selected() == square;
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType t) override
@@ -217,7 +225,10 @@ public:
         return nullptr;
     }
 
-    bool isSelected() const override { return false; }
+    bool isSelected() const override
+    {
+        return FBoard && FBoard->Selected() == FBoard->SquareAtCell(rowIndex(), columnIndex());
+    }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return FIndex % 8; }
@@ -257,6 +268,17 @@ public:
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return SquareCount; }
+    QAccessibleInterface* focusChild() const override
+    {
+        if (!Board()->hasFocus()) return nullptr;
+        return CellOf(Board()->KeyboardCursor());
+    }
+    QAccessibleInterface* CellOf(Square s) const
+    {
+        for (int i = 0; i < SquareCount; ++i)
+            if (s != Square::None && Board()->SquareAtCell(i / 8, i % 8) == s) return child(i);
+        return nullptr;
+    }
     QAccessibleInterface* child(int index) const override
     {
         if (index < 0 || index >= SquareCount) return nullptr;
@@ -274,10 +296,7 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override
     {
         const QPoint p = Board()->mapFromGlobal(QPoint(x, y));
-        const Square s = Board()->SquareAt(p.x(), p.y());
-        for (int i = 0; i < SquareCount; ++i)
-            if (s != Square::None && Board()->SquareAtCell(i / 8, i % 8) == s) return child(i);
-        return nullptr;
+        return CellOf(Board()->SquareAt(p.x(), p.y()));
     }
     void* interface_cast(QAccessible::InterfaceType t) override
     {
@@ -292,8 +311,12 @@ public:
         if (row < 0 || row > 7 || column < 0 || column > 7) return nullptr;
         return child(row * 8 + column);
     }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    int selectedCellCount() const override { return Board()->Selected() == Square::None ? 0 : 1; }
+    QList<QAccessibleInterface*> selectedCells() const override
+    {
+        QAccessibleInterface* cell = CellOf(Board()->Selected());
+        return cell ? QList<QAccessibleInterface*> { cell } : QList<QAccessibleInterface*> {};
+    }
     QString columnDescription(int column) const override
     {
         const Square s = Board()->SquareAtCell(0, column);

@@ -49,9 +49,11 @@ TBoardHints TChessBrd::CurrentHints() const
         if (attacked) h.CheckedKing = ToSquare(n);
         break;
     }
-    if (FDragging && FDragSource != Square::None) {
+    // The squares the piece in hand may go to: dragged, or picked up by a click or a key.
+    const Square held = FDragging ? FDragSource : Selected();
+    if (held != Square::None) {
         for (int n = 1; n <= SquareCount; ++n)
-            if (ToSquare(n) != FDragSource && IsLegalMove(FDragSource, ToSquare(n)))
+            if (ToSquare(n) != held && IsLegalMove(held, ToSquare(n)))
                 h.Targets.push_back(ToSquare(n));
     }
     return h;

@@ -116,6 +116,12 @@ void TChessBrd::MouseDown(QMouseEvent* e, bool mayClick)
     FClickPending = mayClick && e->button() == Qt::LeftButton;
     if (OnMouseDown) OnMouseDown(this, e->button(), ShiftOf(e), pos.x(), pos.y());
     const Square s = SquareAt(pos.x(), pos.y());
+    // The mouse in use: the keyboard's cursor is not drawn until a key is used again.
+    if (FCursorShown) {
+        FCursorShown = false;
+        update();
+    }
+    if (FClickToMove && e->button() == Qt::LeftButton && PressWithSelection(s)) return;
     if (s == Square::None || BoardChars()[size_t(Num(s))] == ' ') return;
     if (FDragMode == dmAutomatic && e->button() != Qt::LeftButton) return;
     FDragSource = s;
@@ -212,6 +218,10 @@ void TChessBrd::keyPressEvent(QKeyEvent* e)
         AbortDrag();
         return;
     }
+    if (!FArmed && BoardKey(e)) {
+        e->accept();
+        return;
+    }
     QWidget::keyPressEvent(e);
 }
 
@@ -222,7 +232,9 @@ bool TChessBrd::DragOver(int x, int y, TDragState state)
     FDragInside = true;
     const int h = FSizeOfSquare / 2;
     if (!FFloating) {
-        // The first drag-over lifts the piece: its square is shown empty.
+        // The first drag-over lifts the piece: its square is shown empty. A piece picked up by
+        // a click before is put down: the drag carries this one.
+        DropSelection();
         RedrawSquare(FDragSource);
         DrawGridLines();
         BeginFloating(
@@ -256,6 +268,10 @@ void TChessBrd::EndDrag(QPoint at)
     if (accepted) {
         if (OnDragDrop) OnDragDrop(this, source, at.x(), at.y());
         Drop(at.x(), at.y());
+    } else if (!active && FClickToMove && FDragButton == Qt::LeftButton && MaySelect(FDragSource)) {
+        // Moving by clicking: a click on one of the mover's pieces picks it up or puts it back.
+        EndFloating();
+        ClickedSquare(FDragSource);
     } else {
         DragCancelled();
     }
@@ -316,7 +332,7 @@ void TChessBrd::DragCancelled()
 
 void TChessBrd::AnimateExecutedMove(Square from, Square to)
 {
-    if (!FAnimateMoves || (from == FDragSource && to == FDropTarget)) return;
+    if (!FAnimateMoves || (!FSlidePersonMove && from == FDragSource && to == FDropTarget)) return;
     DrawGridLines();
     AnimateMove(from, to, FAnimationDelay);
 }

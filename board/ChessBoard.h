@@ -182,6 +182,50 @@ public:
     // hands it to the line a screen reader speaks.
     std::function<void(const QString& text)> OnAnnouncement;
 
+    // ---- Moving by clicking and from the keyboard -----------------------------------------
+    // Off at first: a press released before the drag starts ends the drag without a move. On, a
+    // left click on one of the pieces of the side to move (a person's side, while the computer
+    // is not thinking) selects it; a click on a square it may go to plays the move; a click on
+    // it again or anywhere else drops the selection; a click on another such piece selects that
+    // one. A real drag still drags and ends as ever.
+    bool ClickToMove() const { return FClickToMove; }
+    void SetClickToMove(bool v);
+    // The square of the selected piece; None without one. A selection lasts only while the
+    // position it was made in stands: any move, step or new game drops it.
+    Square Selected() const;
+    // Whether a person may pick up the piece on the square now.
+    bool MaySelect(Square s) const;
+    // Selects the piece on the square when MaySelect holds for it (and says whether it did).
+    bool SelectSquare(Square s);
+    void DropSelection();
+    // The tint over the selected square (the host gives it the skin's colour).
+    QColor SelectionColor() const { return FSelectionColor; }
+    void SetSelectionColor(const QColor& v);
+
+    // The keyboard, once the board has the focus (a click gives it; a host that wants Tab to reach
+    // the board sets a focus policy that takes Tab). A square cursor moves with the arrow keys
+    // in the directions shown; Space or Return picks up the piece under it (the selection
+    // above) and puts it down on a square it may go to; Escape drops the selection. Letters and
+    // digits type a move in standard or coordinate notation ("e4", "Nf3", "O-O", "e7e8q"),
+    // Backspace takes a character back, Return plays it and Escape forgets it. Keys the board
+    // does not use go on to its window.
+    Square KeyboardCursor() const { return FCursor; }
+    void SetKeyboardCursor(Square s);
+    // The cursor is drawn, as a thin frame, only while the board has the focus and has it from
+    // the keyboard (Tab, a key used on it, or TakeKeyboardFocus with shown set).
+    bool KeyboardCursorShown() const { return FCursorShown && hasFocus(); }
+    void TakeKeyboardFocus(bool shown);
+    // The move typed so far; empty when none.
+    QString TypedMove() const { return FTyped; }
+    // Plays a move written in standard or coordinate notation for a person, as a drop would
+    // (the piece for a promotion as written, a queen otherwise). False, with the reason in a
+    // player's words, when it is not a move the person may make now.
+    bool PlayTypedMove(const QString& text, QString* why = nullptr);
+    // Called whenever the typed move changes (empty once it is played, forgotten or refused).
+    std::function<void(const QString& typed)> OnTypedMove;
+    // Called when a typed move is refused: the text and why.
+    std::function<void(const QString& typed, const QString& why)> OnTypedMoveRefused;
+
     // ---- Events of the board beyond TChessGame's --------------------------------------------
     TOneSquareEvent OnIllegalMove;
     TThinkEvent OnCalculateMove;
@@ -307,6 +351,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     bool ComputersTurn() const;
@@ -328,6 +374,18 @@ private:
     void HintsChanged();
     void PaintHints(QPainter& p);
     void RedrawPieceOver(QPainter& p, Square s);
+    void PaintSelection(QPainter& p);
+    // A key for the cursor, the selection or a typed move; false for a key the board leaves.
+    bool BoardKey(QKeyEvent* e);
+    void MoveCursor(int columns, int rows);
+    void PickOrPut();
+    void SetTyped(const QString& text);
+    void CursorFocusChanged();
+    // A left click released before the drag began, on the square the press was on.
+    void ClickedSquare(Square s);
+    // A left press on a square while a piece is selected: true when it played the move.
+    bool PressWithSelection(Square s);
+    bool PlaySelectedTo(Square s);
 
     // The promotion choice.
     bool IsPromotionMove(Square from, Square to) const;
@@ -420,6 +478,15 @@ private:
     Qt::CursorShape FNormalCursor = Qt::ArrowCursor;
     TFloatingImage* FFloating = nullptr;
     QString FLastMoveAnnouncement;
+
+    bool FClickToMove = false;
+    Square FSelected = Square::None;
+    std::string FSelectedIn; // the position and side the selection was made in
+    QColor FSelectionColor { 255, 214, 64, 140 };
+    Square FCursor = Square::None;
+    bool FCursorShown = false;
+    QString FTyped;
+    bool FSlidePersonMove = false; // a move clicked or typed: it slides like the computer's
     bool FChoosePromotion = false;
     TPromotionChooser* FChooser = nullptr; // open while a person's promotion waits for its piece
     Square FPromotionFrom = Square::None;

@@ -6,7 +6,8 @@
 # target), a long game's move list (OUTDIR/move-list.png), the players panel under a dark desktop
 # theme (OUTDIR/dark-theme.png: Adwaita-dark through Qt's GTK platform theme), the game at a
 # scale factor of 2 (OUTDIR/scale-2.png, twice as many pixels) and the open dialog with its
-# preview at that scale (OUTDIR/open-dialog-scale-2.png).
+# preview at that scale (OUTDIR/open-dialog-scale-2.png). And a game played with the keys
+# (OUTDIR/keyboard-cursor.png: a knight picked up, the cursor's frame on its target).
 #   tools/screenshots.sh [PROGRAM] [OUTDIR]     (defaults: build/bin/quorvane, docs/)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -125,6 +126,18 @@ QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark XDG_CURRENT_DESKTOP=GNOME "$pro
 app=$!
 until xdotool search --onlyvisible --name '^Chess' >/dev/null 2>&1; do sleep 0.1; done
 shoot "$out/dark-theme.png"
+end_game
+
+# The keys, Wood skin, two people: e4 and e5 typed, then White's knight picked up with Space and
+# the cursor walked on to f3 (the hints mark the knight's targets).
+settings 4 0 1
+start_game
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Chess' | head -n1)"
+sleep 0.2
+xdotool type --delay 60 e4; xdotool key Return; sleep 1
+xdotool type --delay 60 e5; xdotool key Return; sleep 1
+for k in Right Right Down space Up Up Left; do xdotool key "$k"; sleep 0.15; done
+shoot "$out/keyboard-cursor.png"
 end_game
 
 # Twice as many device pixels: the same game as the Wood skin's picture.

@@ -646,6 +646,7 @@ TEST_F(Window, SettingsWrittenAtShutDownAndReadBack)
     Form->CheckBox4->setChecked(false);
     Form->CheckBox6->setChecked(true);
     Form->SetAskBeforeEnding(true);
+    Board().SetClickToMove(true);
     Board().SetChoosePromotion(true);
     Form->SetPrintsScoreSheet(true);
     bool boardGoneInAbout = false;
@@ -666,7 +667,8 @@ TEST_F(Window, SettingsWrittenAtShutDownAndReadBack)
             QStringLiteral("BrancaEncima=0"), QStringLiteral("Skin=1"),
             QStringLiteral("Coordenadas=1"), QStringLiteral("Linhas=0"), QStringLiteral("Som=0"),
             QStringLiteral("Musica=0"), QStringLiteral("Dicas=1"), QStringLiteral("Confirmar=1"),
-            QStringLiteral("Promocao=1"), QStringLiteral("Planilha=1") }));
+            QStringLiteral("Clique=1"), QStringLiteral("Promocao=1"),
+            QStringLiteral("Planilha=1") }));
 
     Create();
     EXPECT_EQ(Form->ComboBox2->currentIndex(), 0);
@@ -681,6 +683,7 @@ TEST_F(Window, SettingsWrittenAtShutDownAndReadBack)
     EXPECT_TRUE(Form->CheckBox6->isChecked());
     EXPECT_TRUE(Board().ShowHints());
     EXPECT_TRUE(Form->AskBeforeEnding());
+    EXPECT_TRUE(Board().ClickToMove());
     EXPECT_TRUE(Board().ChoosePromotion());
     EXPECT_TRUE(Form->PrintsScoreSheet());
     // Music off at start-up: the first show plays nothing.

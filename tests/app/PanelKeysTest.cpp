@@ -250,19 +250,19 @@ TEST_F(PanelKeys, EscapeDuringADragEndsTheDragAndKeepsTheOptionsUp)
 
 // ---- The side panel -----------------------------------------------------------------------------
 
-TEST_F(PanelKeys, TabWalksTheSidePanelInOrderAndTheMouseTakesNoFocus)
+TEST_F(PanelKeys, TabWalksTheBoardAndTheSidePanelInOrderAndTheMouseTakesNoFocus)
 {
     PlayTwoPeople();
-    const std::vector<std::string> order { "SpeedButton4", "SpeedButton5", "SpeedButton9",
-        "SpeedButton15", "SpeedButton16", "ListBox1", "SpeedButton13", "SpeedButton14",
-        "SpeedButton10", "SpeedButton12", "SpeedButton17" };
+    const std::vector<std::string> order { "ChessBrd1", "SpeedButton4", "SpeedButton5",
+        "SpeedButton9", "SpeedButton15", "SpeedButton16", "ListBox1", "SpeedButton13",
+        "SpeedButton14", "SpeedButton10", "SpeedButton12", "SpeedButton17" };
     Form->SpeedButton17->setFocus(Qt::TabFocusReason);
     std::vector<std::string> walked;
     for (size_t i = 0; i < order.size(); ++i) {
         Key(Qt::Key_Tab);
         walked.push_back(Focus());
     }
-    EXPECT_EQ(walked, order) << "Tab from the last button comes round to the first";
+    EXPECT_EQ(walked, order) << "Tab from the last button comes round to the board";
     std::vector<std::string> back;
     for (size_t i = 0; i < order.size(); ++i) {
         Key(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -333,12 +333,15 @@ TEST_F(PanelKeys, NoKeyReachesAHiddenPanel)
     Key(Qt::Key_Space);
     EXPECT_TRUE(Form->CheckBox1->isChecked());
     EXPECT_EQ(Board().DisplayCoords(), CoordSet().With(West).With(North));
-    // Tab then starts at the side panel's first button.
+    // Tab then starts at the board, first in the order, and goes on to the side panel.
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), "ChessBrd1");
     Key(Qt::Key_Tab);
     EXPECT_EQ(Focus(), "SpeedButton4");
 }
 
-// A panel opened from the keyboard gives the keys back to its button when it goes.
+// A panel opened from the keyboard gives the keys back to its button when it goes; Play gives
+// them to the board.
 TEST_F(PanelKeys, APanelOpenedFromTheKeyboardGivesTheKeysBackToItsButton)
 {
     Key(Qt::Key_Return);
@@ -359,7 +362,9 @@ TEST_F(PanelKeys, APanelOpenedFromTheKeyboardGivesTheKeysBackToItsButton)
     ASSERT_TRUE(PlayersUp());
     Key(Qt::Key_Return);
     EXPECT_FALSE(PlayersUp());
-    EXPECT_EQ(Focus(), "SpeedButton13");
+    // The new game takes the keys on the board, its cursor shown.
+    EXPECT_EQ(Focus(), "ChessBrd1");
+    EXPECT_TRUE(Board().KeyboardCursorShown());
     Board().StopThinking();
 }
 

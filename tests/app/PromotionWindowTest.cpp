@@ -102,7 +102,7 @@ TEST_F(PromotionWindow, PreferencesHoldTheOptionOffAtFirstAndTheSettingsKeepIt)
     QFile ini(Dir.filePath(QStringLiteral("Quorvane.ini")));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     const QByteArray text = ini.readAll();
-    EXPECT_TRUE(text.contains("Confirmar=0\nPromocao=1\n")) << text.constData();
+    EXPECT_TRUE(text.contains("\nPromocao=1\n")) << text.constData();
     ini.close();
     Form->ChessBrd1->StopThinking();
     Form.reset();

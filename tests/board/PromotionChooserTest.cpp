@@ -300,6 +300,16 @@ TEST(PromotionChooser, APieceGivenWithTheMoveIsTakenWithoutAsking)
     EXPECT_EQ(g.Chooser(), nullptr);
     EXPECT_EQ(g.On(Square::E8), 'B');
     EXPECT_EQ(g->PromotionPiece(), 'q');
+
+    // A typed move names its piece, the queen when it names none: it never asks.
+    PromotionBoard typed(WhitePawn);
+    ASSERT_TRUE(typed->PlayTypedMove(QStringLiteral("e7e8n")));
+    EXPECT_EQ(typed.Chooser(), nullptr);
+    EXPECT_EQ(typed.On(Square::E8), 'N');
+    PromotionBoard plain(WhitePawn);
+    plain->PlayTypedMove(QStringLiteral("e7e8"));
+    EXPECT_EQ(plain.Chooser(), nullptr);
+    EXPECT_EQ(plain.On(Square::E8), 'Q'); // the notation's own default
 }
 
 TEST(PromotionChooser, WhileItIsOpenTheBoardTakesNoOtherMoveAndTheComputerWaits)
