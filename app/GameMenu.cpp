@@ -89,6 +89,8 @@ QMenu* TForm1::CreateGameMenu()
         [this] { CopyPosition(); });
     add(tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), moves, [this] { PasteGame(); });
     menu->addSeparator();
+    add(tr("Ti&me control\u2026"), QKeySequence(), !FShutDown, [this] { ShowTimeControl(); });
+    menu->addSeparator();
     add(tr("Pr&eferences\u2026"), QKeySequence(), !FShutDown, [this] { ShowPreferences(); });
     return menu;
 }
@@ -100,7 +102,10 @@ void TForm1::ShowPreferences()
     TPreferencesDialog dialog(this);
     dialog.SetBackground(FCurrentFrame);
     dialog.AskBeforeEnding->setChecked(FAskBeforeEnding);
+    const bool held = FClocksHeld;
+    HoldClocks(true);
     if (dialog.exec() == QDialog::Accepted) FAskBeforeEnding = dialog.AskBeforeEnding->isChecked();
+    HoldClocks(held);
 }
 
 bool TForm1::GameInProgress() const
@@ -166,6 +171,7 @@ void TForm1::TakeBack()
     ChessBrd1->GotoPosition(ply / 2 + 1, ply % 2 == 0);
     RefreshMoveList();
     Panel1->setEnabled(true);
+    ClockAfterStep();
 }
 
 void TForm1::TakeForward()
@@ -175,6 +181,7 @@ void TForm1::TakeForward()
     ChessBrd1->GotoPosition(ply / 2 + 1, ply % 2 == 0);
     RefreshMoveList();
     if (ComputerMovesAt(ply) && ChessBrd1->HasLegalMove()) ChessBrd1->StartThinking();
+    ClockAfterStep();
 }
 
 void TForm1::FlipBoard()

@@ -57,6 +57,19 @@ QString TForm1::GamePgn() const
         { "Round", "-" }, { "White", player(ChessBrd1->ComputerPlaysWhite()) },
         { "Black", player(ChessBrd1->ComputerPlaysBlack()) } };
     if (const QString ended = EndedResult(); !ended.isEmpty()) game.Result = Utf8(ended);
+    if (FClock) {
+        // The time control, and after each move the time its player had left once it was made.
+        game.Tags.emplace_back("TimeControl", TimeControlText(FClock->Control()));
+        const int first = ChessBrd1->RecordBeginsWithBlack() ? 1 : 0;
+        for (size_t i = 0; i < game.Moves.size(); ++i) {
+            const int ply = first + int(i);
+            // A move played before the clocks began (a game set up from text) has none.
+            const auto times = ply < FClockStartPly ? std::nullopt : FClock->TimesAt(ply + 1);
+            const std::int64_t left
+                = ply % 2 == 0 ? (times ? times->WhiteMs : 0) : (times ? times->BlackMs : 0);
+            game.Comments.push_back(times ? "[%clk " + PgnClockText(left) + "]" : std::string());
+        }
+    }
     return QString::fromStdString(WritePgn(game));
 }
 
@@ -147,6 +160,7 @@ void TForm1::SetUpGame(const PgnGame& game)
     ListBox1->scrollToBottom();
     Panel1->setEnabled(!b->GameEnded());
     b->StartThinking();
+    ClockAfterSetUp();
 }
 
 std::optional<QString> TForm1::LoadGameText(const QString& text)

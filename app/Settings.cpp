@@ -40,9 +40,11 @@ constexpr SettingKey Som          { "Som",          "1", QT_TRANSLATE_NOOP("QWid
 constexpr SettingKey Musica       { "Musica",       "1", QT_TRANSLATE_NOOP("QWidget", "the music") };
 constexpr SettingKey Dicas        { "Dicas",        "0", QT_TRANSLATE_NOOP("QWidget", "the board hints") };
 constexpr SettingKey Confirmar    { "Confirmar",    "0", QT_TRANSLATE_NOOP("QWidget", "asking before ending a game") };
+constexpr SettingKey Relogio      { "Relogio",      "",  QT_TRANSLATE_NOOP("QWidget", "the time control") };
 // clang-format on
 // Coordenadas, Linhas and Musica are off only when "0", Som is on only when exactly "1", Dicas
-// and Confirmar (the keys added after the nine) likewise; Skin holds the skin's line + 1, "0"
+// and Confirmar (the keys added after the nine) likewise; Relogio is the next game's time control
+// as "seconds+increment" ("300+3"), anything else no clock; Skin holds the skin's line + 1, "0"
 // being Wood;
 // Nivel is the board's search depth.
 
@@ -181,6 +183,7 @@ void TForm1::ReadSettings()
     // The board hints, the one key added after the nine: off unless it is "1".
     CheckBox6->setChecked(Read(ini, Dicas) == QLatin1String("1"));
     FAskBeforeEnding = Read(ini, Confirmar) == QLatin1String("1");
+    FTimeControl = ParseTimeControl(Read(ini, Relogio).toStdString());
     CheckBox6Click();
 
     // Last, orientation and depth on the board; the player boxes' handlers.
@@ -223,6 +226,8 @@ std::vector<std::pair<QString, QString>> TForm1::SettingsToWrite() const
         { Musica, OnOff(CheckBox4->isChecked()) },
         { Dicas, OnOff(CheckBox6->isChecked()) },
         { Confirmar, OnOff(FAskBeforeEnding) },
+        { Relogio,
+            FTimeControl ? QString::fromStdString(TimeControlText(*FTimeControl)) : QString() },
     };
     std::vector<std::pair<QString, QString>> list;
     for (const auto& [key, value] : values)

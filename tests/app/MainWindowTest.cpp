@@ -434,6 +434,7 @@ const std::vector<std::pair<QString, QString>> PlayersSettings = {
     { QStringLiteral("Musica"), QStringLiteral("0") },
     { QStringLiteral("Dicas"), QStringLiteral("1") },
     { QStringLiteral("Confirmar"), QStringLiteral("1") },
+    { QStringLiteral("Relogio"), QStringLiteral("300+3") },
 };
 
 // One fault in the player's settings, the setting it costs, and that setting's state afterwards
@@ -636,6 +637,7 @@ TEST_F(Window, SettingsWrittenAtShutDownAndReadBack)
     Form->CheckBox4->setChecked(false);
     Form->CheckBox6->setChecked(true);
     Form->SetAskBeforeEnding(true);
+    Form->SetTimeControl(TTimeControl { 300000, 3000 });
     bool boardGoneInAbout = false;
     Form->FrmSobre.Exec = [&] {
         boardGoneInAbout = Form->ChessBrd1 == nullptr && !Form->isVisible();
@@ -654,7 +656,8 @@ TEST_F(Window, SettingsWrittenAtShutDownAndReadBack)
                 QStringLiteral("Nivel=4"), QStringLiteral("BrancaEncima=0"),
                 QStringLiteral("Skin=1"), QStringLiteral("Coordenadas=1"),
                 QStringLiteral("Linhas=0"), QStringLiteral("Som=0"), QStringLiteral("Musica=0"),
-                QStringLiteral("Dicas=1"), QStringLiteral("Confirmar=1") }));
+                QStringLiteral("Dicas=1"), QStringLiteral("Confirmar=1"),
+                QStringLiteral("Relogio=300+3") }));
 
     Create();
     EXPECT_EQ(Form->ComboBox2->currentIndex(), 0);
@@ -669,6 +672,7 @@ TEST_F(Window, SettingsWrittenAtShutDownAndReadBack)
     EXPECT_TRUE(Form->CheckBox6->isChecked());
     EXPECT_TRUE(Board().ShowHints());
     EXPECT_TRUE(Form->AskBeforeEnding());
+    EXPECT_EQ(Form->TimeControl(), (TTimeControl { 300000, 3000 }));
     // Music off at start-up: the first show plays nothing.
     Music.clear();
     Form->show();
