@@ -88,23 +88,30 @@ void TForm1::ClockAfterMove()
     const bool overstepped = !moverComputer
         && FClock->Running() == (moverWhite ? TClockSide::White : TClockSide::Black)
         && FClock->OutOfTime(moverWhite);
-    FClock->MoveMade(moverWhite);
-    FClock->Remember(ClockPly());
+    FMoveOverstepped = overstepped;
     if (overstepped) {
-        // The flag fell before the move reached the window (its tick was held up): the game ends
-        // on time once the board has finished the move.
-        const int ply = ClockPly();
-        QTimer::singleShot(0, this, [this, moverWhite, ply] {
-            if (FClock && ChessBrd1 && ClockPly() == ply && EndedResult().isEmpty()
-                && !ChessBrd1->GameEnded())
+        // The flag fell before the move reached the window (its tick was held up): no increment,
+        // and the game ends on time once the board has finished the move.
+        FClock->Run(TClockSide::None);
+        FClock->Remember(ClockPly());
+        QTimer::singleShot(0, this, [this, moverWhite] {
+            if (FClock && ChessBrd1 && EndedResult().isEmpty() && !ChessBrd1->GameEnded())
                 FlagFell(moverWhite);
         });
         return;
     }
-    // The other side's clock runs from now: a person's at once, the computer's while it thinks,
-    // which it is about to (its search starts once the move has been made). The end of the game
-    // that the move may bring stops it again.
-    const bool white = !moverWhite;
+    FClock->MoveMade(moverWhite);
+    FClock->Remember(ClockPly());
+    ShowClockLine();
+}
+
+void TForm1::ClockForNextSide()
+{
+    if (!FClock || !ChessBrd1 || FMoveOverstepped) return;
+    // The other side's clock runs from now, once the move's sound has been heard: a person's at
+    // once, the computer's while it thinks, which it is about to (its search starts once the move
+    // has been made). The end of the game that the move may bring stops it again.
+    const bool white = ChessBrd1->WhiteToMove();
     const bool live = Panel1 && Panel1->isEnabled() && !Panel3->isVisibleTo(this) && !FClocksHeld;
     FClock->Run(live ? (white ? TClockSide::White : TClockSide::Black) : TClockSide::None);
     ShowClockLine();

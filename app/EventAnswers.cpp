@@ -40,6 +40,7 @@ void TForm1::ChessBrd1LegalMove(TChessGame*, Square, Square)
     }
     Label1->clear();
     FEndedResult.clear();
+    ClockForNextSide();
 }
 
 void TForm1::ChessBrd1Capture(TChessGame*, Square, Square, char)

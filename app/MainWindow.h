@@ -324,6 +324,7 @@ private:
     void ShowClockLine();
     void UpdateClockRunning();
     void ClockAfterMove();
+    void ClockForNextSide();
     void ClockAfterStep();
     void ClockAfterSetUp();
     void HoldClocks(bool hold);
@@ -360,6 +361,8 @@ private:
     int FClockStartPly = 0;
     // While a dialog of the window is open the clocks wait.
     bool FClocksHeld = false;
+    // The move being answered came after its player's flag had fallen.
+    bool FMoveOverstepped = false;
     bool FAskBeforeEnding = false;
     // Where EndGameBy ended the game: its result, the position's text and side and its place.
     QString FEndedResult;

@@ -38,12 +38,15 @@ using Calls = std::vector<std::string>;
 
 struct RecordingSound : TSoundService {
     Calls* Log;
-    explicit RecordingSound(Calls* log)
+    std::function<void()>* WhilePlaying;
+    RecordingSound(Calls* log, std::function<void()>* whilePlaying)
         : Log(log)
+        , WhilePlaying(whilePlaying)
     {
     }
     void PlaySync(const QString& path) override
     {
+        if (*WhilePlaying) (*WhilePlaying)();
         Log->push_back("sync " + QFileInfo(path).fileName().toStdString());
     }
     void PlayAsync(const QString& path) override
@@ -71,6 +74,8 @@ protected:
     std::unique_ptr<TForm1> Form;
     std::int64_t Now = 100000;
     Calls Sounds;
+    // What happens while the move sound plays (the window waits for it).
+    std::function<void()> WhileMoveSound;
 
     void SetUp() override
     {
@@ -87,7 +92,7 @@ protected:
         setup.ShowError = [](const QString&) {};
         setup.ProgramFolder = test::MakeProgramFolder(Dir);
         setup.SettingsPath = Dir.filePath(QStringLiteral("Quorvane.ini"));
-        setup.Sound = std::make_unique<RecordingSound>(&Sounds);
+        setup.Sound = std::make_unique<RecordingSound>(&Sounds, &WhileMoveSound);
         setup.ClockNow = [this] { return Now; };
         Form = std::make_unique<TForm1>(std::move(setup));
         Form->EndProgram = [] {};
@@ -296,6 +301,16 @@ TEST_F(Clocks, ThePersonsClockRunsFromTheFirstMoveAndTheMoverGetsTheIncrement)
     EXPECT_EQ(times->Running, TClockSide::White);
     // The fixed name a screen reader reads, not the ticking times.
     EXPECT_EQ(Form->Label4->accessibleName(), QStringLiteral("Clock"));
+}
+
+TEST_F(Clocks, TheMoveSoundCountsForNeitherPlayer)
+{
+    Start(TTimeControl { 60000, 0 });
+    Play("e2e4");
+    WhileMoveSound = [this] { Now += 400; };
+    Play("e7e5", 2000);
+    EXPECT_EQ(Form->GameClock()->Times(), (TClockTimes { 60000, 58000 }));
+    EXPECT_EQ(Running(), TClockSide::White);
 }
 
 TEST_F(Clocks, TheClockLineFitsItsPlaceAtItsLongest)
