@@ -5,7 +5,6 @@
 
 #include "app/TimeControlDialog.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
 
