@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -230,7 +231,19 @@ INSTANTIATE_TEST_SUITE_P(Clocks, TimeControlDialog,
                 d.Presets[5]->click();
                 d.CancelButton->click();
             },
-            TTimeControl { 60000, 0 }, "Relogio=60+0\n" }),
+            TTimeControl { 60000, 0 }, "Relogio=60+0\n" },
+        DialogRow { "EscapeKeepsIt", TTimeControl { 60000, 0 },
+            [](TTimeControlDialog& d) {
+                d.NoClock->click();
+                QTest::keyClick(&d, Qt::Key_Escape);
+            },
+            TTimeControl { 60000, 0 }, "Relogio=60+0\n" },
+        DialogRow { "ReturnIsOk", std::nullopt,
+            [](TTimeControlDialog& d) {
+                d.Presets[4]->click(); // 15+10
+                QTest::keyClick(&d, Qt::Key_Return);
+            },
+            TTimeControl { 900000, 10000 }, "Relogio=900+10\n" }),
     [](const ::testing::TestParamInfo<DialogRow>& info) { return std::string(info.param.Name); });
 
 TEST_F(Clocks, TheMenuEntryStandsBeforePreferencesInAGroupOfItsOwn)
