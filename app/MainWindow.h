@@ -198,7 +198,8 @@ public:
     // ---- Games in and out -------------------------------------------------------------------
     // The whole game from its first position as PGN: the seven tags (White and Black "Player" or
     // "Computer (Level)" as the board plays them, today's date), SetUp and FEN when the game did
-    // not begin in the initial position, the moves and the result.
+    // not begin in the initial position, the moves and the result. A game with a clock adds its
+    // TimeControl ("300+3") and after each move the time its player had left ({[%clk 0:04:58]}).
     QString GamePgn() const;
     // The position on the board as FEN, with the half-move clock and the move number.
     QString PositionFen() const;

@@ -77,7 +77,7 @@ TTimeControlDialog::TTimeControlDialog(QWidget* parent)
 
     Other = radio(tr("Other:"), "OtherTime", QRect(Left, y, 72, 22));
     int x = Left + 72;
-    OtherMinutes = AddField("OtherMinutes", int(MaxClockBaseSeconds / 60) - 1);
+    OtherMinutes = AddField("OtherMinutes", int(MaxClockBaseSeconds / 60));
     OtherMinutes->setGeometry(x, y, FieldWidth, 22);
     AddCaption(tr("min"))->setGeometry(x + FieldWidth + 4, y, 30, 22);
     x += FieldWidth + 36;
@@ -162,7 +162,9 @@ std::optional<TTimeControl> TTimeControlDialog::Choice() const
     for (size_t i = 0; i < presets.size(); ++i)
         if (Presets[i]->isChecked()) return presets[i];
     if (!Other->isChecked()) return std::nullopt;
-    const std::int64_t base = OtherMinutes->value() * Minute + OtherSeconds->value() * Second;
+    const std::int64_t base
+        = std::min(OtherMinutes->value() * Minute + OtherSeconds->value() * Second,
+            MaxClockBaseSeconds * Second);
     if (base == 0) return std::nullopt;
     return TTimeControl { base, OtherIncrement->value() * Second };
 }

@@ -219,6 +219,13 @@ INSTANTIATE_TEST_SUITE_P(Clocks, TimeControlDialog,
                 d.OkButton->click();
             },
             TTimeControl { 425000, 7000 }, "Relogio=425+7\n" },
+        DialogRow { "TheLongestTimeAndNoLonger", TTimeControl { 86400000, 0 },
+            [](TTimeControlDialog& d) {
+                EXPECT_EQ(d.OtherMinutes->value(), 1440);
+                d.OtherSeconds->setValue(59);
+                d.OkButton->click();
+            },
+            TTimeControl { 86400000, 0 }, "Relogio=86400+0\n" },
         DialogRow { "BackToNoClock", TTimeControl { 600000, 5000 },
             [](TTimeControlDialog& d) {
                 EXPECT_TRUE(d.Presets[3]->isChecked()); // 10+5
