@@ -575,6 +575,16 @@ TEST_F(Clocks, AGameSetUpFromTextStartsItsClocksAfreshWhereItStands)
     // The moves before it have no clock in the PGN.
     EXPECT_TRUE(Form->GamePgn().contains(QStringLiteral("2. c4 c6 {[%clk 0:01:00]} *")))
         << Form->GamePgn().toStdString();
+
+    // A saved position opened: the same.
+    Tick(20000);
+    Form->FrmAbrir.Exec = [this] {
+        Board().NewGame();
+        Board().SetPosition("    k                                                       K   ");
+        return 1;
+    };
+    Form->SpeedButton12Click();
+    EXPECT_EQ(ClockLine(), Line("1:00", "1:00", TClockSide::None));
 }
 
 } // namespace
