@@ -24,6 +24,8 @@ void TForm1::PlaySound(const QString& fileName, bool synchronous)
 
 void TForm1::ChessBrd1LegalMove(TChessGame*, Square, Square)
 {
+    // The mover's clock stops at the move, before the move's sound.
+    ClockAfterMove();
     PlaySound(QStringLiteral("PjdSom1.wav"), true);
     RefreshMoveList();
     // The list takes the focus and shows its last line; it cannot while its side panel is
@@ -44,6 +46,7 @@ void TForm1::ChessBrd1LegalMove(TChessGame*, Square, Square)
     }
     Label1->clear();
     FEndedResult.clear();
+    ClockForNextSide();
 }
 
 void TForm1::ChessBrd1Capture(TChessGame*, Square, Square, char)
@@ -97,6 +100,7 @@ void TForm1::ChessBrd1Mate(TChessGame*, Square, Square)
     EndOfGameLines(QStringLiteral("Checkmate!"));
     if (Panel1) Panel1->setEnabled(false);
     PlaySound(QStringLiteral("mate.wav"), false);
+    UpdateClockRunning();
 }
 
 void TForm1::ChessBrd1Draw(TChessGame*)
@@ -106,6 +110,7 @@ void TForm1::ChessBrd1Draw(TChessGame*)
     Label3->setText(ElapsedTimeText());
     if (Panel1) Panel1->setEnabled(false);
     EndOfGameLines(QStringLiteral("Hindered game"));
+    UpdateClockRunning();
 }
 
 namespace {
@@ -128,6 +133,7 @@ void TForm1::EndGameBy(const QString& result, const QString& how)
     if (Panel1) Panel1->setEnabled(false);
     const bool draw = result == QLatin1String("1/2-1/2");
     PlaySound(draw ? QStringLiteral("Empate.wav") : QStringLiteral("mate.wav"), false);
+    UpdateClockRunning();
 }
 
 QString TForm1::EndedResult() const

@@ -81,6 +81,7 @@ void TForm1::SpeedButton1Click()
     FocusAfterPanel(Panel3, nullptr);
     // The board takes the keys for the game, showing its cursor when Play came from them.
     ChessBrd1->TakeKeyboardFocus(byKeys);
+    StartClocks();
 }
 
 void TForm1::SpeedButton2Click()
@@ -91,6 +92,7 @@ void TForm1::SpeedButton2Click()
     Panel4->setEnabled(true);
     ChessBrd1->StartThinking();
     FocusAfterPanel(Panel3, FPlayersFromKeys ? SpeedButton13 : nullptr);
+    UpdateClockRunning();
 }
 
 void TForm1::SpeedButton3Click() { close(); }
@@ -105,6 +107,7 @@ void TForm1::SpeedButton13Click()
     Panel3->show();
     Panel3->raise();
     Panel1->setEnabled(false);
+    UpdateClockRunning();
 }
 
 void TForm1::SpeedButton14Click()
@@ -120,6 +123,7 @@ void TForm1::SpeedButton14Click()
     Label1->setText(QStringLiteral("Jogo Reiniciado"));
     ListBox1->clear();
     Label3->clear();
+    StartClocks();
 }
 
 void TForm1::SpeedButton4Click()
@@ -127,12 +131,14 @@ void TForm1::SpeedButton4Click()
     ChessBrd1->MoveBack();
     RefreshMoveList();
     Panel1->setEnabled(true);
+    ClockAfterStep();
 }
 
 void TForm1::SpeedButton5Click()
 {
     ChessBrd1->MoveForward();
     RefreshMoveList();
+    ClockAfterStep();
 }
 
 void TForm1::SpeedButton9Click()
@@ -200,6 +206,11 @@ void TForm1::ComboBox2Change() { ComboBox1Change(); }
 
 void TForm1::Timer1Timer()
 {
+    // With a game clock the line shows the players' times instead.
+    if (FClock) {
+        Timer1->stop();
+        return;
+    }
     // The label repaints only when its text changes, and the next tick comes just after the next
     // second begins: one repaint a second, each right when the second changes.
     const QTime now = QTime::currentTime();

@@ -94,6 +94,8 @@ QMenu* TForm1::CreateGameMenu()
     add(tr("&Save as a PGN file\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), board,
         [this] { SavePgnFile(); });
     menu->addSeparator();
+    add(tr("Ti&me control\u2026"), QKeySequence(), !FShutDown, [this] { ShowTimeControl(); });
+    menu->addSeparator();
     add(tr("Pr&eferences\u2026"), QKeySequence(), !FShutDown, [this] { ShowPreferences(); });
     return menu;
 }
@@ -108,7 +110,11 @@ void TForm1::ShowPreferences()
     dialog.MoveByClicking->setChecked(ChessBrd1 && ChessBrd1->ClickToMove());
     dialog.ChoosePromotion->setChecked(ChessBrd1 && ChessBrd1->ChoosePromotion());
     dialog.PrintScoreSheet->setChecked(FPrintScoreSheet);
-    if (dialog.exec() != QDialog::Accepted) return;
+    const bool held = FClocksHeld;
+    HoldClocks(true);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    HoldClocks(held);
+    if (!accepted) return;
     FAskBeforeEnding = dialog.AskBeforeEnding->isChecked();
     if (ChessBrd1) ChessBrd1->SetClickToMove(dialog.MoveByClicking->isChecked());
     if (ChessBrd1) ChessBrd1->SetChoosePromotion(dialog.ChoosePromotion->isChecked());
@@ -178,6 +184,7 @@ void TForm1::TakeBack()
     ChessBrd1->GotoPosition(ply / 2 + 1, ply % 2 == 0);
     RefreshMoveList();
     Panel1->setEnabled(true);
+    ClockAfterStep();
 }
 
 void TForm1::TakeForward()
@@ -187,6 +194,7 @@ void TForm1::TakeForward()
     ChessBrd1->GotoPosition(ply / 2 + 1, ply % 2 == 0);
     RefreshMoveList();
     if (ComputerMovesAt(ply) && ChessBrd1->HasLegalMove()) ChessBrd1->StartThinking();
+    ClockAfterStep();
 }
 
 void TForm1::FlipBoard()

@@ -60,20 +60,39 @@ QString TForm1::GamePgn() const
         game.Tags = FLoadedGame->Tags;
         if (game.Moves == FLoadedGame->Moves && FLoadedGame->Result != "*")
             game.Result = FLoadedGame->Result;
-        if (const QString ended = EndedResult(); !ended.isEmpty()) game.Result = Utf8(ended);
-        return QString::fromStdString(WritePgn(game));
+    } else {
+        const auto player = [this](bool computer) {
+            if (!computer) return std::string("Player");
+            const int level = ChessBrd1->SearchDepth() - 1;
+            if (level < 0 || level >= ComboBox4->count()) return std::string("Computer");
+            return "Computer (" + Utf8(ComboBox4->itemText(level)) + ")";
+        };
+        game.Tags = { { "Event", "Casual game" }, { "Site", "?" },
+            { "Date", Utf8(QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd"))) },
+            { "Round", "-" }, { "White", player(ChessBrd1->ComputerPlaysWhite()) },
+            { "Black", player(ChessBrd1->ComputerPlaysBlack()) } };
     }
-    const auto player = [this](bool computer) {
-        if (!computer) return std::string("Player");
-        const int level = ChessBrd1->SearchDepth() - 1;
-        if (level < 0 || level >= ComboBox4->count()) return std::string("Computer");
-        return "Computer (" + Utf8(ComboBox4->itemText(level)) + ")";
-    };
-    game.Tags = { { "Event", "Casual game" }, { "Site", "?" },
-        { "Date", Utf8(QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd"))) },
-        { "Round", "-" }, { "White", player(ChessBrd1->ComputerPlaysWhite()) },
-        { "Black", player(ChessBrd1->ComputerPlaysBlack()) } };
     if (const QString ended = EndedResult(); !ended.isEmpty()) game.Result = Utf8(ended);
+    if (FClock) {
+        // The time control (a loaded game's own gives way to the one its clocks run by here),
+        // and after each move the time its player had left once it was made.
+        const std::string control = TimeControlText(FClock->Control());
+        auto tag = std::find_if(game.Tags.begin(), game.Tags.end(),
+            [](const auto& t) { return t.first == "TimeControl"; });
+        if (tag != game.Tags.end())
+            tag->second = control;
+        else
+            game.Tags.emplace_back("TimeControl", control);
+        const int first = ChessBrd1->RecordBeginsWithBlack() ? 1 : 0;
+        for (size_t i = 0; i < game.Moves.size(); ++i) {
+            const int ply = first + int(i);
+            // A move played before the clocks began (a game set up from text) has none.
+            const auto times = ply < FClockStartPly ? std::nullopt : FClock->TimesAt(ply + 1);
+            const std::int64_t left
+                = ply % 2 == 0 ? (times ? times->WhiteMs : 0) : (times ? times->BlackMs : 0);
+            game.Comments.push_back(times ? "[%clk " + PgnClockText(left) + "]" : std::string());
+        }
+    }
     return QString::fromStdString(WritePgn(game));
 }
 
@@ -165,6 +184,7 @@ void TForm1::SetUpGame(const PgnGame& game, bool keepTags)
     ListBox1->scrollToBottom();
     Panel1->setEnabled(!b->GameEnded());
     b->StartThinking();
+    ClockAfterSetUp();
 }
 
 std::optional<QString> TForm1::LoadGameText(const QString& text)

@@ -13,6 +13,7 @@
 
 #include <QButtonGroup>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QStyle>
 #include <QTimer>
 
@@ -67,6 +68,7 @@ TForm1::TForm1(TForm1Setup setup, QWidget* parent)
     , FHelp(OrSilent<THelpService, TSilentHelp>(std::move(setup.Help)))
     , FAskToEnd(std::move(setup.AskToEnd))
     , FAskGameFile(std::move(setup.AskGameFile))
+    , FClockNow(std::move(setup.ClockNow))
     , FSettingsPath(setup.SettingsPath)
 {
     // The tune asked for at the first show loads only once the window's first frame is on the
@@ -86,6 +88,17 @@ TForm1::TForm1(TForm1Setup setup, QWidget* parent)
     // A precise timer never fires early, so a tick never reads the second that is ending.
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->start(MsToNextSecond(QTime::currentTime()));
+    // The game clocks' ticks: each when the running clock's face next changes, none while no
+    // clock runs.
+    ClockTimer = new QTimer(this);
+    ClockTimer->setObjectName(QStringLiteral("ClockTimer"));
+    ClockTimer->setTimerType(Qt::PreciseTimer);
+    ClockTimer->setSingleShot(true);
+    if (!FClockNow) {
+        auto steady = std::make_shared<QElapsedTimer>();
+        steady->start();
+        FClockNow = [steady] { return steady->elapsed(); };
+    }
     ConnectHandlers();
     ConnectKeyboard();
     SetUpBoardKeys();
@@ -223,6 +236,7 @@ void TForm1::ConnectHandlers()
     connect(CheckBox6, &QCheckBox::clicked, this, &TForm1::CheckBox6Click);
     connect(FRadioButtons, &QButtonGroup::idClicked, this, &TForm1::RadioGroup1Click);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(ClockTimer, &QTimer::timeout, this, &TForm1::ClockTick);
 
     TChessBrd* b = ChessBrd1;
     b->OnLegalMove = [this](TChessGame* s, Square o, Square n) { ChessBrd1LegalMove(s, o, n); };

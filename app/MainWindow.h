@@ -8,6 +8,7 @@
 // public for the tests. Everything runs on the window thread.
 #pragma once
 
+#include "app/GameClock.h"
 #include "app/Pictures.h"
 #include "board/ChessBoard.h"
 #include "frame/StretchedPicture.h"
@@ -63,6 +64,18 @@ struct TForm1Setup {
     // Asks for the PGN file to open (forSaving false) or to save into, starting in the folder
     // given: the path chosen, empty for none. The desktop's file dialog when empty.
     std::function<QString(bool forSaving, const QString& folder)> AskGameFile;
+    // The game clocks' time: milliseconds that never go back. A steady clock when empty.
+    std::function<std::int64_t()> ClockNow;
+};
+
+// The game clocks as an engine that plays by the clock reads them: each side's remaining time and
+// increment, in milliseconds, and whose clock runs.
+struct TClockReading {
+    std::int64_t WhiteMs = 0;
+    std::int64_t BlackMs = 0;
+    std::int64_t WhiteIncrementMs = 0;
+    std::int64_t BlackIncrementMs = 0;
+    TClockSide Running = TClockSide::None;
 };
 
 class TForm1 : public QWidget, public Ui::TForm1 {
@@ -188,7 +201,8 @@ public:
     // ---- Games in and out -------------------------------------------------------------------
     // The whole game from its first position as PGN: the seven tags (White and Black "Player" or
     // "Computer (Level)" as the board plays them, today's date), SetUp and FEN when the game did
-    // not begin in the initial position, the moves and the result.
+    // not begin in the initial position, the moves and the result. A game with a clock adds its
+    // TimeControl ("300+3") and after each move the time its player had left ({[%clk 0:04:58]}).
     QString GamePgn() const;
     // The position on the board as FEN, with the half-move clock and the move number.
     QString PositionFen() const;
@@ -261,6 +275,29 @@ public:
     QString EndedResult() const;
     // Whether the players or the options panel is up.
     bool PanelUp() const;
+
+    // ---- Clocks -----------------------------------------------------------------------------
+    // The time control of the next game (settings key Relogio, none at first): Play and Restart
+    // start a game with it. With none the clock line shows the time of day; with one it shows
+    // both players' times, the running one counting down.
+    std::optional<TTimeControl> TimeControl() const { return FTimeControl; }
+    void SetTimeControl(const std::optional<TTimeControl>& control) { FTimeControl = control; }
+    // "Time control...": the time control dialog, modally; OK keeps its choice for the next game.
+    void ShowTimeControl();
+    // The clocks of the game on the board now; none when it is played without a clock. For an
+    // outside engine that plays by the clock (its "go wtime ... btime ... winc ... binc ..."):
+    // read it on the window thread when the engine is asked for its move. The computer's clock
+    // runs while it thinks, a person's from the game's first move; the increment is added after
+    // each move.
+    std::optional<TClockReading> ClockTimes() const;
+    // The game's clocks (null without a clock), for tests.
+    const TGameClock* GameClock() const { return FClock.get(); }
+    // The clock's tick while a clock runs: the clock line, and a person's fallen flag ends the
+    // game (the side without time loses, or it is a draw when the other side cannot mate at
+    // all). The computer never loses on time. ClockTimer calls it when the running clock's face
+    // next changes; no tick comes while no clock runs.
+    void ClockTick();
+    QTimer* ClockTimer = nullptr;
     // Whether the keyboard may act: the window is active, and no panel and no dialog is up.
     bool KeyboardMayAct() const;
 
@@ -314,6 +351,19 @@ private:
     // so that no key reaches a hidden control.
     void FocusAfterPanel(QWidget* panel, QToolButton* opener);
 
+    // Clocks (Clocks.cpp): a new game's clocks from the time control; the clock line; which
+    // clock runs now, after a move, a step through the game or a game set up from outside.
+    void StartClocks();
+    void ShowClockLine();
+    void UpdateClockRunning();
+    void ClockAfterMove();
+    void ClockForNextSide();
+    void ClockAfterStep();
+    void ClockAfterSetUp();
+    void HoldClocks(bool hold);
+    void FlagFell(bool white);
+    int ClockPly() const;
+
     void RefreshMoveList();
     void EndOfGameLines(const QString& what);
     QString ElapsedTimeText() const;
@@ -337,6 +387,17 @@ private:
     std::unique_ptr<THelpService> FHelp;
     std::function<bool(const QString&)> FAskToEnd;
     std::function<QString(bool, const QString&)> FAskGameFile;
+    std::function<std::int64_t()> FClockNow;
+    std::optional<TTimeControl> FTimeControl;
+    // The clocks of the game on the board; null for a game without one.
+    std::unique_ptr<TGameClock> FClock;
+    // The place in play order of the position the clocks' game began in: a person's clock runs
+    // only after it.
+    int FClockStartPly = 0;
+    // While a dialog of the window is open the clocks wait.
+    bool FClocksHeld = false;
+    // The move being answered came after its player's flag had fallen.
+    bool FMoveOverstepped = false;
     bool FAskBeforeEnding = false;
     bool FPrintScoreSheet = false;
     // The game last pasted or opened as PGN, while the board plays it: Play and Restart drop it.

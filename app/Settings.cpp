@@ -42,12 +42,14 @@ constexpr SettingKey Dicas        { "Dicas",        "0", QT_TRANSLATE_NOOP("QWid
 constexpr SettingKey Confirmar    { "Confirmar",    "0", QT_TRANSLATE_NOOP("QWidget", "asking before ending a game") };
 constexpr SettingKey Clique       { "Clique",       "0", QT_TRANSLATE_NOOP("QWidget", "moving by clicking") };
 constexpr SettingKey Promocao     { "Promocao",     "0", QT_TRANSLATE_NOOP("QWidget", "choosing the promotion piece") };
+constexpr SettingKey Relogio      { "Relogio",      "",  QT_TRANSLATE_NOOP("QWidget", "the time control") };
 constexpr SettingKey Planilha     { "Planilha",     "0", QT_TRANSLATE_NOOP("QWidget", "printing a score sheet") };
 constexpr SettingKey PastaPgn     { "PastaPgn",     "",  QT_TRANSLATE_NOOP("QWidget", "the folder of PGN files") };
 // clang-format on
 // Coordenadas, Linhas and Musica are off only when "0", Som is on only when exactly "1", and the
-// keys added after the nine (Dicas, Confirmar, Clique, Promocao, Planilha ...) likewise; Skin
-// holds the skin's line + 1, "0" being Wood;
+// on/off keys added after the nine (Dicas, Confirmar, Clique, Promocao, Planilha ...) likewise;
+// Relogio is the next game's time control as "seconds+increment" ("300+3"), anything else no
+// clock; Skin holds the skin's line + 1, "0" being Wood;
 // Nivel is the board's search depth.
 
 QString Read(const TProfileReading& ini, const SettingKey& key)
@@ -189,6 +191,7 @@ void TForm1::ReadSettings()
     ChessBrd1->SetChoosePromotion(Read(ini, Promocao) == QLatin1String("1"));
     FPrintScoreSheet = Read(ini, Planilha) == QLatin1String("1");
     FPgnFolder = Read(ini, PastaPgn);
+    FTimeControl = ParseTimeControl(Read(ini, Relogio).toStdString());
     CheckBox6Click();
 
     // Last, orientation and depth on the board; the player boxes' handlers.
@@ -233,6 +236,8 @@ std::vector<std::pair<QString, QString>> TForm1::SettingsToWrite() const
         { Confirmar, OnOff(FAskBeforeEnding) },
         { Clique, OnOff(ChessBrd1 && ChessBrd1->ClickToMove()) },
         { Promocao, OnOff(ChessBrd1 && ChessBrd1->ChoosePromotion()) },
+        { Relogio,
+            FTimeControl ? QString::fromStdString(TimeControlText(*FTimeControl)) : QString() },
         { Planilha, OnOff(FPrintScoreSheet) },
     };
     std::vector<std::pair<QString, QString>> list;

@@ -106,7 +106,16 @@ int TForm1::OpenDialog(TBackgroundDialog& dialog)
 {
     if (!dialog.Exec) return QDialog::Rejected;
     if (dialog.SetBackground) dialog.SetBackground(FCurrentFrame);
-    return dialog.Exec();
+    // The clocks wait while the dialog is up; a game it opens starts its clocks afresh.
+    const std::string position = ChessBrd1 ? ChessBrd1->Position() : std::string();
+    const int lastMove = ChessBrd1 ? ChessBrd1->LastMove() : 0;
+    const bool held = FClocksHeld;
+    HoldClocks(true);
+    const int result = dialog.Exec();
+    if (ChessBrd1 && (ChessBrd1->Position() != position || ChessBrd1->LastMove() != lastMove))
+        ClockAfterSetUp();
+    HoldClocks(held);
+    return result;
 }
 
 void TForm1::ShowError(const QString& message)

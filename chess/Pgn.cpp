@@ -312,17 +312,26 @@ std::string WritePgn(const PgnGame& game)
         line += (line.empty() ? "" : " ") + word;
     };
     FenPosition position = game.Start;
-    bool first = true;
-    for (const SanMove& m : game.Moves) {
+    // Black's move carries its number when nothing of White's move stands right before it.
+    bool numberBlack = true;
+    for (size_t i = 0; i < game.Moves.size(); ++i) {
+        const SanMove& m = game.Moves[i];
         const std::string number = std::to_string(position.FullMoveNumber);
         if (position.WhiteToMove)
             add(number + ". " + WriteSan(position, m));
-        else if (first)
+        else if (numberBlack)
             add(number + "... " + WriteSan(position, m));
         else
             add(WriteSan(position, m));
         position = PositionAfter(position, m);
-        first = false;
+        numberBlack = false;
+        if (i < game.Comments.size() && !game.Comments[i].empty()) {
+            std::string comment;
+            for (char c : game.Comments[i])
+                if (c != '}' && c != '{') comment += c;
+            add("{" + comment + "}");
+            numberBlack = true;
+        }
     }
     add(game.Result);
     return text + line + '\n';

@@ -17,6 +17,10 @@ struct PgnGame {
     std::vector<std::pair<std::string, std::string>> Tags;
     FenPosition Start; // the initial position unless a FEN tag said otherwise
     std::vector<SanMove> Moves; // the main line, every move legal in turn
+    // The comment written after each move, by the move's index in Moves (the text between the
+    // braces, such as "[%clk 0:04:58]"); an empty or missing one writes none. The reader keeps
+    // no comments.
+    std::vector<std::string> Comments;
     std::string Result = "*"; // "1-0", "0-1", "1/2-1/2" or "*"
 
     // The value of a tag, empty when it is missing.
@@ -39,7 +43,8 @@ std::optional<NotationError> ReadPgn(const std::string& text, PgnGame& out);
 // Writes the game: the seven tags Event, Site, Date, Round, White, Black, Result (from Tags,
 // "?" when missing; Result from the Result field), SetUp "1" and FEN when the game did not
 // start from the initial position, the other tags, then the numbered moves in lines of at most
-// 80 characters, ending with the result.
+// 80 characters, each followed by its comment in braces (a brace inside it is left out; Black's
+// move after a comment carries its number again, "1... e5"), ending with the result.
 std::string WritePgn(const PgnGame& game);
 
 // The game the board's record holds, from its first position to its last (wherever the board

@@ -146,6 +146,7 @@ TEST_F(GameMenu, EntriesCarryMnemonicAndShortcutAndActOnlyWhenTheyCan)
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), true, true },
         { "SavePgn", QStringLiteral("&Save as a PGN file\u2026"),
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), true, true },
+        { "TimeControl", QStringLiteral("Ti&me control\u2026"), QKeySequence(), true, true },
         { "Preferences", QStringLiteral("Pr&eferences\u2026"), QKeySequence(), true, true },
     };
     const auto atStart = Menu();

@@ -443,6 +443,7 @@ const std::vector<std::pair<QString, QString>> PlayersSettings = {
     { QStringLiteral("Confirmar"), QStringLiteral("1") },
     { QStringLiteral("Promocao"), QStringLiteral("1") },
     { QStringLiteral("Planilha"), QStringLiteral("1") },
+    { QStringLiteral("Relogio"), QStringLiteral("300+3") },
 };
 
 // One fault in the player's settings, the setting it costs, and that setting's state afterwards
@@ -649,6 +650,7 @@ TEST_F(Window, SettingsWrittenAtShutDownAndReadBack)
     Board().SetClickToMove(true);
     Board().SetChoosePromotion(true);
     Form->SetPrintsScoreSheet(true);
+    Form->SetTimeControl(TTimeControl { 300000, 3000 });
     bool boardGoneInAbout = false;
     Form->FrmSobre.Exec = [&] {
         boardGoneInAbout = Form->ChessBrd1 == nullptr && !Form->isVisible();
@@ -668,7 +670,7 @@ TEST_F(Window, SettingsWrittenAtShutDownAndReadBack)
             QStringLiteral("Coordenadas=1"), QStringLiteral("Linhas=0"), QStringLiteral("Som=0"),
             QStringLiteral("Musica=0"), QStringLiteral("Dicas=1"), QStringLiteral("Confirmar=1"),
             QStringLiteral("Clique=1"), QStringLiteral("Promocao=1"),
-            QStringLiteral("Planilha=1") }));
+            QStringLiteral("Relogio=300+3"), QStringLiteral("Planilha=1") }));
 
     Create();
     EXPECT_EQ(Form->ComboBox2->currentIndex(), 0);
@@ -686,6 +688,7 @@ TEST_F(Window, SettingsWrittenAtShutDownAndReadBack)
     EXPECT_TRUE(Board().ClickToMove());
     EXPECT_TRUE(Board().ChoosePromotion());
     EXPECT_TRUE(Form->PrintsScoreSheet());
+    EXPECT_EQ(Form->TimeControl(), (TTimeControl { 300000, 3000 }));
     // Music off at start-up: the first show plays nothing.
     Music.clear();
     Form->show();

@@ -323,6 +323,7 @@ const WriterCase WriterCases[] = {
     { "DrawGluedWithFractions", "1.O-O a1=Q+ 2.Kg2 Kd7 3.b8=N+ Kc7 4.Rxa1\u00BD-\u00BD" },
     { "NumbersGlued",           "1.O-O a1=Q+ 2.Kg2 Kd7 3.b8=N+ 3...Kc7 4.Rxa1 1/2-1/2" },
     { "Figurines",              "1. O-O a1=\u265B+ 2. \u2654g2 \u265Ad7 3. b8=\u2658+ \u265Ac7 4. \u2656xa1 1/2-1/2" },
+    { "ClockComments",          "1. O-O {[%clk 0:04:58]} 1... a1=Q+ {[%clk 0:05:00]} 2. Kg2 { [%clk 0:04:57] } Kd7 {[%clk 1:02:03.4]} 3. b8=N+ Kc7 4. Rxa1 1/2-1/2" },
 };
 // clang-format on
 
@@ -444,6 +445,29 @@ TEST(Pgn, ReadsOnlyTheFirstGameAndSkipsEscapeLines)
     ASSERT_FALSE(err) << err->Message;
     EXPECT_EQ(game.Tag("Event"), "A");
     EXPECT_EQ(game.Moves, (std::vector<SanMove> { Move("e2e4"), Move("e7e5") }));
+}
+
+TEST(Pgn, WritesEachMovesCommentAndNumbersBlacksMoveAfterOne)
+{
+    PgnGame game;
+    ASSERT_FALSE(ReadPgn("[Event \"T\"]\n\n1. e4 e5 2. Nf3 Nc6 3. Bb5 *", game));
+    ASSERT_TRUE(game.Comments.empty()); // the reader keeps none
+    // White's first move, both of the second, none after, and one with braces in it.
+    game.Comments = { "[%clk 0:05:03]", "", "[%clk 0:04:55]", "a {b} c" };
+    const std::string text = WritePgn(game);
+    EXPECT_NE(text.find("\n1. e4 {[%clk 0:05:03]} 1... e5 2. Nf3 {[%clk 0:04:55]} 2... Nc6 {a b c} "
+                        "3. Bb5 *\n"),
+        std::string::npos)
+        << text;
+    PgnGame again;
+    ASSERT_FALSE(ReadPgn(text, again));
+    EXPECT_EQ(again.Moves, game.Moves);
+
+    // Lines stay within 80 characters, a comment kept whole.
+    game.Comments.assign(game.Moves.size(), "[%clk 0:05:00]");
+    const std::string full = WritePgn(game);
+    for (size_t at = 0, end; (end = full.find('\n', at)) != std::string::npos; at = end + 1)
+        EXPECT_LE(end - at, 80u) << full.substr(at, end - at);
 }
 
 TEST(Pgn, TagValuesAreEscaped)
