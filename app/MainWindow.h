@@ -10,6 +10,7 @@
 
 #include "app/Pictures.h"
 #include "board/ChessBoard.h"
+#include "engine/PositionScore.h"
 #include "frame/StretchedPicture.h"
 #include "services/Services.h"
 #include "ui_MainWindow.h"
@@ -60,6 +61,9 @@ struct TForm1Setup {
     // With "Ask before ending a game" on, asks whether to end the game in progress: true goes
     // on. A question box when empty.
     std::function<bool(const QString& question)> AskToEnd;
+    // Between two people, asks the one not to move whether to take the draw the other offers:
+    // true accepts. A framed question in the window's look when empty.
+    std::function<bool(const QString& question)> AskForDraw;
 };
 
 class TForm1 : public QWidget, public Ui::TForm1 {
@@ -206,9 +210,9 @@ public:
     std::optional<QString> OpenGameFile(const QString& path);
     // The move list's context menu ("Copy game", "Copy position", "Paste"); the caller owns it.
     QMenu* CreateMoveListMenu();
-    // The game menu ("Take back", "Flip the board", "Copy game", "Copy position", "Paste"),
-    // its entries enabled as they can act now; the caller owns it. The Game button, F10 and a
-    // right-click on the board open it.
+    // The game menu ("Take back", "Offer a draw", "Claim a draw", "Resign", "Flip the board",
+    // "Copy game", "Copy position", "Paste"), its entries enabled as they can act now; the
+    // caller owns it. The Game button, F10 and a right-click on the board open it.
     QMenu* CreateGameMenu();
     // Ctrl+Z: against the computer, back to before the person's last move (the computer's
     // reply goes too, and a search under way stops); otherwise one half-move back. Ctrl+Shift+Z
@@ -235,6 +239,29 @@ public:
     void EndGameBy(const QString& result, const QString& how);
     // The result EndGameBy gave, while the game stands where it ended; empty otherwise.
     QString EndedResult() const;
+    // ---- Ending a game by choice (the game menu) ----------------------------------------------
+    // Each acts only on a game in progress where it stands at its last position (not stepped
+    // back), with no panel up; the menu greys it otherwise.
+    // "Resign": against the computer the person resigns, whoever is to move; between two people
+    // the side to move. Never when the computer plays both sides.
+    bool CanResign() const;
+    void Resign();
+    // "Offer a draw", by a person whose turn it is. The computer weighs it with its own search at
+    // its level, off the window thread, and accepts when it scores the position for itself at
+    // most DrawMargin above equal; between two people the other is asked. A move played
+    // meanwhile withdraws the offer.
+    bool CanOfferDraw() const;
+    void OfferDraw();
+    // The computer is weighing a draw offered to it.
+    bool WeighingDrawOffer() const;
+    static constexpr int DrawMargin = 33; // hundredths of a pawn
+    // "Claim a draw": a person claims when fifty moves by each side (a half-move clock of 100)
+    // have passed without a capture or a pawn move.
+    bool CanClaimDraw() const;
+    void ClaimDraw();
+    // The half-move clock of the position on the board, with the game's starting clock.
+    int HalfMoveClock() const;
+
     // Whether the players or the options panel is up.
     bool PanelUp() const;
     // Whether the keyboard may act: the window is active, and no panel and no dialog is up.
@@ -284,6 +311,15 @@ private:
 
     void RefreshMoveList();
     void EndOfGameLines(const QString& what);
+    // The line a screen reader speaks: a move's sentence, with the result of the game when that
+    // move ended it; the end of a game off the board's rules.
+    void AnnounceMove(const QString& text);
+    void Announce(const QString& text);
+    // A text on the status line, told to screen readers once.
+    void SayOnStatusLine(const QString& text);
+    // A game open to be ended by choice: see CanResign.
+    bool GameOpenForEnding() const;
+    void DrawOfferWeighed(int offer, std::optional<std::int32_t> score);
     QString ElapsedTimeText() const;
     void PlaySound(const QString& fileName, bool synchronous);
     void ShowError(const QString& message);
@@ -303,6 +339,15 @@ private:
     std::unique_ptr<TPrintService> FPrint;
     std::unique_ptr<THelpService> FHelp;
     std::function<bool(const QString&)> FAskToEnd;
+    std::function<bool(const QString&)> FAskForDraw;
+    // The computer's search of a draw offered to it, and the number of the offer it weighs (an
+    // answer to an older one, or to a position since left, is not taken).
+    std::unique_ptr<TBackgroundScore> FDrawOfferSearch;
+    int FDrawOffer = 0;
+    std::string FDrawOfferPosition;
+    int FDrawOfferPly = -1;
+    // The result of a game the board has just ended by its rules, for that move's announcement.
+    QString FResultWords;
     bool FAskBeforeEnding = false;
     // Where EndGameBy ended the game: its result, the position's text and side and its place.
     QString FEndedResult;
