@@ -125,7 +125,7 @@ int LastPly(const TChessBrd& b)
 
 } // namespace
 
-void TForm1::EndGameBy(const QString& result, const QString& how)
+void TForm1::EndGameBy(const QString& result, const QString& how, const QString& told)
 {
     if (!ChessBrd1) return;
     ChessBrd1->StopThinking();
@@ -133,7 +133,7 @@ void TForm1::EndGameBy(const QString& result, const QString& how)
     FEndedPosition = ChessBrd1->Position();
     FEndedAtPly = CurrentPly(*ChessBrd1);
     // Told first: the line's new text then is not told a second time.
-    Announce(how);
+    Announce(told.isEmpty() ? how : told);
     Label1->setText(how);
     Label3->setText(ElapsedTimeText());
     EndOfGameLines(how);

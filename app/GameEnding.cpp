@@ -33,10 +33,10 @@ int LastPly(const TChessBrd& b)
 
 void TForm1::Announce(const QString& text) { Label1->setAccessibleName(text); }
 
-void TForm1::SayOnStatusLine(const QString& text)
+void TForm1::SayOnStatusLine(const QString& text, const QString& told)
 {
     // Told first: a status line with a name of its own does not tell its text again.
-    Announce(text);
+    Announce(told.isEmpty() ? text : told);
     Label1->setText(text);
 }
 
@@ -93,9 +93,10 @@ void TForm1::Resign()
     bool whiteResigns = ChessBrd1->WhiteToMove();
     if (ChessBrd1->ComputerPlaysWhite() != ChessBrd1->ComputerPlaysBlack())
         whiteResigns = ChessBrd1->ComputerPlaysBlack();
-    const QString how
+    const QString how = whiteResigns ? tr("White resigns: 0-1") : tr("Black resigns: 1-0");
+    const QString told
         = whiteResigns ? tr("White resigns. Black wins.") : tr("Black resigns. White wins.");
-    EndGameBy(whiteResigns ? QStringLiteral("0-1") : QStringLiteral("1-0"), how);
+    EndGameBy(whiteResigns ? QStringLiteral("0-1") : QStringLiteral("1-0"), how, told);
 }
 
 // ---- Offer a draw -------------------------------------------------------------------------------
@@ -120,7 +121,7 @@ void TForm1::OfferDraw()
         if (accepted)
             EndGameBy(QStringLiteral("1/2-1/2"), tr("Draw agreed."));
         else
-            SayOnStatusLine(
+            SayOnStatusLine(tr("Draw declined."),
                 whiteOffers ? tr("Black declines the draw.") : tr("White declines the draw."));
         return;
     }
@@ -154,7 +155,7 @@ void TForm1::DrawOfferWeighed(int offer, std::optional<std::int32_t> score)
         EndGameBy(QStringLiteral("1/2-1/2"), tr("Draw agreed."));
         return;
     }
-    SayOnStatusLine(tr("The computer declines the draw."));
+    SayOnStatusLine(tr("Draw declined."), tr("The computer declines the draw."));
 }
 
 // ---- Claim a draw ---------------------------------------------------------------------------
@@ -162,7 +163,8 @@ void TForm1::DrawOfferWeighed(int offer, std::optional<std::int32_t> score)
 void TForm1::ClaimDraw()
 {
     if (!CanClaimDraw()) return;
-    EndGameBy(QStringLiteral("1/2-1/2"), tr("Draw claimed: fifty moves."));
+    EndGameBy(QStringLiteral("1/2-1/2"), tr("Draw: fifty moves."),
+        tr("Draw claimed: fifty moves without a capture or a pawn move."));
 }
 
 } // namespace quorvane

@@ -235,8 +235,9 @@ public:
     // Ends the game off the board's rules (a resignation, an agreed or claimed draw, a fallen
     // flag) as a mate or a draw ends it: the computer stops, the board closes, the status line
     // shows `how`, the move list gets the closing lines, and the mate sound (a win) or the draw
-    // sound plays. `result` is the game's PGN result, "1-0", "0-1" or "1/2-1/2".
-    void EndGameBy(const QString& result, const QString& how);
+    // sound plays. `result` is the game's PGN result, "1-0", "0-1" or "1/2-1/2". Screen readers
+    // are told `told`, or `how` when it is empty (the status line is narrow, a sentence is not).
+    void EndGameBy(const QString& result, const QString& how, const QString& told = {});
     // The result EndGameBy gave, while the game stands where it ended; empty otherwise.
     QString EndedResult() const;
     // ---- Ending a game by choice (the game menu) ----------------------------------------------
@@ -315,8 +316,8 @@ private:
     // move ended it; the end of a game off the board's rules.
     void AnnounceMove(const QString& text);
     void Announce(const QString& text);
-    // A text on the status line, told to screen readers once.
-    void SayOnStatusLine(const QString& text);
+    // A text on the status line; screen readers are told `told` (the text when empty), once.
+    void SayOnStatusLine(const QString& text, const QString& told = {});
     // A game open to be ended by choice: see CanResign.
     bool GameOpenForEnding() const;
     void DrawOfferWeighed(int offer, std::optional<std::int32_t> score);

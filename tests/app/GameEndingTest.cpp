@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -146,8 +147,18 @@ protected:
     {
         return Form->ListBox1->item(Form->ListBox1->count() - fromEnd)->text();
     }
+    // The status line and the move list show the text whole.
+    void ExpectShownWhole(const QString& text)
+    {
+        EXPECT_LE(QFontMetrics(Form->Label1->font()).horizontalAdvance(text), Form->Label1->width())
+            << text.toStdString();
+        EXPECT_LE(QFontMetrics(Form->ListBox1->font()).horizontalAdvance(text),
+            Form->ListBox1->viewport()->width() - 4)
+            << text.toStdString();
+    }
     void ExpectEnded(const QString& result, const QString& how)
     {
+        ExpectShownWhole(how);
         EXPECT_EQ(Form->EndedResult(), result);
         EXPECT_EQ(Form->Label1->text(), how);
         EXPECT_EQ(LastListLine(2), how);
@@ -172,7 +183,7 @@ struct ResignRow {
     Players Who;
     std::string Moves; // played before the resignation
     QString Result;
-    QString How;
+    std::pair<QString, QString> How; // shown, and told to screen readers
 };
 
 void PrintTo(const ResignRow& r, std::ostream* os) { *os << r.Name; }
@@ -186,13 +197,15 @@ TEST_P(Resigning, EndsTheGameWithTheOpponentsWin)
     Play(r.Moves);
     TAccessibilityRecorder recorder;
     Trigger(Resign);
-    ExpectEnded(r.Result, r.How);
+    ExpectEnded(r.Result, r.How.first);
     // Told once, with the result.
-    EXPECT_EQ(recorder.NameChanges(Form->Label1), std::vector<QString> { r.How });
+    EXPECT_EQ(recorder.NameChanges(Form->Label1), std::vector<QString> { r.How.second });
 }
 
-const QString WhiteResigns = QStringLiteral("White resigns. Black wins.");
-const QString BlackResigns = QStringLiteral("Black resigns. White wins.");
+const std::pair<QString, QString> WhiteResigns
+    = { QStringLiteral("White resigns: 0-1"), QStringLiteral("White resigns. Black wins.") };
+const std::pair<QString, QString> BlackResigns
+    = { QStringLiteral("Black resigns: 1-0"), QStringLiteral("Black resigns. White wins.") };
 
 INSTANTIATE_TEST_SUITE_P(EachSideAndMode, Resigning,
     ::testing::Values(ResignRow { "PersonAsWhiteOnItsTurn", Players::PersonWhite, "e2e4 e7e5",
@@ -215,7 +228,7 @@ TEST_F(GameEnding, AResignationStopsTheComputersSearch)
     Play("e2e4");
     Board().StartThinking(); // the computer (Black) thinks at its deepest level
     Trigger(Resign);
-    ExpectEnded(QStringLiteral("0-1"), WhiteResigns);
+    ExpectEnded(QStringLiteral("0-1"), WhiteResigns.first);
 }
 
 // ---- Offer a draw to the computer -----------------------------------------------------------
@@ -242,17 +255,19 @@ TEST_P(OfferToTheComputer, IsTakenWithinAThirdOfAPawnOfEqualOrWorseForIt)
     Trigger(OfferDraw);
     EXPECT_FALSE(Enabled(OfferDraw)); // while it weighs the offer
     AwaitDrawAnswer();
-    const QString how = r.Accepted ? QStringLiteral("Draw agreed.")
-                                   : QStringLiteral("The computer declines the draw.");
+    const QString how
+        = r.Accepted ? QStringLiteral("Draw agreed.") : QStringLiteral("Draw declined.");
+    const QString told = r.Accepted ? how : QStringLiteral("The computer declines the draw.");
     if (r.Accepted) {
         ExpectEnded(QStringLiteral("1/2-1/2"), how);
     } else {
         EXPECT_EQ(Form->Label1->text(), how);
+        ExpectShownWhole(how);
         ExpectGoesOn();
         EXPECT_TRUE(Enabled(OfferDraw)); // it may be offered again
     }
     EXPECT_EQ(recorder.NameChanges(Form->Label1),
-        (std::vector<QString> { QStringLiteral("Draw offered\u2026"), how }));
+        (std::vector<QString> { QStringLiteral("Draw offered\u2026"), told }));
 }
 
 INSTANTIATE_TEST_SUITE_P(ClearPositions, OfferToTheComputer,
@@ -313,7 +328,7 @@ struct PeopleOfferRow {
     std::string Moves;
     bool Answer;
     QString Question;
-    QString How;
+    QString Told; // to screen readers
 };
 
 void PrintTo(const PeopleOfferRow& r, std::ostream* os) { *os << r.Name; }
@@ -331,12 +346,12 @@ TEST_P(OfferBetweenPeople, AsksTheOtherAndEndsTheGameWhenAccepted)
     Trigger(OfferDraw);
     EXPECT_EQ(DrawQuestions, QStringList { r.Question });
     if (r.Answer) {
-        ExpectEnded(QStringLiteral("1/2-1/2"), r.How);
+        ExpectEnded(QStringLiteral("1/2-1/2"), QStringLiteral("Draw agreed."));
     } else {
-        EXPECT_EQ(Form->Label1->text(), r.How);
+        EXPECT_EQ(Form->Label1->text(), QStringLiteral("Draw declined."));
         ExpectGoesOn();
     }
-    EXPECT_EQ(recorder.NameChanges(Form->Label1), std::vector<QString> { r.How });
+    EXPECT_EQ(recorder.NameChanges(Form->Label1), std::vector<QString> { r.Told });
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, OfferBetweenPeople,
@@ -449,9 +464,10 @@ TEST_P(Claiming, IsOpenAfterFiftyMovesByEachSideWithoutCaptureOrPawnMove)
     if (!r.CanClaim) return;
     TAccessibilityRecorder recorder;
     Trigger(ClaimDraw);
-    ExpectEnded(QStringLiteral("1/2-1/2"), QStringLiteral("Draw claimed: fifty moves."));
+    ExpectEnded(QStringLiteral("1/2-1/2"), QStringLiteral("Draw: fifty moves."));
     EXPECT_EQ(recorder.NameChanges(Form->Label1),
-        std::vector<QString> { QStringLiteral("Draw claimed: fifty moves.") });
+        std::vector<QString> {
+            QStringLiteral("Draw claimed: fifty moves without a capture or a pawn move.") });
 }
 
 // Rooks and kings only: nothing ends the game by itself.
@@ -512,7 +528,7 @@ TEST_F(GameEnding, FiftyMovesPlayedOnTheBoardOpenTheClaimAtTheHundredthHalfMove)
     EXPECT_FALSE(Enabled(ClaimDraw));
     Form->SpeedButton5Click();
     Trigger(ClaimDraw);
-    ExpectEnded(QStringLiteral("1/2-1/2"), QStringLiteral("Draw claimed: fifty moves."));
+    ExpectEnded(QStringLiteral("1/2-1/2"), QStringLiteral("Draw: fifty moves."));
 }
 
 // ---- When the entries can act ---------------------------------------------------------------
