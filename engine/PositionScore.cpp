@@ -50,7 +50,10 @@ TBackgroundScore::~TBackgroundScore() { Stop(); }
 void TBackgroundScore::Stop()
 {
     if (!FThread.joinable()) return;
-    FEngine->StopRequested = true;
+    {
+        std::lock_guard<std::mutex> lock(FAnswering);
+        FEngine->StopRequested = true;
+    }
     FThread.join();
     FEngine->StopRequested = false;
     FBusy = false;
@@ -63,6 +66,7 @@ void TBackgroundScore::Start(
     FBusy = true;
     FThread = std::thread([this, position, depth, done = std::move(done)] {
         const std::optional<std::int32_t> score = SearchScore(*FEngine, position, depth);
+        std::lock_guard<std::mutex> lock(FAnswering);
         if (FEngine->StopRequested.load()) return;
         FBusy = false;
         if (done) done(score);

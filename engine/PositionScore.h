@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -61,6 +62,9 @@ private:
     std::unique_ptr<TChessEngine> FEngine;
     std::thread FThread;
     std::atomic<bool> FBusy { false };
+    // Held while the answer is given, and by Stop while it asks the search to stop: once Stop
+    // has asked, no answer comes.
+    std::mutex FAnswering;
 };
 
 } // namespace quorvane
