@@ -40,8 +40,8 @@ void TForm1::ChessBrd1LegalMove(TChessGame*, Square, Square)
     }
     Label1->clear();
     FEndedResult.clear();
-    // A move withdraws a draw offered to the computer: its search is of no use any more.
-    if (FDrawOfferSearch) FDrawOfferSearch->Stop();
+    // A move withdraws a draw offered to the computer.
+    WithdrawDrawOffer();
     // The result of the game, should this move end it, comes with the answers that follow.
     FResultWords.clear();
 }

@@ -72,6 +72,7 @@ void TForm1::SpeedButton1Click()
     Panel1->setEnabled(true);
     ChessBrd1->NewGame();
     FEndedResult.clear();
+    WithdrawDrawOffer();
     if (!twoPeople && ChessBrd1->ComputerPlaysWhite()) ChessBrd1->StartThinking();
     Label1->setText(QStringLiteral("game in process"));
     Label3->clear();
@@ -110,6 +111,7 @@ void TForm1::SpeedButton14Click()
     Panel3->hide();
     ChessBrd1->NewGame();
     FEndedResult.clear();
+    WithdrawDrawOffer();
     if (ChessBrd1->ComputerPlaysWhite()) ChessBrd1->StartThinking();
     Label1->setText(QStringLiteral("Jogo Reiniciado"));
     ListBox1->clear();

@@ -158,6 +158,12 @@ void TForm1::DrawOfferWeighed(int offer, std::optional<std::int32_t> score)
     SayOnStatusLine(tr("Draw declined."), tr("The computer declines the draw."));
 }
 
+void TForm1::WithdrawDrawOffer()
+{
+    ++FDrawOffer;
+    if (FDrawOfferSearch) FDrawOfferSearch->Stop();
+}
+
 // ---- Claim a draw ---------------------------------------------------------------------------
 
 void TForm1::ClaimDraw()

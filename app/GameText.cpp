@@ -109,6 +109,7 @@ std::optional<QString> TForm1::ReadGameText(const QString& text, PgnGame& game) 
 void TForm1::SetUpGame(const PgnGame& game)
 {
     FEndedResult.clear();
+    WithdrawDrawOffer();
     // The board's answers to a move (sounds, status lines, list lines, the end of the game) and
     // its slides belong to moves played now, not to a record being set up.
     TChessBrd* b = ChessBrd1;

@@ -321,6 +321,9 @@ private:
     // A game open to be ended by choice: see CanResign.
     bool GameOpenForEnding() const;
     void DrawOfferWeighed(int offer, std::optional<std::int32_t> score);
+    // A move or a new game: the computer's search of an offer stops, and an answer on its way
+    // is not taken.
+    void WithdrawDrawOffer();
     QString ElapsedTimeText() const;
     void PlaySound(const QString& fileName, bool synchronous);
     void ShowError(const QString& message);

@@ -287,12 +287,30 @@ INSTANTIATE_TEST_SUITE_P(ClearPositions, OfferToTheComputer,
             "4k3/8/8/8/8/8/8/3QK3 b - - 0 1", false }),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(GameEnding, AMoveWhileTheComputerWeighsTheOfferWithdrawsIt)
+// What the person does while the computer weighs an offer it would take (it stands a queen down,
+// or the start position): the offer is withdrawn, and its answer, on its way or not, is not taken.
+struct WithdrawRow {
+    const char* Name;
+    const char* Fen;
+    std::string Moves; // before the offer
+    std::function<void(GameEnding&)> Meanwhile;
+};
+
+void PrintTo(const WithdrawRow& r, std::ostream* os) { *os << r.Name; }
+
+class Withdrawing : public GameEnding, public ::testing::WithParamInterface<WithdrawRow> {
+public:
+    using GameEnding::Board;
+    TForm1& Window() { return *Form; }
+};
+
+TEST_P(Withdrawing, TheOfferGoesWithWhatThePersonDoesMeanwhile)
 {
-    // The computer a queen down would take the draw, but the person moves on first.
-    Start(Players::PersonWhite, 4, "4k3/8/8/8/8/8/8/3QK3 w - - 0 1");
+    const WithdrawRow& r = GetParam();
+    Start(Players::PersonWhite, 4, r.Fen);
+    Play(r.Moves);
     Trigger(OfferDraw);
-    ASSERT_TRUE(Board().MakeMove(Sq("d1"), Sq("d2")));
+    r.Meanwhile(*this);
     Board().StopThinking();
     AwaitDrawAnswer();
     QTest::qWait(20);
@@ -300,16 +318,23 @@ TEST_F(GameEnding, AMoveWhileTheComputerWeighsTheOfferWithdrawsIt)
     EXPECT_NE(Form->Label1->text(), QStringLiteral("Draw agreed."));
 }
 
-TEST_F(GameEnding, ATakeBackWhileTheComputerWeighsTheOfferWithdrawsIt)
-{
-    Start(Players::PersonWhite, 4, "4k3/8/8/8/8/8/8/3QK3 w - - 0 1");
-    Play("d1d2 e8e7");
-    Trigger(OfferDraw);
-    Form->TakeBack(); // back to the pasted position, the person to move again
-    AwaitDrawAnswer();
-    ExpectGoesOn();
-    EXPECT_NE(Form->Label1->text(), QStringLiteral("Draw agreed."));
-}
+#define MEANWHILE(body)                                                                            \
+    [](GameEnding& g) {                                                                            \
+        auto& t = static_cast<Withdrawing&>(g);                                                    \
+        body;                                                                                      \
+    }
+
+constexpr const char* QueenDown = "4k3/8/8/8/8/8/8/3QK3 w - - 0 1";
+
+INSTANTIATE_TEST_SUITE_P(Meanwhile, Withdrawing,
+    ::testing::Values(WithdrawRow { "AMove", QueenDown, "",
+                          MEANWHILE(ASSERT_TRUE(t.Board().MakeMove(Sq("d1"), Sq("d2")))) },
+        WithdrawRow { "ATakeBack", QueenDown, "d1d2 e8e7", MEANWHILE(t.Window().TakeBack()) },
+        // The same position again, in a new game.
+        WithdrawRow { "ARestart", nullptr, "", MEANWHILE(t.Window().SpeedButton14Click()) },
+        WithdrawRow { "ThePositionPastedAgain", QueenDown, "",
+            MEANWHILE(ASSERT_FALSE(t.Window().LoadGameText(QString::fromLatin1(QueenDown)))) }),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(GameEnding, TheWindowClosesWhileTheComputerWeighsAnOffer)
 {
