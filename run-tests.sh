@@ -16,12 +16,14 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=a
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-# The threads of the board and the engine's command-line face, the start-up's picture and music
-# threads, and the sound threads, under the thread sanitizer.
+# The threads of the board, the engine's command-line face and its background score, the
+# start-up's picture and music threads, and the sound threads, under the thread sanitizer.
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_SANITIZE=thread \
     -DQUORVANE_BUILD_BENCH=OFF -DQUORVANE_WERROR=ON >/dev/null
-cmake --build build-tsan -j "$jobs" --target board_thread_test uci_test frame_windows_test services_test
-for t in board_thread_test uci_test "frame_windows_test --gtest_filter=PicturePrefetch.*" \
+cmake --build build-tsan -j "$jobs" --target board_thread_test uci_test position_score_test \
+    frame_windows_test services_test
+for t in board_thread_test uci_test "position_score_test --gtest_filter=BackgroundScore.*" \
+    "frame_windows_test --gtest_filter=PicturePrefetch.*" \
     "services_test --gtest_filter=FluidMusicPlayer.*"; do
     read -r -a command <<<"$t"
     TSAN_OPTIONS="halt_on_error=1" QT_QPA_PLATFORM=offscreen "build-tsan/bin/${command[0]}" \

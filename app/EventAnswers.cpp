@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <algorithm>
+
 namespace quorvane {
 
 void TForm1::PlaySound(const QString& fileName, bool synchronous)
@@ -47,6 +49,10 @@ void TForm1::ChessBrd1LegalMove(TChessGame*, Square, Square)
     Label1->clear();
     FEndedResult.clear();
     ClockForNextSide();
+    // A move withdraws a draw offered to the computer.
+    WithdrawDrawOffer();
+    // The result of the game, should this move end it, comes with the answers that follow.
+    FResultWords.clear();
 }
 
 void TForm1::ChessBrd1Capture(TChessGame*, Square, Square, char)
@@ -96,6 +102,8 @@ void TForm1::EndOfGameLines(const QString& what)
 void TForm1::ChessBrd1Mate(TChessGame*, Square, Square)
 {
     Label1->setText(QStringLiteral("Checkmate!"));
+    // The side that gave mate has moved: the mated side is to move.
+    FResultWords = ChessBrd1 && ChessBrd1->WhiteToMove() ? tr("Black wins.") : tr("White wins.");
     Label3->setText(ElapsedTimeText());
     EndOfGameLines(QStringLiteral("Checkmate!"));
     if (Panel1) Panel1->setEnabled(false);
@@ -107,6 +115,8 @@ void TForm1::ChessBrd1Draw(TChessGame*)
 {
     PlaySound(QStringLiteral("Empate.wav"), false);
     Label1->setText(QStringLiteral("Hindered game!"));
+    // A mate given on the same move decides the game.
+    if (FResultWords.isEmpty()) FResultWords = tr("The game is drawn.");
     Label3->setText(ElapsedTimeText());
     if (Panel1) Panel1->setEnabled(false);
     EndOfGameLines(QStringLiteral("Hindered game"));
@@ -116,17 +126,25 @@ void TForm1::ChessBrd1Draw(TChessGame*)
 namespace {
 
 int CurrentPly(const TChessBrd& b) { return 2 * (b.CurrentMove() - 1) + (b.WhiteToMove() ? 0 : 1); }
-int LastPly(const TChessBrd& b) { return 2 * (b.LastMove() - 1) + (b.LastWhiteToMove() ? 0 : 1); }
+// A game set up with Black to move has its last position at (1, Black) before its first move,
+// while the record still counts (1, White) as its last reached one.
+int LastPly(const TChessBrd& b)
+{
+    const int last = 2 * (b.LastMove() - 1) + (b.LastWhiteToMove() ? 0 : 1);
+    return std::max(last, b.RecordBeginsWithBlack() ? 1 : 0);
+}
 
 } // namespace
 
-void TForm1::EndGameBy(const QString& result, const QString& how)
+void TForm1::EndGameBy(const QString& result, const QString& how, const QString& told)
 {
     if (!ChessBrd1) return;
     ChessBrd1->StopThinking();
     FEndedResult = result;
     FEndedPosition = ChessBrd1->Position();
     FEndedAtPly = CurrentPly(*ChessBrd1);
+    // Told first: the line's new text then is not told a second time.
+    Announce(told.isEmpty() ? how : told);
     Label1->setText(how);
     Label3->setText(ElapsedTimeText());
     EndOfGameLines(how);

@@ -75,6 +75,7 @@ void TForm1::SpeedButton1Click()
     ChessBrd1->NewGame();
     FEndedResult.clear();
     FLoadedGame.reset();
+    WithdrawDrawOffer();
     if (!twoPeople && ChessBrd1->ComputerPlaysWhite()) ChessBrd1->StartThinking();
     Label1->setText(QStringLiteral("game in process"));
     Label3->clear();
@@ -119,6 +120,7 @@ void TForm1::SpeedButton14Click()
     ChessBrd1->NewGame();
     FEndedResult.clear();
     FLoadedGame.reset();
+    WithdrawDrawOffer();
     if (ChessBrd1->ComputerPlaysWhite()) ChessBrd1->StartThinking();
     Label1->setText(QStringLiteral("Jogo Reiniciado"));
     ListBox1->clear();

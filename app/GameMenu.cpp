@@ -82,6 +82,11 @@ QMenu* TForm1::CreateGameMenu()
     };
     add(tr("&Take back"), QKeySequence(Qt::CTRL | Qt::Key_Z), moves && TakeBackPly() >= 0,
         [this] { TakeBack(); });
+    menu->addSeparator();
+    add(tr("Offer a &draw"), QKeySequence(), CanOfferDraw(), [this] { OfferDraw(); });
+    add(tr("C&laim a draw"), QKeySequence(), CanClaimDraw(), [this] { ClaimDraw(); });
+    add(tr("&Resign"), QKeySequence(), CanResign(), [this] { Resign(); });
+    menu->addSeparator();
     add(tr("F&lip the board"), QKeySequence(), board && !PanelUp(), [this] { FlipBoard(); });
     menu->addSeparator();
     add(tr("&Copy game"), QKeySequence(Qt::CTRL | Qt::Key_C), board, [this] { CopyGame(); });

@@ -146,6 +146,7 @@ void TForm1::SetUpGame(const PgnGame& game, bool keepTags)
 {
     FEndedResult.clear();
     FLoadedGame = keepTags ? std::make_shared<const PgnGame>(game) : nullptr;
+    WithdrawDrawOffer();
     // The board's answers to a move (sounds, status lines, list lines, the end of the game) and
     // its slides belong to moves played now, not to a record being set up.
     TChessBrd* b = ChessBrd1;

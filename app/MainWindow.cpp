@@ -69,6 +69,7 @@ TForm1::TForm1(TForm1Setup setup, QWidget* parent)
     , FAskToEnd(std::move(setup.AskToEnd))
     , FAskGameFile(std::move(setup.AskGameFile))
     , FClockNow(std::move(setup.ClockNow))
+    , FAskForDraw(std::move(setup.AskForDraw))
     , FSettingsPath(setup.SettingsPath)
 {
     // The tune asked for at the first show loads only once the window's first frame is on the
@@ -250,8 +251,11 @@ void TForm1::ConnectHandlers()
     b->OnDraw = [this](TChessGame* s) { ChessBrd1Draw(s); };
     // A screen reader speaks the status line's name when it changes: the move just played,
     // once. The clock keeps a name of its own, so its ticks are not read out every second.
-    b->OnAnnouncement = [this](const QString& text) { Label1->setAccessibleName(text); };
+    b->OnAnnouncement = [this](const QString& text) { AnnounceMove(text); };
     Label4->setAccessibleName(tr("Clock"));
+    // The status line has a name from the start, so that its own short texts ("Capture!") are
+    // never read out besides the sentence of the first move.
+    Label1->setAccessibleName(tr("Status"));
 }
 
 } // namespace quorvane

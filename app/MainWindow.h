@@ -11,6 +11,7 @@
 #include "app/GameClock.h"
 #include "app/Pictures.h"
 #include "board/ChessBoard.h"
+#include "engine/PositionScore.h"
 #include "frame/StretchedPicture.h"
 #include "services/Services.h"
 #include "ui_MainWindow.h"
@@ -61,6 +62,9 @@ struct TForm1Setup {
     // With "Ask before ending a game" on, asks whether to end the game in progress: true goes
     // on. A question box when empty.
     std::function<bool(const QString& question)> AskToEnd;
+    // Between two people, asks the one not to move whether to take the draw the other offers:
+    // true accepts. A framed question in the window's look when empty.
+    std::function<bool(const QString& question)> AskForDraw;
     // Asks for the PGN file to open (forSaving false) or to save into, starting in the folder
     // given: the path chosen, empty for none. The desktop's file dialog when empty.
     std::function<QString(bool forSaving, const QString& folder)> AskGameFile;
@@ -238,9 +242,9 @@ public:
     const QString& PgnFolder() const { return FPgnFolder; }
     // The move list's context menu ("Copy game", "Copy position", "Paste"); the caller owns it.
     QMenu* CreateMoveListMenu();
-    // The game menu ("Take back", "Flip the board", "Copy game", "Copy position", "Paste"),
-    // its entries enabled as they can act now; the caller owns it. The Game button, F10 and a
-    // right-click on the board open it.
+    // The game menu ("Take back", "Offer a draw", "Claim a draw", "Resign", "Flip the board",
+    // "Copy game", "Copy position", "Paste"), its entries enabled as they can act now; the
+    // caller owns it. The Game button, F10 and a right-click on the board open it.
     QMenu* CreateGameMenu();
     // Ctrl+Z: against the computer, back to before the person's last move (the computer's
     // reply goes too, and a search under way stops); otherwise one half-move back. Ctrl+Shift+Z
@@ -269,10 +273,34 @@ public:
     // Ends the game off the board's rules (a resignation, an agreed or claimed draw, a fallen
     // flag) as a mate or a draw ends it: the computer stops, the board closes, the status line
     // shows `how`, the move list gets the closing lines, and the mate sound (a win) or the draw
-    // sound plays. `result` is the game's PGN result, "1-0", "0-1" or "1/2-1/2".
-    void EndGameBy(const QString& result, const QString& how);
+    // sound plays. `result` is the game's PGN result, "1-0", "0-1" or "1/2-1/2". Screen readers
+    // are told `told`, or `how` when it is empty (the status line is narrow, a sentence is not).
+    void EndGameBy(const QString& result, const QString& how, const QString& told = {});
     // The result EndGameBy gave, while the game stands where it ended; empty otherwise.
     QString EndedResult() const;
+    // ---- Ending a game by choice (the game menu) ----------------------------------------------
+    // Each acts only on a game in progress where it stands at its last position (not stepped
+    // back), with no panel up; the menu greys it otherwise.
+    // "Resign": against the computer the person resigns, whoever is to move; between two people
+    // the side to move. Never when the computer plays both sides.
+    bool CanResign() const;
+    void Resign();
+    // "Offer a draw", by a person whose turn it is. The computer weighs it with its own search at
+    // its level, off the window thread, and accepts when it scores the position for itself at
+    // most DrawMargin above equal; between two people the other is asked. A move played
+    // meanwhile withdraws the offer.
+    bool CanOfferDraw() const;
+    void OfferDraw();
+    // The computer is weighing a draw offered to it.
+    bool WeighingDrawOffer() const;
+    static constexpr int DrawMargin = 33; // hundredths of a pawn
+    // "Claim a draw": a person claims when fifty moves by each side (a half-move clock of 100)
+    // have passed without a capture or a pawn move.
+    bool CanClaimDraw() const;
+    void ClaimDraw();
+    // The half-move clock of the position on the board, with the game's starting clock.
+    int HalfMoveClock() const;
+
     // Whether the players or the options panel is up.
     bool PanelUp() const;
 
@@ -366,6 +394,18 @@ private:
 
     void RefreshMoveList();
     void EndOfGameLines(const QString& what);
+    // The line a screen reader speaks: a move's sentence, with the result of the game when that
+    // move ended it; the end of a game off the board's rules.
+    void AnnounceMove(const QString& text);
+    void Announce(const QString& text);
+    // A text on the status line; screen readers are told `told` (the text when empty), once.
+    void SayOnStatusLine(const QString& text, const QString& told = {});
+    // A game open to be ended by choice: see CanResign.
+    bool GameOpenForEnding() const;
+    void DrawOfferWeighed(int offer, std::optional<std::int32_t> score);
+    // A move or a new game: the computer's search of an offer stops, and an answer on its way
+    // is not taken.
+    void WithdrawDrawOffer();
     QString ElapsedTimeText() const;
     void PlaySound(const QString& fileName, bool synchronous);
     void ShowError(const QString& message);
@@ -398,6 +438,15 @@ private:
     bool FClocksHeld = false;
     // The move being answered came after its player's flag had fallen.
     bool FMoveOverstepped = false;
+    std::function<bool(const QString&)> FAskForDraw;
+    // The computer's search of a draw offered to it, and the number of the offer it weighs (an
+    // answer to an older one, or to a position since left, is not taken).
+    std::unique_ptr<TBackgroundScore> FDrawOfferSearch;
+    int FDrawOffer = 0;
+    std::string FDrawOfferPosition;
+    int FDrawOfferPly = -1;
+    // The result of a game the board has just ended by its rules, for that move's announcement.
+    QString FResultWords;
     bool FAskBeforeEnding = false;
     bool FPrintScoreSheet = false;
     // The game last pasted or opened as PGN, while the board plays it: Play and Restart drop it.

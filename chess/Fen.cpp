@@ -258,7 +258,7 @@ FenPosition RecordedPosition(const TChessGame& game, int moveNumber, bool whiteT
     return p;
 }
 
-std::string ToFenWithCounters(const TChessGame& game)
+int CurrentHalfMoveClock(const TChessGame& game)
 {
     // Walk the record's half-moves up to the current position; the entry of each move holds the
     // position it was played from, so the piece moved and the piece taken can be read there.
@@ -271,12 +271,17 @@ std::string ToFenWithCounters(const TChessGame& game)
         const char taken = e.PositionText[size_t(Num(e.NewSq) - 1)];
         clock = (IsPawn(moved) || taken != ' ') ? 0 : clock + 1;
     }
+    return clock;
+}
+
+std::string ToFenWithCounters(const TChessGame& game)
+{
     FenPosition p;
     p.PositionText = game.Position();
     p.WhiteToMove = game.WhiteToMove();
     p.Castling = game.CastlingAllowed();
     p.EnPassant = game.EnPassant();
-    p.HalfMoveClock = clock;
+    p.HalfMoveClock = CurrentHalfMoveClock(game);
     p.FullMoveNumber = game.FirstMoveNumber() + game.CurrentMove() - 1;
     return ToFen(p);
 }

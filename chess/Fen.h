@@ -66,6 +66,10 @@ std::string FenPlacement(const std::string& positionText);
 // The FEN of the board's current position (counters are written as 0 1).
 std::string ToFen(const TChessGame& game);
 
+// The half-move clock of the board's current position: the half-moves since the last capture or
+// pawn move, counted through the record from the game's first position and its own clock.
+int CurrentHalfMoveClock(const TChessGame& game);
+
 // The FEN of the board's current position with its counters: the half-move clock counted through
 // the record from the game's first position (pawn moves and captures reset it), and the move
 // number from the game's first one.

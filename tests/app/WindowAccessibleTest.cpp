@@ -68,7 +68,7 @@ TEST_F(WindowAccessible, EveryMoveIsToldOnceByTheStatusLine)
         { "b8", "c6", "Black: knight b8 to c6" },
         { "d1", "h5", "White: queen d1 to h5" },
         { "g8", "f6", "Black: knight g8 to f6" },
-        { "h5", "f7", "White: queen h5 takes f7, checkmate" },
+        { "h5", "f7", "White: queen h5 takes f7, checkmate. White wins." },
     };
     for (const auto& m : game) {
         recorder.Events.clear();
@@ -84,7 +84,7 @@ TEST_F(WindowAccessible, EveryMoveIsToldOnceByTheStatusLine)
     recorder.Events.clear();
     Move("h5", "f7");
     EXPECT_EQ(recorder.NameChanges(status),
-        std::vector<QString> { Str("White: queen h5 takes f7, checkmate") });
+        std::vector<QString> { Str("White: queen h5 takes f7, checkmate. White wins.") });
 }
 
 TEST_F(WindowAccessible, TheClockTicksWithoutSpeaking)

@@ -3,8 +3,9 @@
 # keyboard: the splash, the main window at its place, the players panel, a game against the
 # computer, copying the game and the position, a take back from the game menu (F10), stepping
 # back and forward, the options panel and a skin, saving and opening a game, pasting a position,
-# New game and Cancel, closing with "X", the about box and its Esc. Afterwards it checks the two profile files and compares screenshots with
-# the references in tests/e2e/reference/.
+# New game and Cancel, resigning from the game menu, closing with "X", the about box and its Esc.
+# Afterwards it checks the two profile files and compares screenshots with the references in
+# tests/e2e/reference/.
 #   game_test.sh PROGRAM [--update]   (--update writes new reference screenshots)
 set -euo pipefail
 program=$1
@@ -301,6 +302,25 @@ click 456 295 # New game
 click 304 253 # Cancel
 rest_mouse
 wait_for 5 "the same position after Cancel" same_board_as "$work/board-played.png"
+
+# ---- 7b. Resign against the computer from the game menu (F10, R): the game ends 0-1 ----------------
+step "resign against the computer"
+shot "$work/status-playing.png" 440 365 153 17
+shot "$work/menu-closed.png" 430 28 190 150
+focus_game
+key F10
+wait_for 5 "the game menu" menu_open
+key r
+status_changed() {
+    shot "$work/status-now.png" 440 365 153 17
+    ! same "$work/status-playing.png" "$work/status-now.png"
+}
+wait_for 5 "the resignation on the status line" status_changed
+key ctrl+c
+pgn=$(clipboard)
+grep -qF '[Result "0-1"]' <<<"$pgn" || fail "the game after resigning: $pgn"
+[[ $pgn =~ 0-1[[:space:]]*$ ]] || fail "the moves after resigning end without 0-1: $pgn"
+
 
 # ---- 8. Close with "X": the about box comes up; Esc ends the program with status 0 --------------
 step "close, the about box, Esc"

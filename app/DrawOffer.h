@@ -1,0 +1,30 @@
+// The question put to a person whose opponent at the same board offers a draw: a framed dialog
+// in the window's look with the question and two buttons, "Accept the draw" and "Play on".
+// Escape plays on. Window thread only.
+#pragma once
+
+#include "frame/FramedDialog.h"
+
+class QLabel;
+class QToolButton;
+
+namespace quorvane {
+
+class TCaptionPlate;
+class TFramePicture;
+
+class TDrawOfferDialog : public TFramedDialog {
+public:
+    // question: who offers and who is asked ("White offers a draw. Does Black accept?").
+    explicit TDrawOfferDialog(const QString& question, QWidget* parent = nullptr);
+
+    QLabel* Question = nullptr;
+    QToolButton* AcceptButton = nullptr; // accepts the dialog
+    QToolButton* PlayOnButton = nullptr; // rejects it
+
+private:
+    TFramePicture* FBackground = nullptr;
+    TCaptionPlate* FPlate = nullptr;
+};
+
+} // namespace quorvane
