@@ -103,7 +103,7 @@ key space
 wait_for 5 "the knight to f6" said "Black: knight g8 to f6"
 
 typed Qxf7
-wait_for 5 "the mate" said "White: queen h5 takes f7, checkmate"
+wait_for 5 "the mate" said "White: queen h5 takes f7, checkmate. White wins."
 
 # Ctrl+Z takes the mate back (between two people, one half-move) and Tab finds the board, first
 # in the order, again, on the square the cursor was on.
@@ -115,7 +115,7 @@ wait_for 5 "the board again after the take back" heard_since "focus: table cell:
 
 # Each move was said once (the first may be read twice: the line's change before it is heard late,
 # when the line already tells the move), and the clock's ticks never.
-for line in "Black: pawn e7 to e5" "Black: knight g8 to f6" "White: queen h5 takes f7, checkmate"; do
+for line in "Black: pawn e7 to e5" "Black: knight g8 to f6" "White: queen h5 takes f7, checkmate. White wins."; do
     n=$(names | grep -cxF -- "$line" || true)
     ((n == 1)) || fail "\"$line\" was said $n times"
 done
