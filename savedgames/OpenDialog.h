@@ -13,8 +13,10 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QListWidget;
 
@@ -52,6 +54,11 @@ public:
     void SpeedButton1Click();
     // Closes the dialog.
     void SpeedButton2Click();
+
+    // Asked by Open when the chosen slot keeps a whole game that comes to its position: true
+    // when the game has been set up on the main board (the dialog then only closes), false for
+    // the position alone. Without it every slot opens as its position.
+    std::function<bool(const TSlotGame&)> OpenWholeGame;
     // Deletes the first slot with the chosen title and the title's position, without asking,
     // and fills the list again (nothing chosen). A write error is shown.
     void SpeedButton3Click();
@@ -73,6 +80,8 @@ private:
     void SetupPreviewBoard();
     // The chosen line's title, or nothing.
     std::optional<QString> ChosenTitle() const;
+    // The chosen line's slot, or -1.
+    int ChosenSlot() const;
     // Why the position saved under the title cannot be opened, or nothing when it can.
     static std::optional<QString> Refusal(const QString& title, const std::string& position);
 
@@ -80,6 +89,8 @@ private:
     QPointer<TChessBrd> FMainBoard;
     QPointer<QListWidget> FMainMoveList;
     TSavedGames FGames;
+    // The slot of each line, as the list was last filled.
+    std::vector<int> FLineSlots;
     // The line whose refusal the preview has just shown, so that choosing it again in a row
     // (a click after the selection) does not repeat it.
     std::optional<QString> FRefusedTitle;
