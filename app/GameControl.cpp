@@ -29,16 +29,6 @@ const std::array<QString, 5> MatchLines { QStringLiteral("Level: Novice"),
 
 } // namespace
 
-void TForm1::RefreshMoveList()
-{
-    if (!ChessBrd1 || !ListBox1) return;
-    std::vector<std::string> lines;
-    ChessBrd1->GetMoveList(lines);
-    ListBox1->clear();
-    for (const std::string& line : lines)
-        ListBox1->addItem(QString::fromStdString(line));
-}
-
 void TForm1::SpeedButton1Click()
 {
     MIDI(TuneFile(), QStringLiteral("Stop"));

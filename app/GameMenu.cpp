@@ -100,7 +100,12 @@ void TForm1::ShowPreferences()
     TPreferencesDialog dialog(this);
     dialog.SetBackground(FCurrentFrame);
     dialog.AskBeforeEnding->setChecked(FAskBeforeEnding);
-    if (dialog.exec() == QDialog::Accepted) FAskBeforeEnding = dialog.AskBeforeEnding->isChecked();
+    dialog.OpenWholeGame->setChecked(FOpensWholeGame);
+    dialog.StandardNotation->setChecked(FStandardNotation);
+    if (dialog.exec() != QDialog::Accepted) return;
+    FAskBeforeEnding = dialog.AskBeforeEnding->isChecked();
+    FOpensWholeGame = dialog.OpenWholeGame->isChecked();
+    SetStandardNotation(dialog.StandardNotation->isChecked());
 }
 
 bool TForm1::GameInProgress() const

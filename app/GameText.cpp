@@ -5,6 +5,7 @@
 #include "board/PositionProblem.h"
 #include "chess/Pgn.h"
 #include "profile/OutsideFile.h"
+#include "savedgames/SavedGames.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -106,7 +107,7 @@ std::optional<QString> TForm1::ReadGameText(const QString& text, PgnGame& game) 
     return std::nullopt;
 }
 
-void TForm1::SetUpGame(const PgnGame& game)
+void TForm1::PlayGameQuietly(const PgnGame& game)
 {
     FEndedResult.clear();
     // The board's answers to a move (sounds, status lines, list lines, the end of the game) and
@@ -140,13 +141,33 @@ void TForm1::SetUpGame(const PgnGame& game)
     b->OnCheck = onCheck;
     b->OnMate = onMate;
     b->OnDraw = onDraw;
+}
 
+void TForm1::SetUpGame(const PgnGame& game)
+{
+    TChessBrd* b = ChessBrd1;
+    PlayGameQuietly(game);
     RefreshMoveList();
     // Like after a move, the list shows the game's last line.
     if (ListBox1->count() > 0) ListBox1->setCurrentRow(ListBox1->count() - 1);
     ListBox1->scrollToBottom();
     Panel1->setEnabled(!b->GameEnded());
     b->StartThinking();
+}
+
+bool TForm1::OpenSavedGame(const TSlotGame& saved)
+{
+    if (!FOpensWholeGame || !ChessBrd1) return false;
+    TChessBrd* b = ChessBrd1;
+    PlayGameQuietly(saved.Game);
+    // The board shows the half-move it showed when saved; at the end it stands as played, a
+    // finished game finished.
+    const int first = b->RecordBeginsWithBlack() ? 1 : 0;
+    const int last = 2 * (b->LastMove() - 1) + (b->LastWhiteToMove() ? 0 : 1);
+    const int shown = first + saved.ShownPly;
+    if (shown < last) b->GotoPosition(shown / 2 + 1, shown % 2 == 0);
+    RefreshMoveList();
+    return true;
 }
 
 std::optional<QString> TForm1::LoadGameText(const QString& text)

@@ -87,6 +87,7 @@ TForm1::TForm1(TForm1Setup setup, QWidget* parent)
     Timer1->start(MsToNextSecond(QTime::currentTime()));
     ConnectHandlers();
     ConnectKeyboard();
+    SetUpMoveListNavigation();
     SetUpGameMenu();
     FormCreate();
     // The board's first full paint comes with the window's first frame: the window maps without

@@ -27,6 +27,8 @@ TPreferencesDialog::TPreferencesDialog(QWidget* parent)
 
     // One line per option, in the order the game menu's additions came.
     AskBeforeEnding = AddOption(tr("Ask before ending a game"), "AskBeforeEnding");
+    OpenWholeGame = AddOption(tr("Open the whole saved game"), "OpenWholeGame");
+    StandardNotation = AddOption(tr("Standard notation in the move list"), "StandardNotation");
 
     OkButton = new QToolButton(this);
     OkButton->setText(tr("OK"));

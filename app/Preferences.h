@@ -20,6 +20,10 @@ public:
 
     // "Ask before ending a game".
     QCheckBox* AskBeforeEnding = nullptr;
+    // "Open the whole saved game".
+    QCheckBox* OpenWholeGame = nullptr;
+    // "Standard notation in the move list".
+    QCheckBox* StandardNotation = nullptr;
     QToolButton* OkButton = nullptr;
 
 private:

@@ -40,10 +40,12 @@ constexpr SettingKey Som          { "Som",          "1", QT_TRANSLATE_NOOP("QWid
 constexpr SettingKey Musica       { "Musica",       "1", QT_TRANSLATE_NOOP("QWidget", "the music") };
 constexpr SettingKey Dicas        { "Dicas",        "0", QT_TRANSLATE_NOOP("QWidget", "the board hints") };
 constexpr SettingKey Confirmar    { "Confirmar",    "0", QT_TRANSLATE_NOOP("QWidget", "asking before ending a game") };
+constexpr SettingKey JogoInteiro  { "JogoInteiro",  "0", QT_TRANSLATE_NOOP("QWidget", "opening the whole saved game") };
+constexpr SettingKey NotacaoPadrao { "NotacaoPadrao", "0", QT_TRANSLATE_NOOP("QWidget", "the standard notation in the move list") };
 // clang-format on
-// Coordenadas, Linhas and Musica are off only when "0", Som is on only when exactly "1", Dicas
-// and Confirmar (the keys added after the nine) likewise; Skin holds the skin's line + 1, "0"
-// being Wood;
+// Coordenadas, Linhas and Musica are off only when "0", Som is on only when exactly "1", Dicas,
+// Confirmar, JogoInteiro and NotacaoPadrao (the keys added after the nine) likewise; Skin holds
+// the skin's line + 1, "0" being Wood;
 // Nivel is the board's search depth.
 
 QString Read(const TProfileReading& ini, const SettingKey& key)
@@ -181,6 +183,8 @@ void TForm1::ReadSettings()
     // The board hints, the one key added after the nine: off unless it is "1".
     CheckBox6->setChecked(Read(ini, Dicas) == QLatin1String("1"));
     FAskBeforeEnding = Read(ini, Confirmar) == QLatin1String("1");
+    FOpensWholeGame = Read(ini, JogoInteiro) == QLatin1String("1");
+    FStandardNotation = Read(ini, NotacaoPadrao) == QLatin1String("1");
     CheckBox6Click();
 
     // Last, orientation and depth on the board; the player boxes' handlers.
@@ -223,6 +227,8 @@ std::vector<std::pair<QString, QString>> TForm1::SettingsToWrite() const
         { Musica, OnOff(CheckBox4->isChecked()) },
         { Dicas, OnOff(CheckBox6->isChecked()) },
         { Confirmar, OnOff(FAskBeforeEnding) },
+        { JogoInteiro, OnOff(FOpensWholeGame) },
+        { NotacaoPadrao, OnOff(FStandardNotation) },
     };
     std::vector<std::pair<QString, QString>> list;
     for (const auto& [key, value] : values)

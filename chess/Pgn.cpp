@@ -398,6 +398,8 @@ std::optional<NotationError> PlayPgnGame(TChessGame& board, const PgnGame& game)
 
 void GetSanMoveList(const TChessGame& game, std::vector<std::string>& list)
 {
+    // The longest SAN ("Qh4xe1#") then ends where the squares' list's longest line does.
+    constexpr size_t SanListIndent = 12;
     const int last = 2 * (game.LastMove() - 1) + (game.LastWhiteToMove() ? 0 : 1);
     const int first = game.RecordBeginsWithBlack() ? 1 : 0;
     for (int i = first; i < last; ++i) {
@@ -412,7 +414,7 @@ void GetSanMoveList(const TChessGame& game, std::vector<std::string>& list)
         else if (i == first)
             list.push_back(number + "... " + san);
         else
-            list.push_back(std::string(14, ' ') + san);
+            list.push_back(std::string(SanListIndent, ' ') + san);
     }
 }
 

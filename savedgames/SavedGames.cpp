@@ -209,4 +209,3 @@ std::optional<TSlotGame> TSavedGames::GameOf(int slot) const
 }
 
 } // namespace quorvane
-

@@ -636,6 +636,8 @@ TEST_F(Window, SettingsWrittenAtShutDownAndReadBack)
     Form->CheckBox4->setChecked(false);
     Form->CheckBox6->setChecked(true);
     Form->SetAskBeforeEnding(true);
+    Form->SetOpensWholeGame(true);
+    Form->SetStandardNotation(true);
     bool boardGoneInAbout = false;
     Form->FrmSobre.Exec = [&] {
         boardGoneInAbout = Form->ChessBrd1 == nullptr && !Form->isVisible();
@@ -649,12 +651,12 @@ TEST_F(Window, SettingsWrittenAtShutDownAndReadBack)
     QFile f(Settings);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-        QStringList(
-            { QStringLiteral("[Config]"), QStringLiteral("Pretas=0"), QStringLiteral("Brancas=1"),
-                QStringLiteral("Nivel=4"), QStringLiteral("BrancaEncima=0"),
-                QStringLiteral("Skin=1"), QStringLiteral("Coordenadas=1"),
-                QStringLiteral("Linhas=0"), QStringLiteral("Som=0"), QStringLiteral("Musica=0"),
-                QStringLiteral("Dicas=1"), QStringLiteral("Confirmar=1") }));
+        QStringList({ QStringLiteral("[Config]"), QStringLiteral("Pretas=0"),
+            QStringLiteral("Brancas=1"), QStringLiteral("Nivel=4"),
+            QStringLiteral("BrancaEncima=0"), QStringLiteral("Skin=1"),
+            QStringLiteral("Coordenadas=1"), QStringLiteral("Linhas=0"), QStringLiteral("Som=0"),
+            QStringLiteral("Musica=0"), QStringLiteral("Dicas=1"), QStringLiteral("Confirmar=1"),
+            QStringLiteral("JogoInteiro=1"), QStringLiteral("NotacaoPadrao=1") }));
 
     Create();
     EXPECT_EQ(Form->ComboBox2->currentIndex(), 0);
@@ -669,6 +671,8 @@ TEST_F(Window, SettingsWrittenAtShutDownAndReadBack)
     EXPECT_TRUE(Form->CheckBox6->isChecked());
     EXPECT_TRUE(Board().ShowHints());
     EXPECT_TRUE(Form->AskBeforeEnding());
+    EXPECT_TRUE(Form->OpensWholeGame());
+    EXPECT_TRUE(Form->StandardNotation());
     // Music off at start-up: the first show plays nothing.
     Music.clear();
     Form->show();

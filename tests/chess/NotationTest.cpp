@@ -543,7 +543,7 @@ void PrintTo(const SanListCase& c, std::ostream* os) { *os << c.Name; }
 
 class SanMoveList : public ::testing::TestWithParam<SanListCase> { };
 
-const std::string Indent(14, ' ');
+const std::string Indent(12, ' ');
 
 TEST_P(SanMoveList, ListsEveryHalfMoveWithItsMarks)
 {
@@ -579,4 +579,3 @@ INSTANTIATE_TEST_SUITE_P(Notation, SanMoveList, ::testing::ValuesIn(SanListCases
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
-

@@ -37,8 +37,8 @@ public:
     }
 };
 
-const QByteArray DesignFile = QByteArray("[save]\nGame2=Old one\n[Game]\nOld one=") + StartText.c_str()
-    + "\n";
+const QByteArray DesignFile
+    = QByteArray("[save]\nGame2=Old one\n[Game]\nOld one=") + StartText.c_str() + "\n";
 
 TEST_F(SlotGames, AFileOfTheTwoSectionsOpensItsPositionAsBeforeAndStaysAsItIs)
 {
@@ -128,7 +128,8 @@ TEST_F(SlotGames, TagsWithEscapeSignsAndLineEndsComeBackAsWritten)
 {
     Play(*Board, "d2d4");
     Save.GameText = [] {
-        return QStringLiteral("[Event \"100% %0A sure\"]\r\n[White \"A\"]\n\n1. d4 {[%clk 0:05:00]} *\n");
+        return QStringLiteral(
+            "[Event \"100% %0A sure\"]\r\n[White \"A\"]\n\n1. d4 {[%clk 0:05:00]} *\n");
     };
     ASSERT_TRUE(SaveLine(1, QStringLiteral("Odd")));
     EXPECT_TRUE(Slurp(Path).contains("Game1=1 [Event \"100%25 %250A sure\"]%0D%0A[White"));
@@ -186,8 +187,8 @@ TEST_P(UnusableSlotGame, OpensThePositionAsBeforeAndLosesNoSlot)
     const std::string afterE4 = Board->Position();
     Play(*Board, "e7e5");
     const QByteArray file = QByteArray("[save]\nGame0=Good\nGame1=Bad\n[Game]\nGood=")
-        + Board->Position().c_str() + "\nBad=" + afterE4.c_str() + "\n[Pgn]\nGame0=2 1. e4 e5 *\nGame1="
-        + GetParam().Value + "\n";
+        + Board->Position().c_str() + "\nBad=" + afterE4.c_str()
+        + "\n[Pgn]\nGame0=2 1. e4 e5 *\nGame1=" + GetParam().Value + "\n";
     Spit(Path, file);
     ASSERT_TRUE(Games.GameOf(0));
 

@@ -1,0 +1,177 @@
+// The move list: its lines (the squares of each half-move, or its standard notation), the line
+// of the position shown marked, and going to a position by its line, with the mouse or the keys.
+#include "app/MainWindow.h"
+
+#include "chess/Pgn.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+
+#include <functional>
+
+namespace quorvane {
+
+namespace {
+
+int PlyOf(int moveNumber, bool whiteToMove) { return 2 * (moveNumber - 1) + (whiteToMove ? 0 : 1); }
+
+int FirstPly(const TChessBrd& b) { return b.RecordBeginsWithBlack() ? 1 : 0; }
+int LastPly(const TChessBrd& b) { return PlyOf(b.LastMove(), b.LastWhiteToMove()); }
+int ShownPly(const TChessBrd& b) { return PlyOf(b.CurrentMove(), b.WhiteToMove()); }
+
+// Home, End, Up and Down of a focused list, without modifiers, go to a position; the other keys
+// reach the list as always.
+class TMoveListKeys : public QObject {
+public:
+    TMoveListKeys(QListWidget* list, std::function<void(int key)> onKey)
+        : QObject(list)
+        , FOnKey(std::move(onKey))
+    {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int k = key->key();
+        const bool ours
+            = k == Qt::Key_Home || k == Qt::Key_End || k == Qt::Key_Up || k == Qt::Key_Down;
+        if (!ours || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return QObject::eventFilter(watched, event);
+        FOnKey(k);
+        return true;
+    }
+
+private:
+    std::function<void(int)> FOnKey;
+};
+
+} // namespace
+
+void TForm1::MoveListLines(std::vector<std::string>& lines) const
+{
+    if (FStandardNotation)
+        GetSanMoveList(*ChessBrd1, lines);
+    else
+        ChessBrd1->GetMoveList(lines);
+}
+
+void TForm1::RefreshMoveList()
+{
+    if (!ChessBrd1 || !ListBox1) return;
+    std::vector<std::string> lines;
+    MoveListLines(lines);
+    const int count = int(lines.size());
+    const int first = FirstPly(*ChessBrd1);
+    for (int i = 0; i < count; ++i) {
+        const QString text = QString::fromStdString(lines[size_t(i)]);
+        QListWidgetItem* item = ListBox1->item(i);
+        if (!item) item = new QListWidgetItem(ListBox1);
+        if (item->text() != text) item->setText(text);
+        // A screen reader hears Black's lines with their move number, not as a run of blanks.
+        const int ply = first + i;
+        QString spoken;
+        if (ply % 2 == 1 && text.startsWith(u' ')) {
+            const int number = (FStandardNotation ? ChessBrd1->FirstMoveNumber() : 1) + ply / 2;
+            spoken = QStringLiteral("%1... %2").arg(number).arg(text.trimmed());
+        }
+        item->setData(Qt::AccessibleTextRole, spoken.isEmpty() ? QVariant() : QVariant(spoken));
+    }
+    while (ListBox1->count() > count)
+        delete ListBox1->takeItem(ListBox1->count() - 1);
+    MarkCurrentLine();
+}
+
+int TForm1::CurrentMoveListLine() const
+{
+    if (!ChessBrd1) return -1;
+    return ShownPly(*ChessBrd1) - FirstPly(*ChessBrd1) - 1;
+}
+
+void TForm1::MarkCurrentLine()
+{
+    if (!ChessBrd1 || !ListBox1) return;
+    const int row = CurrentMoveListLine();
+    const int moves = LastPly(*ChessBrd1) - FirstPly(*ChessBrd1);
+    for (int i = 0; i < moves && i < ListBox1->count(); ++i) {
+        QListWidgetItem* item = ListBox1->item(i);
+        QFont font = ListBox1->font();
+        font.setBold(i == row);
+        if (item->font() != font) item->setFont(font);
+    }
+    if (row >= 0 && row < ListBox1->count()) {
+        ListBox1->setCurrentRow(row);
+        ListBox1->scrollToItem(ListBox1->item(row));
+    } else {
+        ListBox1->setCurrentRow(-1);
+        ListBox1->clearSelection();
+        ListBox1->scrollToTop();
+    }
+}
+
+void TForm1::SetStandardNotation(bool on)
+{
+    if (FStandardNotation == on) return;
+    FStandardNotation = on;
+    if (!ChessBrd1 || !ListBox1) return;
+    // Only the half-moves' lines change: the closing lines of a finished game stay.
+    std::vector<std::string> lines;
+    MoveListLines(lines);
+    for (int i = 0; i < int(lines.size()) && i < ListBox1->count(); ++i)
+        ListBox1->item(i)->setText(QString::fromStdString(lines[size_t(i)]));
+    if (ListBox1->count() < int(lines.size())) RefreshMoveList();
+}
+
+void TForm1::GoToPly(int ply)
+{
+    if (!ChessBrd1) return;
+    const TChessBrd& b = *ChessBrd1;
+    if (ply < FirstPly(b) || ply > LastPly(b)) return;
+    if (ply == ShownPly(b)) {
+        MarkCurrentLine(); // a click on the marked line chose it again
+        return;
+    }
+    // Stepping there with the buttons would stop the computer and not start it again; before
+    // the end, a finished game can go on from there, as after Move back.
+    ChessBrd1->GotoPosition(ply / 2 + 1, ply % 2 == 0);
+    RefreshMoveList();
+    if (ply < LastPly(b) && Panel1) Panel1->setEnabled(true);
+}
+
+void TForm1::GoToMoveListLine(int row)
+{
+    if (!ChessBrd1 || row < 0) return;
+    const TChessBrd& b = *ChessBrd1;
+    if (row >= LastPly(b) - FirstPly(b)) return;
+    GoToPly(FirstPly(b) + row + 1);
+}
+
+void TForm1::SetUpMoveListNavigation()
+{
+    connect(ListBox1, &QListWidget::itemClicked, this,
+        [this](QListWidgetItem* item) { GoToMoveListLine(ListBox1->row(item)); });
+    new TMoveListKeys(ListBox1, [this](int key) {
+        if (!ChessBrd1) return;
+        const TChessBrd& b = *ChessBrd1;
+        switch (key) {
+        case Qt::Key_Home:
+            GoToPly(FirstPly(b));
+            break;
+        case Qt::Key_End:
+            GoToPly(LastPly(b));
+            break;
+        case Qt::Key_Up:
+            GoToPly(ShownPly(b) - 1);
+            break;
+        case Qt::Key_Down:
+            GoToPly(ShownPly(b) + 1);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+} // namespace quorvane
