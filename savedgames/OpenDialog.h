@@ -48,20 +48,21 @@ public:
     // Opens the chosen game: a new game on the main board, then the saved position with the
     // castling rights whose king and rook stand at home, and the move list cleared; the dialog
     // closes, also when the title has no position. Nothing else changes: the computer is not
-    // started. Nothing happens when no line is chosen. A position no game can reach is refused
-    // with the error: the main board and the dialog stay as they are. The file is never
-    // changed by either.
+    // started. A slot whose whole game comes to its position is first offered to OpenWholeGame.
+    // Nothing happens when no line is chosen. A position no game can reach is refused with the
+    // error: the main board and the dialog stay as they are. The file is never changed by either.
     void SpeedButton1Click();
     // Closes the dialog.
     void SpeedButton2Click();
+    // Deletes the first slot with the chosen title and the title's position, without asking,
+    // and fills the list again (nothing chosen); the slot's game goes with it. A write error is
+    // shown.
+    void SpeedButton3Click();
 
     // Asked by Open when the chosen slot keeps a whole game that comes to its position: true
     // when the game has been set up on the main board (the dialog then only closes), false for
     // the position alone. Without it every slot opens as its position.
     std::function<bool(const TSlotGame&)> OpenWholeGame;
-    // Deletes the first slot with the chosen title and the title's position, without asking,
-    // and fills the list again (nothing chosen). A write error is shown.
-    void SpeedButton3Click();
 
     const TSavedGames& SavedGames() const { return FGames; }
 

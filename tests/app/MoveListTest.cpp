@@ -162,18 +162,22 @@ TEST_F(MoveList, AfterAMateAnEarlierLineLetsTheGameGoOnAndTheClosingLinesDoNothi
     EXPECT_EQ(Marked(), 2);
 }
 
-TEST_F(MoveList, AClickStopsTheComputerAndDoesNotStartIt)
+TEST_F(MoveList, AStepByTheListStopsTheComputerAndDoesNotStartIt)
 {
-    Play("e2e4");
+    Play("e2e4 e7e5 g1f3");
+    // Black, to move, is the computer's now, at a depth it does not finish at once.
     Board().BeginLoading();
     Board().SetComputerPlaysBlack(true);
+    Board().SetSearchDepth(5);
     Board().EndLoading();
-    Board().StartThinking(); // Black to move: the computer thinks
+    Board().StartThinking();
     Key(Qt::Key_Home);
     EXPECT_EQ(Ply(), 0);
+    ClickLine(0); // after 1. e4: Black, the computer, to move
+    EXPECT_EQ(Ply(), 1);
     Spin(300);
-    EXPECT_EQ(Ply(), 0);
-    EXPECT_EQ(Board().LastMove(), 1) << "the computer played no move";
+    EXPECT_EQ(Ply(), 1) << "the computer was not started";
+    EXPECT_EQ(Board().LastMove(), 2) << "the record still ends after 2. Nf3";
     EXPECT_FALSE(Board().LastWhiteToMove());
 }
 
