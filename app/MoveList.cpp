@@ -150,6 +150,10 @@ void TForm1::GoToMoveListLine(int row)
 
 void TForm1::SetUpMoveListNavigation()
 {
+    // A screen reader names the list and tells how to go through the game with it.
+    ListBox1->setAccessibleName(tr("Move list"));
+    ListBox1->setAccessibleDescription(
+        tr("A click on a move, Home, End, Up or Down shows that position of the game."));
     connect(ListBox1, &QListWidget::itemClicked, this,
         [this](QListWidgetItem* item) { GoToMoveListLine(ListBox1->row(item)); });
     new TMoveListKeys(ListBox1, [this](int key) {

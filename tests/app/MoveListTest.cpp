@@ -120,6 +120,7 @@ TEST_F(MoveList, AClickOnALineShowsThatPositionAndMarksItsLine)
     EXPECT_EQ(Marked(), 0);
     EXPECT_EQ(List()->item(1)->data(Qt::AccessibleTextRole).toString(), "1... E7-E5");
     EXPECT_FALSE(List()->item(0)->data(Qt::AccessibleTextRole).isValid());
+    EXPECT_EQ(List()->accessibleName(), QStringLiteral("Move list"));
 }
 
 TEST_F(MoveList, HomeEndAndTheArrowsGoThroughTheGameFromTheFocusedList)
