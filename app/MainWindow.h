@@ -261,7 +261,7 @@ public:
     // not started), the list refreshed, the board panel enabled for a position before the end.
     // A line that is no half-move (the closing lines of a game) does nothing. A click on a line
     // does this; with the list focused, Home and End go to the game's first and last positions,
-    // Up and Down one half-move back and forward.
+    // Up and Down one half-move back and forward, Page Up and Page Down a page of lines.
     void GoToMoveListLine(int row);
 
     // Whether the players or the options panel is up.
@@ -319,6 +319,8 @@ private:
     void SetUpMoveListNavigation();
     // Goes to a position in play order from (1, White) = 0, as GoToMoveListLine does.
     void GoToPly(int ply);
+    // How many half-moves Page Up and Page Down step in the move list.
+    int MoveListPage() const;
     // Replays a game on the board without its answers to moves (sounds, list lines, slides).
     void PlayGameQuietly(const PgnGame& game);
     void EndOfGameLines(const QString& what);

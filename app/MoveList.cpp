@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace quorvane {
@@ -19,8 +20,8 @@ int FirstPly(const TChessBrd& b) { return b.RecordBeginsWithBlack() ? 1 : 0; }
 int LastPly(const TChessBrd& b) { return PlyOf(b.LastMove(), b.LastWhiteToMove()); }
 int ShownPly(const TChessBrd& b) { return PlyOf(b.CurrentMove(), b.WhiteToMove()); }
 
-// Home, End, Up and Down of a focused list, without modifiers, go to a position; the other keys
-// reach the list as always.
+// Home, End, Up, Down, Page Up and Page Down of a focused list, without modifiers, go to a
+// position; the other keys reach the list as always.
 class TMoveListKeys : public QObject {
 public:
     TMoveListKeys(QListWidget* list, std::function<void(int key)> onKey)
@@ -36,8 +37,8 @@ protected:
         if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
         const auto* key = static_cast<QKeyEvent*>(event);
         const int k = key->key();
-        const bool ours
-            = k == Qt::Key_Home || k == Qt::Key_End || k == Qt::Key_Up || k == Qt::Key_Down;
+        const bool ours = k == Qt::Key_Home || k == Qt::Key_End || k == Qt::Key_Up
+            || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown;
         if (!ours || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return QObject::eventFilter(watched, event);
         FOnKey(k);
@@ -148,12 +149,20 @@ void TForm1::GoToMoveListLine(int row)
     GoToPly(FirstPly(b) + row + 1);
 }
 
+int TForm1::MoveListPage() const
+{
+    // The lines the list shows at once, less one kept in sight, as a list pages.
+    const QListWidgetItem* first = ListBox1->count() > 0 ? ListBox1->item(0) : nullptr;
+    const int line = first ? std::max(1, ListBox1->visualItemRect(first).height()) : 13;
+    return std::max(1, ListBox1->viewport()->height() / line - 1);
+}
+
 void TForm1::SetUpMoveListNavigation()
 {
     // A screen reader names the list and tells how to go through the game with it.
     ListBox1->setAccessibleName(tr("Move list"));
     ListBox1->setAccessibleDescription(
-        tr("A click on a move, Home, End, Up or Down shows that position of the game."));
+        tr("A click on a move, Home, End, the arrows or the page keys show that position."));
     connect(ListBox1, &QListWidget::itemClicked, this,
         [this](QListWidgetItem* item) { GoToMoveListLine(ListBox1->row(item)); });
     new TMoveListKeys(ListBox1, [this](int key) {
@@ -171,6 +180,12 @@ void TForm1::SetUpMoveListNavigation()
             break;
         case Qt::Key_Down:
             GoToPly(ShownPly(b) + 1);
+            break;
+        case Qt::Key_PageUp:
+            GoToPly(std::max(FirstPly(b), ShownPly(b) - MoveListPage()));
+            break;
+        case Qt::Key_PageDown:
+            GoToPly(std::min(LastPly(b), ShownPly(b) + MoveListPage()));
             break;
         default:
             break;

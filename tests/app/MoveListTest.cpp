@@ -147,6 +147,29 @@ TEST_F(MoveList, HomeEndAndTheArrowsGoThroughTheGameFromTheFocusedList)
     EXPECT_FALSE(Board().LastWhiteToMove());
 }
 
+TEST_F(MoveList, PageUpAndPageDownStepAPageOfLinesAndStopAtTheEnds)
+{
+    // Twenty half-moves, more than the list shows at once.
+    Play("e2e4 e7e5 g1f3 b8c6 f1c4 f8c5 d2d3 d7d6 b1c3 g8f6 c1g5 c8g4 h2h3 h7h6 g5h4 g4h5 "
+         "a2a3 a7a6 b2b4 b7b5");
+    const int line = List()->visualItemRect(List()->item(0)).height();
+    const int page = List()->viewport()->height() / line - 1;
+    ASSERT_GT(page, 1);
+    ASSERT_LT(page, 20);
+    Key(Qt::Key_PageUp);
+    EXPECT_EQ(Ply(), 20 - page);
+    EXPECT_EQ(Marked(), 19 - page);
+    for (int i = 0; i < 5; ++i)
+        Key(Qt::Key_PageUp);
+    EXPECT_EQ(Ply(), 0) << "no further than the start";
+    Key(Qt::Key_PageDown);
+    EXPECT_EQ(Ply(), page);
+    EXPECT_EQ(Marked(), page - 1);
+    for (int i = 0; i < 5; ++i)
+        Key(Qt::Key_PageDown);
+    EXPECT_EQ(Ply(), 20) << "no further than the end";
+}
+
 TEST_F(MoveList, AfterAMateAnEarlierLineLetsTheGameGoOnAndTheClosingLinesDoNothing)
 {
     Play("f2f3 e7e5 g2g4 d8h4");
