@@ -21,7 +21,7 @@ int LastPly(const TChessBrd& b) { return PlyOf(b.LastMove(), b.LastWhiteToMove()
 int ShownPly(const TChessBrd& b) { return PlyOf(b.CurrentMove(), b.WhiteToMove()); }
 
 // Home, End, Up, Down, Page Up and Page Down of a focused list, without modifiers, go to a
-// position; the other keys reach the list as always.
+// position; typed text does nothing; the other keys reach the list as always.
 class TMoveListKeys : public QObject {
 public:
     TMoveListKeys(QListWidget* list, std::function<void(int key)> onKey)
@@ -37,12 +37,20 @@ protected:
         if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
         const auto* key = static_cast<QKeyEvent*>(event);
         const int k = key->key();
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
         const bool ours = k == Qt::Key_Home || k == Qt::Key_End || k == Qt::Key_Up
             || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown;
-        if (!ours || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-            return QObject::eventFilter(watched, event);
-        FOnKey(k);
-        return true;
+        if (ours && mods == Qt::NoModifier) {
+            FOnKey(k);
+            return true;
+        }
+        // Typed letters and digits would choose the line they begin, away from the position
+        // shown; they do nothing here.
+        const QString text = key->text();
+        const bool typed = !text.isEmpty() && text.front().isPrint() && text.front() != u' '
+            && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (typed) return true;
+        return QObject::eventFilter(watched, event);
     }
 
 private:

@@ -145,6 +145,10 @@ TEST_F(MoveList, HomeEndAndTheArrowsGoThroughTheGameFromTheFocusedList)
     EXPECT_EQ(Marked(), 1);
     EXPECT_EQ(Board().LastMove(), 2);
     EXPECT_FALSE(Board().LastWhiteToMove());
+    // Typing does not choose a line away from the position shown.
+    QTest::keyClicks(List(), QStringLiteral("1E"));
+    EXPECT_EQ(Ply(), 2);
+    EXPECT_EQ(Marked(), 1);
 }
 
 TEST_F(MoveList, PageUpAndPageDownStepAPageOfLinesAndStopAtTheEnds)
