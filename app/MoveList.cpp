@@ -6,6 +6,8 @@
 
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -55,6 +57,43 @@ protected:
 
 private:
     std::function<void(int)> FOnKey;
+};
+
+// The mouse on the list's lines: only a left click chooses a line (and goes to its position);
+// another button or a drag with the button held leaves the marked line where it is, and once a
+// button is let go the mark is set again by the position shown (a press let go off the lines
+// goes nowhere).
+class TMoveListMouse : public QObject {
+public:
+    TMoveListMouse(QListWidget* list, std::function<void()> afterRelease)
+        : QObject(list)
+        , FAfterRelease(std::move(afterRelease))
+    {
+        list->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return true;
+            break;
+        case QEvent::MouseMove:
+            if (static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton) return true;
+            break;
+        case QEvent::MouseButtonRelease:
+            QTimer::singleShot(0, this, FAfterRelease);
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> FAfterRelease;
 };
 
 } // namespace
@@ -173,6 +212,7 @@ void TForm1::SetUpMoveListNavigation()
         tr("A click on a move, Home, End, the arrows or the page keys show that position."));
     connect(ListBox1, &QListWidget::itemClicked, this,
         [this](QListWidgetItem* item) { GoToMoveListLine(ListBox1->row(item)); });
+    new TMoveListMouse(ListBox1, [this] { MarkCurrentLine(); });
     new TMoveListKeys(ListBox1, [this](int key) {
         if (!ChessBrd1) return;
         const TChessBrd& b = *ChessBrd1;

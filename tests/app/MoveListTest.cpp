@@ -118,6 +118,14 @@ TEST_F(MoveList, AClickOnALineShowsThatPositionAndMarksItsLine)
     ClickLine(0);
     EXPECT_EQ(Ply(), 1);
     EXPECT_EQ(Marked(), 0);
+    // Another button, or a press let go off the lines, chooses nothing.
+    const QPoint third = List()->visualItemRect(List()->item(2)).center();
+    QTest::mouseClick(List()->viewport(), Qt::RightButton, {}, third);
+    QTest::mousePress(List()->viewport(), Qt::LeftButton, {}, third);
+    QTest::mouseRelease(List()->viewport(), Qt::LeftButton, {}, QPoint(third.x(), 170));
+    Spin(50);
+    EXPECT_EQ(Ply(), 1);
+    EXPECT_EQ(Marked(), 0);
     EXPECT_EQ(List()->item(1)->data(Qt::AccessibleTextRole).toString(), "1... E7-E5");
     EXPECT_FALSE(List()->item(0)->data(Qt::AccessibleTextRole).isValid());
     EXPECT_EQ(List()->accessibleName(), QStringLiteral("Move list"));
