@@ -30,16 +30,6 @@ const std::array<QString, 5> MatchLines { QStringLiteral("Level: Novice"),
 
 } // namespace
 
-void TForm1::RefreshMoveList()
-{
-    if (!ChessBrd1 || !ListBox1) return;
-    std::vector<std::string> lines;
-    ChessBrd1->GetMoveList(lines);
-    ListBox1->clear();
-    for (const std::string& line : lines)
-        ListBox1->addItem(QString::fromStdString(line));
-}
-
 void TForm1::SpeedButton1Click()
 {
     const bool byKeys = PlayPressedByKeys();
@@ -187,8 +177,10 @@ void TForm1::SpeedButton10Click() { OpenDialog(FrmSalvar); }
 void TForm1::SpeedButton12Click()
 {
     if (!MayEndGame()) return;
-    // A saved position opened is a game of its own: a pasted game's tags go.
-    if (OpenDialog(FrmAbrir) == QDialog::Accepted) FLoadedGame.reset();
+    // A saved position opened is a game of its own: a pasted game's tags go. A whole saved game
+    // opened brings its own.
+    const std::shared_ptr<const PgnGame> before = FLoadedGame;
+    if (OpenDialog(FrmAbrir) == QDialog::Accepted && FLoadedGame == before) FLoadedGame.reset();
 }
 
 void TForm1::SpeedButton17Click()

@@ -114,6 +114,8 @@ void TForm1::ShowPreferences()
     dialog.AskBeforeEnding->setChecked(FAskBeforeEnding);
     dialog.MoveByClicking->setChecked(ChessBrd1 && ChessBrd1->ClickToMove());
     dialog.ChoosePromotion->setChecked(ChessBrd1 && ChessBrd1->ChoosePromotion());
+    dialog.OpenWholeGame->setChecked(FOpensWholeGame);
+    dialog.StandardNotation->setChecked(FStandardNotation);
     dialog.PrintScoreSheet->setChecked(FPrintScoreSheet);
     const bool held = FClocksHeld;
     HoldClocks(true);
@@ -123,6 +125,8 @@ void TForm1::ShowPreferences()
     FAskBeforeEnding = dialog.AskBeforeEnding->isChecked();
     if (ChessBrd1) ChessBrd1->SetClickToMove(dialog.MoveByClicking->isChecked());
     if (ChessBrd1) ChessBrd1->SetChoosePromotion(dialog.ChoosePromotion->isChecked());
+    FOpensWholeGame = dialog.OpenWholeGame->isChecked();
+    SetStandardNotation(dialog.StandardNotation->isChecked());
     FPrintScoreSheet = dialog.PrintScoreSheet->isChecked();
 }
 

@@ -8,6 +8,7 @@
 #include "chess/Pgn.h"
 #include "chess/PgnIndex.h"
 #include "profile/OutsideFile.h"
+#include "savedgames/SavedGames.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -142,10 +143,9 @@ std::optional<QString> TForm1::ReadGameText(const QString& text, PgnGame& game) 
     return std::nullopt;
 }
 
-void TForm1::SetUpGame(const PgnGame& game, bool keepTags)
+void TForm1::PlayGameQuietly(const PgnGame& game)
 {
     FEndedResult.clear();
-    FLoadedGame = keepTags ? std::make_shared<const PgnGame>(game) : nullptr;
     WithdrawDrawOffer();
     // The board's answers to a move (sounds, status lines, list lines, the end of the game) and
     // its slides belong to moves played now, not to a record being set up.
@@ -178,7 +178,13 @@ void TForm1::SetUpGame(const PgnGame& game, bool keepTags)
     b->OnCheck = onCheck;
     b->OnMate = onMate;
     b->OnDraw = onDraw;
+}
 
+void TForm1::SetUpGame(const PgnGame& game, bool keepTags)
+{
+    TChessBrd* b = ChessBrd1;
+    PlayGameQuietly(game);
+    FLoadedGame = keepTags ? std::make_shared<const PgnGame>(game) : nullptr;
     RefreshMoveList();
     // Like after a move, the list shows the game's last line.
     if (ListBox1->count() > 0) ListBox1->setCurrentRow(ListBox1->count() - 1);
@@ -186,6 +192,23 @@ void TForm1::SetUpGame(const PgnGame& game, bool keepTags)
     Panel1->setEnabled(!b->GameEnded());
     b->StartThinking();
     ClockAfterSetUp();
+}
+
+bool TForm1::OpenSavedGame(const TSlotGame& saved)
+{
+    if (!FOpensWholeGame || !ChessBrd1) return false;
+    TChessBrd* b = ChessBrd1;
+    PlayGameQuietly(saved.Game);
+    // The game keeps the tags and the result it was saved with.
+    FLoadedGame = std::make_shared<const PgnGame>(saved.Game);
+    // The board shows the half-move it showed when saved; at the end it stands as played, a
+    // finished game finished.
+    const int first = b->RecordBeginsWithBlack() ? 1 : 0;
+    const int last = 2 * (b->LastMove() - 1) + (b->LastWhiteToMove() ? 0 : 1);
+    const int shown = first + saved.ShownPly;
+    if (shown < last) b->GotoPosition(shown / 2 + 1, shown % 2 == 0);
+    RefreshMoveList();
+    return true;
 }
 
 std::optional<QString> TForm1::LoadGameText(const QString& text)

@@ -103,6 +103,7 @@ TForm1::TForm1(TForm1Setup setup, QWidget* parent)
     ConnectHandlers();
     ConnectKeyboard();
     SetUpBoardKeys();
+    SetUpMoveListNavigation();
     SetUpGameMenu();
     NameControlsForScreenReaders();
     FormCreate();

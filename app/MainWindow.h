@@ -35,6 +35,7 @@ namespace quorvane {
 
 class TWindowDragArea;
 struct PgnGame;
+struct TSlotGame;
 
 // A dialog the main window opens modally with its current frame picture behind it: the about
 // box and the save and open dialogs.
@@ -300,6 +301,33 @@ public:
     void ClaimDraw();
     // The half-move clock of the position on the board, with the game's starting clock.
     int HalfMoveClock() const;
+    // "Open the whole saved game" (the settings key JogoInteiro, off at first): Open in the open
+    // dialog replays a slot's whole game instead of setting up its position alone.
+    bool OpensWholeGame() const { return FOpensWholeGame; }
+    void SetOpensWholeGame(bool on) { FOpensWholeGame = on; }
+    // With "Open the whole saved game" on, sets up a saved slot's game as opening a position
+    // does (the computer stops and is not started; the players, the level, the status lines
+    // and the board panel stay as they are), but with its record: the game's moves replayed
+    // quietly, the board at the half-move it showed when saved, with its side to move, the move
+    // list filled. False, changing nothing, with the option off.
+    bool OpenSavedGame(const TSlotGame& saved);
+
+    // ---- The move list ----------------------------------------------------------------------
+    // "Standard notation in the move list" (the settings key NotacaoPadrao, off at first): the
+    // lines read "1. e4", "Nf3+", "O-O" instead of "1. E2-E4". Changing it rewrites the lines
+    // at once, keeping the closing lines of a finished game.
+    bool StandardNotation() const { return FStandardNotation; }
+    void SetStandardNotation(bool on);
+    // The line of the half-move that led to the position shown; -1 at the game's first position.
+    // The list marks it (chosen, in bold).
+    int CurrentMoveListLine() const;
+    // Shows the position after the half-move of a line of the list, as stepping there with Move
+    // back or Move forward would: through the board's GotoPosition (the computer stops and is
+    // not started), the list refreshed, the board panel enabled for a position before the end.
+    // A line that is no half-move (the closing lines of a game) does nothing. A click on a line
+    // does this; with the list focused, Home and End go to the game's first and last positions,
+    // Up and Down one half-move back and forward, Page Up and Page Down a page of lines.
+    void GoToMoveListLine(int row);
 
     // Whether the players or the options panel is up.
     bool PanelUp() const;
@@ -392,7 +420,18 @@ private:
     void FlagFell(bool white);
     int ClockPly() const;
 
+    // Writes the board's lines into the move list (line by line, so that a line being clicked
+    // stays), drops the lines after them and marks the current one.
     void RefreshMoveList();
+    void MoveListLines(std::vector<std::string>& lines) const;
+    void MarkCurrentLine();
+    void SetUpMoveListNavigation();
+    // Goes to a position in play order from (1, White) = 0, as GoToMoveListLine does.
+    void GoToPly(int ply);
+    // How many half-moves Page Up and Page Down step in the move list.
+    int MoveListPage() const;
+    // Replays a game on the board without its answers to moves (sounds, list lines, slides).
+    void PlayGameQuietly(const PgnGame& game);
     void EndOfGameLines(const QString& what);
     // The line a screen reader speaks: a move's sentence, with the result of the game when that
     // move ended it; the end of a game off the board's rules.
@@ -452,6 +491,8 @@ private:
     // The game last pasted or opened as PGN, while the board plays it: Play and Restart drop it.
     std::shared_ptr<const PgnGame> FLoadedGame;
     QString FPgnFolder;
+    bool FOpensWholeGame = false;
+    bool FStandardNotation = false;
     // Where EndGameBy ended the game: its result, the position's text and side and its place.
     QString FEndedResult;
     std::string FEndedPosition;

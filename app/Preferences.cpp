@@ -29,6 +29,8 @@ TPreferencesDialog::TPreferencesDialog(QWidget* parent)
     AskBeforeEnding = AddOption(tr("Ask before ending a game"), "AskBeforeEnding");
     MoveByClicking = AddOption(tr("Move by clicking"), "MoveByClicking");
     ChoosePromotion = AddOption(tr("Choose the promotion piece"), "ChoosePromotion");
+    OpenWholeGame = AddOption(tr("Open the whole saved game"), "OpenWholeGame");
+    StandardNotation = AddOption(tr("Standard notation in the move list"), "StandardNotation");
     PrintScoreSheet = AddOption(tr("Print a score sheet"), "PrintScoreSheet");
 
     OkButton = new QToolButton(this);

@@ -24,6 +24,10 @@ public:
     QCheckBox* MoveByClicking = nullptr;
     // "Choose the promotion piece".
     QCheckBox* ChoosePromotion = nullptr;
+    // "Open the whole saved game".
+    QCheckBox* OpenWholeGame = nullptr;
+    // "Standard notation in the move list".
+    QCheckBox* StandardNotation = nullptr;
     // "Print a score sheet".
     QCheckBox* PrintScoreSheet = nullptr;
     QToolButton* OkButton = nullptr;

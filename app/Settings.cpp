@@ -43,13 +43,16 @@ constexpr SettingKey Confirmar    { "Confirmar",    "0", QT_TRANSLATE_NOOP("QWid
 constexpr SettingKey Clique       { "Clique",       "0", QT_TRANSLATE_NOOP("QWidget", "moving by clicking") };
 constexpr SettingKey Promocao     { "Promocao",     "0", QT_TRANSLATE_NOOP("QWidget", "choosing the promotion piece") };
 constexpr SettingKey Relogio      { "Relogio",      "",  QT_TRANSLATE_NOOP("QWidget", "the time control") };
+constexpr SettingKey JogoInteiro  { "JogoInteiro",  "0", QT_TRANSLATE_NOOP("QWidget", "opening the whole saved game") };
+constexpr SettingKey NotacaoPadrao { "NotacaoPadrao", "0", QT_TRANSLATE_NOOP("QWidget", "the standard notation in the move list") };
 constexpr SettingKey Planilha     { "Planilha",     "0", QT_TRANSLATE_NOOP("QWidget", "printing a score sheet") };
 constexpr SettingKey PastaPgn     { "PastaPgn",     "",  QT_TRANSLATE_NOOP("QWidget", "the folder of PGN files") };
 // clang-format on
 // Coordenadas, Linhas and Musica are off only when "0", Som is on only when exactly "1", and the
-// on/off keys added after the nine (Dicas, Confirmar, Clique, Promocao, Planilha ...) likewise;
-// Relogio is the next game's time control as "seconds+increment" ("300+3"), anything else no
-// clock; Skin holds the skin's line + 1, "0" being Wood;
+// on/off keys added after the nine (Dicas, Confirmar, Clique, Promocao, JogoInteiro,
+// NotacaoPadrao, Planilha) likewise; Relogio is the next game's time control as
+// "seconds+increment" ("300+3"), anything else no clock; Skin holds the skin's line + 1, "0"
+// being Wood;
 // Nivel is the board's search depth.
 
 QString Read(const TProfileReading& ini, const SettingKey& key)
@@ -192,6 +195,8 @@ void TForm1::ReadSettings()
     FPrintScoreSheet = Read(ini, Planilha) == QLatin1String("1");
     FPgnFolder = Read(ini, PastaPgn);
     FTimeControl = ParseTimeControl(Read(ini, Relogio).toStdString());
+    FOpensWholeGame = Read(ini, JogoInteiro) == QLatin1String("1");
+    FStandardNotation = Read(ini, NotacaoPadrao) == QLatin1String("1");
     CheckBox6Click();
 
     // Last, orientation and depth on the board; the player boxes' handlers.
@@ -238,6 +243,8 @@ std::vector<std::pair<QString, QString>> TForm1::SettingsToWrite() const
         { Promocao, OnOff(ChessBrd1 && ChessBrd1->ChoosePromotion()) },
         { Relogio,
             FTimeControl ? QString::fromStdString(TimeControlText(*FTimeControl)) : QString() },
+        { JogoInteiro, OnOff(FOpensWholeGame) },
+        { NotacaoPadrao, OnOff(FStandardNotation) },
         { Planilha, OnOff(FPrintScoreSheet) },
     };
     std::vector<std::pair<QString, QString>> list;

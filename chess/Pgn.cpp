@@ -337,6 +337,24 @@ std::string WritePgn(const PgnGame& game)
     return text + line + '\n';
 }
 
+namespace {
+
+// The half-move the record plays from position i (in play order from (1, White) = 0).
+SanMove RecordedMove(const TChessGame& game, int i)
+{
+    const MoveInfo& e = game.MoveHistory(i / 2 + 1, i % 2 == 0);
+    SanMove m { e.OldSq, e.NewSq, 0 };
+    // The record keeps no promotion piece: the next position shows what the pawn became.
+    const char moved = e.PositionText[size_t(Num(e.OldSq) - 1)];
+    if ((moved == 'P' || moved == 'p') && (SquareRank(e.NewSq) == 8 || SquareRank(e.NewSq) == 1)) {
+        const MoveInfo& next = game.MoveHistory((i + 1) / 2 + 1, (i + 1) % 2 == 0);
+        m.Promotion = ToLowerAscii(next.PositionText[size_t(Num(e.NewSq) - 1)]);
+    }
+    return m;
+}
+
+} // namespace
+
 PgnGame RecordedGame(const TChessGame& game)
 {
     PgnGame pgn;
@@ -354,18 +372,8 @@ PgnGame RecordedGame(const TChessGame& game)
     pgn.Start.HalfMoveClock = game.FirstHalfMoveClock();
     pgn.Start.FullMoveNumber = game.FirstMoveNumber() + first / 2;
 
-    for (int i = first; i < last; ++i) {
-        const MoveInfo& e = game.MoveHistory(i / 2 + 1, i % 2 == 0);
-        SanMove m { e.OldSq, e.NewSq, 0 };
-        // The record keeps no promotion piece: the next position shows what the pawn became.
-        const char moved = e.PositionText[size_t(Num(e.OldSq) - 1)];
-        if ((moved == 'P' || moved == 'p')
-            && (SquareRank(e.NewSq) == 8 || SquareRank(e.NewSq) == 1)) {
-            const MoveInfo& next = game.MoveHistory((i + 1) / 2 + 1, (i + 1) % 2 == 0);
-            m.Promotion = ToLowerAscii(next.PositionText[size_t(Num(e.NewSq) - 1)]);
-        }
-        pgn.Moves.push_back(m);
-    }
+    for (int i = first; i < last; ++i)
+        pgn.Moves.push_back(RecordedMove(game, i));
     pgn.Result = ResultOfMoves(pgn.Start, pgn.Moves);
     return pgn;
 }
@@ -395,6 +403,28 @@ std::optional<NotationError> PlayPgnGame(TChessGame& board, const PgnGame& game)
     }
     board.SetPromotionPiece(promotion);
     return std::nullopt;
+}
+
+void GetSanMoveList(const TChessGame& game, std::vector<std::string>& list)
+{
+    // The longest SAN ("Qh4xe1#") then ends where the squares' list's longest line does.
+    constexpr size_t SanListIndent = 12;
+    const int last = 2 * (game.LastMove() - 1) + (game.LastWhiteToMove() ? 0 : 1);
+    const int first = game.RecordBeginsWithBlack() ? 1 : 0;
+    for (int i = first; i < last; ++i) {
+        const bool white = i % 2 == 0;
+        // Each entry holds the position its half-move was played from, so every line stands on
+        // its own: no replay of the game before it.
+        const std::string san
+            = WriteSan(RecordedPosition(game, i / 2 + 1, white), RecordedMove(game, i));
+        const std::string number = std::to_string(game.FirstMoveNumber() + i / 2);
+        if (white)
+            list.push_back(number + ". " + san);
+        else if (i == first)
+            list.push_back(number + "... " + san);
+        else
+            list.push_back(std::string(SanListIndent, ' ') + san);
+    }
 }
 
 } // namespace quorvane

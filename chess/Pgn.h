@@ -52,6 +52,13 @@ std::string WritePgn(const PgnGame& game);
 // repetition and insufficient material draw it, "*" otherwise. No tags are filled in.
 PgnGame RecordedGame(const TChessGame& game);
 
+// The move list in standard notation: one line per half-move of the record, laid out as
+// GetMoveList's but with the SAN of each move and its check or mate mark ("1. e4", then 12
+// blanks and "e5"; "Nf3+", "O-O", "e8=Q#"), no line longer than GetMoveList's longest. Moves
+// are numbered from the game's first move number; a game that began with Black to move opens
+// with "N... " and Black's move.
+void GetSanMoveList(const TChessGame& game, std::vector<std::string>& list);
+
 // Plays the game on the board from its start: a new game, the start position, every move
 // through ExecuteMove with the board's events. Returns the error of the first move the board
 // refuses (the board then stands after the moves before it).

@@ -109,6 +109,13 @@ void TFrmAbrir::FormShow()
     SpeedButton1->setEnabled(false);
     SpeedButton3->setEnabled(false);
     FillList(ListBox1, FGames.OpenListTitles(), LineHeight);
+    FLineSlots = FGames.OpenListSlots();
+}
+
+int TFrmAbrir::ChosenSlot() const
+{
+    const int row = ChosenRow(ListBox1);
+    return row >= 0 && row < int(FLineSlots.size()) ? FLineSlots[size_t(row)] : -1;
 }
 
 std::optional<QString> TFrmAbrir::ChosenTitle() const
@@ -152,6 +159,13 @@ void TFrmAbrir::SpeedButton1Click()
         if (const auto refusal = Refusal(*title, *position)) {
             ShowError(*refusal);
             return;
+        }
+        if (OpenWholeGame) {
+            const std::optional<TSlotGame> game = FGames.GameOf(ChosenSlot());
+            if (game && OpenWholeGame(*game)) {
+                accept();
+                return;
+            }
         }
         // NewGame stops the computer and restarts the game; setting the position does not
         // start it again. A right whose king or rook is away could never be used, and would

@@ -13,8 +13,10 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QListWidget;
 
@@ -46,15 +48,21 @@ public:
     // Opens the chosen game: a new game on the main board, then the saved position with the
     // castling rights whose king and rook stand at home, and the move list cleared; the dialog
     // closes, also when the title has no position. Nothing else changes: the computer is not
-    // started. Nothing happens when no line is chosen. A position no game can reach is refused
-    // with the error: the main board and the dialog stay as they are. The file is never
-    // changed by either.
+    // started. A slot whose whole game comes to its position is first offered to OpenWholeGame.
+    // Nothing happens when no line is chosen. A position no game can reach is refused with the
+    // error: the main board and the dialog stay as they are. The file is never changed by either.
     void SpeedButton1Click();
     // Closes the dialog.
     void SpeedButton2Click();
     // Deletes the first slot with the chosen title and the title's position, without asking,
-    // and fills the list again (nothing chosen). A write error is shown.
+    // and fills the list again (nothing chosen); the slot's game goes with it. A write error is
+    // shown.
     void SpeedButton3Click();
+
+    // Asked by Open when the chosen slot keeps a whole game that comes to its position: true
+    // when the game has been set up on the main board (the dialog then only closes), false for
+    // the position alone. Without it every slot opens as its position.
+    std::function<bool(const TSlotGame&)> OpenWholeGame;
 
     const TSavedGames& SavedGames() const { return FGames; }
 
@@ -73,6 +81,8 @@ private:
     void SetupPreviewBoard();
     // The chosen line's title, or nothing.
     std::optional<QString> ChosenTitle() const;
+    // The chosen line's slot, or -1.
+    int ChosenSlot() const;
     // Why the position saved under the title cannot be opened, or nothing when it can.
     static std::optional<QString> Refusal(const QString& title, const std::string& position);
 
@@ -80,6 +90,8 @@ private:
     QPointer<TChessBrd> FMainBoard;
     QPointer<QListWidget> FMainMoveList;
     TSavedGames FGames;
+    // The slot of each line, as the list was last filled.
+    std::vector<int> FLineSlots;
     // The line whose refusal the preview has just shown, so that choosing it again in a row
     // (a click after the selection) does not repeat it.
     std::optional<QString> FRefusedTitle;

@@ -64,7 +64,14 @@ void TFrmSalvar::SpeedButton1Click()
     }
     // The position as it stands once the player has answered (the board may be gone by then).
     if (!FMainBoard) return;
-    if (auto error = FGames.Save(slot, title, FMainBoard->Position())) {
+    std::optional<TGameToSave> game;
+    if (GameText) {
+        const TChessBrd& b = *FMainBoard;
+        const int first = b.RecordBeginsWithBlack() ? 1 : 0;
+        const int shown = 2 * (b.CurrentMove() - 1) + (b.WhiteToMove() ? 0 : 1) - first;
+        game = TGameToSave { GameText(), shown };
+    }
+    if (auto error = FGames.Save(slot, title, FMainBoard->Position(), game)) {
         ShowError(error->Message);
         return;
     }

@@ -40,6 +40,10 @@ public:
     // Closes the dialog.
     void SpeedButton2Click();
 
+    // The whole game as PGN, kept with the slot beside its position (with the half-move the
+    // main board shows). Without it only the position is saved.
+    std::function<QString()> GameText;
+
     // The input query: the edited text, or nothing when cancelled. Tests put a script here.
     std::function<std::optional<QString>(
         const QString& caption, const QString& prompt, const QString& initial)>

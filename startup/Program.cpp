@@ -139,9 +139,17 @@ int RunQuorvane(int argc, char** argv)
     std::unique_ptr<TFrmSalvar> save;
     std::unique_ptr<TFrmAbrir> open;
     form.FrmSobre = Opener(about, [] { return std::make_unique<TFrmSobre>(); });
-    form.FrmSalvar = Opener(save, [&form] { return std::make_unique<TFrmSalvar>(form.ChessBrd1); });
-    form.FrmAbrir = Opener(
-        open, [&form] { return std::make_unique<TFrmAbrir>(form.ChessBrd1, form.ListBox1); });
+    form.FrmSalvar = Opener(save, [&form] {
+        auto dialog = std::make_unique<TFrmSalvar>(form.ChessBrd1);
+        // A slot keeps the game as Copy game writes it.
+        dialog->GameText = [&form] { return form.GamePgn(); };
+        return dialog;
+    });
+    form.FrmAbrir = Opener(open, [&form] {
+        auto dialog = std::make_unique<TFrmAbrir>(form.ChessBrd1, form.ListBox1);
+        dialog->OpenWholeGame = [&form](const TSlotGame& game) { return form.OpenSavedGame(game); };
+        return dialog;
+    });
     // The splash goes from the screen at once; the window itself is freed once the main window
     // is up, which spares the main window's first show the wait for the window system.
     form.DestroySplash = [&splash] {

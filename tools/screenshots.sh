@@ -3,7 +3,8 @@
 # the computer, coordinates and grid lines on, once in each skin. Writes OUTDIR/skin-<name>.png,
 # and the Wood one also as docs/screenshot.png (the README's picture). Then the board hints in
 # two skins (OUTDIR/hints-<name>.png: the last move, the king in check, a dragged pawn's
-# target), a long game's move list (OUTDIR/move-list.png), the players panel under a dark desktop
+# target), a long game's move list (OUTDIR/move-list.png) and the same in standard notation,
+# stepped back by a click on a line (OUTDIR/move-list-standard.png), the players panel under a dark desktop
 # theme (OUTDIR/dark-theme.png: Adwaita-dark through Qt's GTK platform theme), the game at a
 # scale factor of 2 (OUTDIR/scale-2.png, twice as many pixels) and the open dialog with its
 # preview at that scale (OUTDIR/open-dialog-scale-2.png). And a game played with the keys
@@ -118,6 +119,22 @@ sleep 0.2
 xdotool key ctrl+v
 sleep 1
 shoot "$out/move-list.png"
+end_game
+
+# The same game in standard notation, stepped back by a click on a line of the list: the board
+# shows that position and the line is marked.
+settings 4 0 0
+printf 'NotacaoPadrao=1\n' >>"$XDG_CONFIG_HOME/Quorvane/Quorvane.ini"
+start_game
+printf '%s\n' "$opera" | xclip -selection clipboard 2>/dev/null
+sleep 0.3
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Chess' | head -n1)"
+sleep 0.2
+xdotool key ctrl+v
+sleep 1
+xdotool mousemove $(at 480 $((100 + 13 * 4))) click 1 # a line of the list
+sleep 0.5
+shoot "$out/move-list-standard.png"
 end_game
 
 # The players panel as the game starts under GNOME's dark theme: the game keeps its own look.

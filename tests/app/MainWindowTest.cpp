@@ -651,6 +651,8 @@ TEST_F(Window, SettingsWrittenAtShutDownAndReadBack)
     Board().SetChoosePromotion(true);
     Form->SetPrintsScoreSheet(true);
     Form->SetTimeControl(TTimeControl { 300000, 3000 });
+    Form->SetOpensWholeGame(true);
+    Form->SetStandardNotation(true);
     bool boardGoneInAbout = false;
     Form->FrmSobre.Exec = [&] {
         boardGoneInAbout = Form->ChessBrd1 == nullptr && !Form->isVisible();
@@ -670,7 +672,8 @@ TEST_F(Window, SettingsWrittenAtShutDownAndReadBack)
             QStringLiteral("Coordenadas=1"), QStringLiteral("Linhas=0"), QStringLiteral("Som=0"),
             QStringLiteral("Musica=0"), QStringLiteral("Dicas=1"), QStringLiteral("Confirmar=1"),
             QStringLiteral("Clique=1"), QStringLiteral("Promocao=1"),
-            QStringLiteral("Relogio=300+3"), QStringLiteral("Planilha=1") }));
+            QStringLiteral("Relogio=300+3"), QStringLiteral("JogoInteiro=1"),
+            QStringLiteral("NotacaoPadrao=1"), QStringLiteral("Planilha=1") }));
 
     Create();
     EXPECT_EQ(Form->ComboBox2->currentIndex(), 0);
@@ -689,6 +692,8 @@ TEST_F(Window, SettingsWrittenAtShutDownAndReadBack)
     EXPECT_TRUE(Board().ChoosePromotion());
     EXPECT_TRUE(Form->PrintsScoreSheet());
     EXPECT_EQ(Form->TimeControl(), (TTimeControl { 300000, 3000 }));
+    EXPECT_TRUE(Form->OpensWholeGame());
+    EXPECT_TRUE(Form->StandardNotation());
     // Music off at start-up: the first show plays nothing.
     Music.clear();
     Form->show();

@@ -132,7 +132,7 @@ TEST_F(WindowAccessible, ListBoxesAreLabelledAndTheMoveListNamed)
     QAccessibleInterface* moves = QAccessible::queryAccessibleInterface(Form->ListBox1);
     ASSERT_NE(moves, nullptr);
     EXPECT_EQ(moves->role(), QAccessible::List);
-    EXPECT_EQ(moves->text(QAccessible::Name), QStringLiteral("Moves"));
+    EXPECT_EQ(moves->text(QAccessible::Name), QStringLiteral("Move list"));
     for (QWidget* sign :
         { static_cast<QWidget*>(Form->SpeedButton6), static_cast<QWidget*>(Form->SpeedButton7) }) {
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(sign);

@@ -554,4 +554,52 @@ TEST(RecordedGame, NewGameForgetsTheCounters)
     EXPECT_EQ(g.CastlingAllowed(), CastleSet::All());
 }
 
+// ---- The move list in standard notation ------------------------------------------------------
+
+struct SanListCase {
+    const char* Name;
+    const char* Fen; // nullptr: the initial position
+    const char* Moves;
+    std::vector<std::string> Lines;
+};
+
+void PrintTo(const SanListCase& c, std::ostream* os) { *os << c.Name; }
+
+class SanMoveList : public ::testing::TestWithParam<SanListCase> { };
+
+const std::string Indent(12, ' ');
+
+TEST_P(SanMoveList, ListsEveryHalfMoveWithItsMarks)
+{
+    TChessGame g;
+    if (GetParam().Fen) SetFen(g, GetParam().Fen);
+    Play(g, GetParam().Moves);
+    std::vector<std::string> squares;
+    g.GetMoveList(squares);
+    // The board may show any position: the whole record is listed, line for line with the
+    // squares' list.
+    g.MoveBack();
+    std::vector<std::string> lines;
+    GetSanMoveList(g, lines);
+    EXPECT_EQ(lines, GetParam().Lines);
+    EXPECT_EQ(lines.size(), squares.size());
+}
+
+// clang-format off
+const SanListCase SanListCases[] = {
+    { "OpeningMoves", nullptr, "e2e4 e7e5 g1f3", { "1. e4", Indent + "e5", "2. Nf3" } },
+    { "Check", nullptr, "e2e4 f7f6 d1h5", { "1. e4", Indent + "f6", "2. Qh5+" } },
+    { "Mate", nullptr, "f2f3 e7e5 g2g4 d8h4", { "1. f3", Indent + "e5", "2. g4", Indent + "Qh4#" } },
+    { "BothCastlings", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "e1g1 e8c8", { "1. O-O", Indent + "O-O-O" } },
+    { "PromotionThatMates", "7k/4P3/8/8/8/8/8/1B4RK w - - 0 1", "e7e8", { "1. e8=Q#" } },
+    { "EnPassant", nullptr, "e2e4 a7a6 e4e5 d7d5 e5d6",
+        { "1. e4", Indent + "a6", "2. e5", Indent + "d5", "3. exd6" } },
+    { "BlackBeginsLateInAGame", "4k3/8/8/8/8/8/4P3/4K3 b - - 7 30", "e8d7 e1d1 d7e6",
+        { "30... Kd7", "31. Kd1", Indent + "Ke6" } },
+    { "NoMoveNoLine", nullptr, "", {} },
+};
+// clang-format on
+INSTANTIATE_TEST_SUITE_P(Notation, SanMoveList, ::testing::ValuesIn(SanListCases),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace

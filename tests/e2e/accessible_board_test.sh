@@ -75,7 +75,7 @@ for box in ("Black", "White", "Difficulty: ", "Skin:"):
         r.getRelationType() == pyatspi.RELATION_LABELLED_BY and r.getTarget(0).name == box
         for r in n.getRelationSet()))
     print("list box labelled:", box if labelled else "(none)")
-moves = find(app, lambda n: n.getRoleName() == "list" and n.name == "Moves")
+moves = find(app, lambda n: n.getRoleName() == "list" and n.name == "Move list")
 print("move list:", moves.name if moves else "(none)")
 status = find(app, lambda n: n.getRoleName() == "label" and ": " in n.name
               and n.name.split(": ")[0] in ("White", "Black"))
@@ -94,7 +94,7 @@ done
 for box in "Black" "White" "Difficulty: " "Skin:"; do
     grep -qx "list box labelled: $box" "$work/before.txt" || fail "no list box labelled \"$box\""
 done
-grep -qx "move list: Moves" "$work/before.txt" || fail "the move list has no name"
+grep -qx "move list: Move list" "$work/before.txt" || fail "the move list has no name"
 
 click 304 193 # Play: the person plays White
 drag e2 e4
