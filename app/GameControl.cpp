@@ -70,9 +70,11 @@ void TForm1::SpeedButton1Click()
     Panel4->setEnabled(true);
     Panel3->hide();
     Panel1->setEnabled(true);
+    ApplyOpponent();
     ChessBrd1->NewGame();
+    EngineNewGame();
     FEndedResult.clear();
-    if (!twoPeople && ChessBrd1->ComputerPlaysWhite()) ChessBrd1->StartThinking();
+    if (!twoPeople && ChessBrd1->ComputerPlaysWhite()) ChessBrd1->ResumeThinking();
     Label1->setText(QStringLiteral("game in process"));
     Label3->clear();
     FocusAfterPanel(Panel3, FPlayersFromKeys ? SpeedButton13 : nullptr);
@@ -84,7 +86,7 @@ void TForm1::SpeedButton2Click()
     if (ChessBrd1->ComputerPlaysWhite() && ChessBrd1->ComputerPlaysBlack()) Panel1->repaint();
     Panel1->setEnabled(true);
     Panel4->setEnabled(true);
-    ChessBrd1->StartThinking();
+    ChessBrd1->ResumeThinking();
     FocusAfterPanel(Panel3, FPlayersFromKeys ? SpeedButton13 : nullptr);
 }
 
@@ -109,8 +111,9 @@ void TForm1::SpeedButton14Click()
     Panel1->setEnabled(true);
     Panel3->hide();
     ChessBrd1->NewGame();
+    EngineNewGame();
     FEndedResult.clear();
-    if (ChessBrd1->ComputerPlaysWhite()) ChessBrd1->StartThinking();
+    if (ChessBrd1->ComputerPlaysWhite()) ChessBrd1->ResumeThinking();
     Label1->setText(QStringLiteral("Jogo Reiniciado"));
     ListBox1->clear();
     Label3->clear();

@@ -130,6 +130,7 @@ void TForm1::SetUpGame(const PgnGame& game)
 
     b->BeginLoading();
     b->NewGame(); // stops the computer first
+    EngineNewGame();
     PlayPgnGame(*b, game); // already played through on a trial board: every move is taken
     b->EndLoading();
 
@@ -146,7 +147,7 @@ void TForm1::SetUpGame(const PgnGame& game)
     if (ListBox1->count() > 0) ListBox1->setCurrentRow(ListBox1->count() - 1);
     ListBox1->scrollToBottom();
     Panel1->setEnabled(!b->GameEnded());
-    b->StartThinking();
+    b->ResumeThinking();
 }
 
 std::optional<QString> TForm1::LoadGameText(const QString& text)

@@ -40,11 +40,14 @@ constexpr SettingKey Som          { "Som",          "1", QT_TRANSLATE_NOOP("QWid
 constexpr SettingKey Musica       { "Musica",       "1", QT_TRANSLATE_NOOP("QWidget", "the music") };
 constexpr SettingKey Dicas        { "Dicas",        "0", QT_TRANSLATE_NOOP("QWidget", "the board hints") };
 constexpr SettingKey Confirmar    { "Confirmar",    "0", QT_TRANSLATE_NOOP("QWidget", "asking before ending a game") };
+constexpr SettingKey Motor        { "Motor",        "",  QT_TRANSLATE_NOOP("QWidget", "the chess engine") };
+constexpr SettingKey Forca        { "Forca",        "1500", QT_TRANSLATE_NOOP("QWidget", "the chess engine's strength") };
 // clang-format on
 // Coordenadas, Linhas and Musica are off only when "0", Som is on only when exactly "1", Dicas
 // and Confirmar (the keys added after the nine) likewise; Skin holds the skin's line + 1, "0"
 // being Wood;
-// Nivel is the board's search depth.
+// Nivel is the board's search depth. Motor is the outside engine's program (empty: the built-in
+// computer), Forca its strength as Elo.
 
 QString Read(const TProfileReading& ini, const SettingKey& key)
 {
@@ -182,12 +185,15 @@ void TForm1::ReadSettings()
     CheckBox6->setChecked(Read(ini, Dicas) == QLatin1String("1"));
     FAskBeforeEnding = Read(ini, Confirmar) == QLatin1String("1");
     CheckBox6Click();
+    FEngineProgram = Read(ini, Motor).trimmed();
+    FEngineElo = number(Forca);
 
     // Last, orientation and depth on the board; the player boxes' handlers.
     ChessBrd1->SetWhiteOnTop(RadioGroup1Index() == 0);
     ChessBrd1->SetSearchDepth(depth);
     ComboBox1Change();
     ComboBox2Change();
+    ApplyOpponent();
 
     // What the settings hold now for the keys that could not be used: their file values stay
     // until the player changes them.
@@ -223,6 +229,8 @@ std::vector<std::pair<QString, QString>> TForm1::SettingsToWrite() const
         { Musica, OnOff(CheckBox4->isChecked()) },
         { Dicas, OnOff(CheckBox6->isChecked()) },
         { Confirmar, OnOff(FAskBeforeEnding) },
+        { Motor, FEngineProgram },
+        { Forca, QString::number(FEngineElo) },
     };
     std::vector<std::pair<QString, QString>> list;
     for (const auto& [key, value] : values)

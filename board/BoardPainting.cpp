@@ -324,6 +324,7 @@ void TChessBrd::paintEvent(QPaintEvent* e)
     const QRect r = e->rect();
     p.drawImage(QRectF(r), FCanvas, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
     if (FShowHints) PaintHints(p);
+    PaintSuggestedMove(p);
 }
 
 void TChessBrd::resizeEvent(QResizeEvent* e)
