@@ -71,13 +71,16 @@ void TForm1::ChessBrd1CalculateMove(TChessGame*, Square& oldSq, Square& newSq)
         FEngine = std::make_unique<opponents::TUciEngine>(
             FEngineProgram, opponents::TEngineDiscovery::ArgumentsFor(FEngineProgram));
         FEngine->SetStrength(FEngineElo);
+        if (OnEngineMade) OnEngineMade(*FEngine);
         // Its answer is handed over at once, not at the next poll tick.
-        connect(FEngine.get(), &opponents::TUciEngine::MoveFound, this,
+        connect(
+            FEngine.get(), &opponents::TUciEngine::MoveFound, this,
             [this] {
                 if (ChessBrd1 && ChessBrd1->CustomEngine()) ChessBrd1->StartThinking();
             },
             Qt::QueuedConnection);
-        connect(FEngine.get(), &opponents::TUciEngine::Failed, this,
+        connect(
+            FEngine.get(), &opponents::TUciEngine::Failed, this,
             [this](const QString& reason) { EngineFailed(reason); }, Qt::QueuedConnection);
         FEngine->Start();
     }
@@ -136,8 +139,8 @@ void TForm1::ShowHint()
     if (computerMoves) return;
     const int serial = ++FHintSerial;
     FHintPosition = HintPositionKey();
-    FHint = std::make_unique<THintSearch>(*ChessBrd1, this,
-        [this, serial](Square from, Square to) { HintFound(serial, from, to); });
+    FHint = std::make_unique<THintSearch>(
+        *ChessBrd1, this, [this, serial](Square from, Square to) { HintFound(serial, from, to); });
 }
 
 std::string TForm1::HintPositionKey() const

@@ -259,6 +259,9 @@ public:
     void ShowOpponentDialog();
     // The engine's process object while one is in use; null with the built-in computer.
     opponents::TUciEngine* OutsideEngine() const { return FEngine.get(); }
+    // Called with every engine process object the window makes, before it starts (tests set
+    // shorter bounds on it).
+    std::function<void(opponents::TUciEngine&)> OnEngineMade;
     // What every "go" the engine gets is made from: the time per move now.
     opponents::TSearchLimits EngineGoCommand() const;
     // Makes the move the board asks for from the engine (the board's OnCalculateMove).

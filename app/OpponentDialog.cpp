@@ -82,9 +82,8 @@ TOpponentDialog::TOpponentDialog(QWidget* parent, bool findEngines)
     connect(BuiltIn, &QRadioButton::toggled, this, [this] { ChoiceChanged(); });
     connect(Engines, &QComboBox::currentIndexChanged, this, [this] { ChoiceChanged(); });
     connect(Browse, &QToolButton::clicked, this, [this] { BrowseClicked(); });
-    ChooseProgram = [this] {
-        return QFileDialog::getOpenFileName(this, tr("A chess engine's program"));
-    };
+    ChooseProgram
+        = [this] { return QFileDialog::getOpenFileName(this, tr("A chess engine's program")); };
 
     // Places: one line each, the engine's settings indented under its choice.
     const int left = 2 * Margin, width = DialogWidth - 4 * Margin;
@@ -113,8 +112,8 @@ TOpponentDialog::TOpponentDialog(QWidget* parent, bool findEngines)
     SetChoice({}, 1500, 1000);
     if (findEngines) {
         FDiscovery = new opponents::TEngineDiscovery(this);
-        connect(FDiscovery, &opponents::TEngineDiscovery::Finished, this,
-            [this] { EnginesFound(); });
+        connect(
+            FDiscovery, &opponents::TEngineDiscovery::Finished, this, [this] { EnginesFound(); });
         FDiscovery->Start();
     }
 }
@@ -171,8 +170,8 @@ void TOpponentDialog::ChoiceChanged()
     const bool outside = Outside->isChecked();
     Outside->setEnabled(Engines->count() > 0);
     if (Engines->count() == 0 && outside) BuiltIn->setChecked(true);
-    for (QWidget* w : std::initializer_list<QWidget*> {
-             Engines, FStrengthLabel, Strength, FTimeLabel, MoveTime })
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { Engines, FStrengthLabel, Strength, FTimeLabel, MoveTime })
         w->setEnabled(Outside->isChecked());
 }
 

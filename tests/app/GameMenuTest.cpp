@@ -142,6 +142,9 @@ TEST_F(GameMenu, EntriesCarryMnemonicAndShortcutAndActOnlyWhenTheyCan)
         { "CopyPosition", QStringLiteral("Copy p&osition"),
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), true, true },
         { "Paste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), false, true },
+        { "ComputerOpponent", QStringLiteral("Computer &opponent\u2026"), QKeySequence(), true,
+            true },
+        { "Hint", QStringLiteral("&Hint"), QKeySequence(Qt::CTRL | Qt::Key_H), false, true },
         { "Preferences", QStringLiteral("Pr&eferences\u2026"), QKeySequence(), true, true },
     };
     const auto atStart = Menu();

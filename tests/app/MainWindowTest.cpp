@@ -649,12 +649,12 @@ TEST_F(Window, SettingsWrittenAtShutDownAndReadBack)
     QFile f(Settings);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-        QStringList(
-            { QStringLiteral("[Config]"), QStringLiteral("Pretas=0"), QStringLiteral("Brancas=1"),
-                QStringLiteral("Nivel=4"), QStringLiteral("BrancaEncima=0"),
-                QStringLiteral("Skin=1"), QStringLiteral("Coordenadas=1"),
-                QStringLiteral("Linhas=0"), QStringLiteral("Som=0"), QStringLiteral("Musica=0"),
-                QStringLiteral("Dicas=1"), QStringLiteral("Confirmar=1") }));
+        QStringList({ QStringLiteral("[Config]"), QStringLiteral("Pretas=0"),
+            QStringLiteral("Brancas=1"), QStringLiteral("Nivel=4"),
+            QStringLiteral("BrancaEncima=0"), QStringLiteral("Skin=1"),
+            QStringLiteral("Coordenadas=1"), QStringLiteral("Linhas=0"), QStringLiteral("Som=0"),
+            QStringLiteral("Musica=0"), QStringLiteral("Dicas=1"), QStringLiteral("Confirmar=1"),
+            QStringLiteral("Motor="), QStringLiteral("Forca=1500") }));
 
     Create();
     EXPECT_EQ(Form->ComboBox2->currentIndex(), 0);
