@@ -316,7 +316,7 @@ app=
 
 # ---- 9. The settings on disk, in their order ---------------------------------------------------
 step "the profile files"
-expected=$'[Config]\nPretas=1\nBrancas=0\nNivel=2\nBrancaEncima=1\nSkin=1\nCoordenadas=1\nLinhas=0\nSom=1\nMusica=1\nDicas=0\nConfirmar=0'
+expected=$'[Config]\nPretas=1\nBrancas=0\nNivel=2\nBrancaEncima=1\nSkin=1\nCoordenadas=1\nLinhas=0\nSom=1\nMusica=1\nDicas=0\nConfirmar=0\nMotor=\nForca=1500'
 actual=$(tr -d '\r' <"$XDG_CONFIG_HOME/Quorvane/Quorvane.ini")
 [[ $actual == "$expected" ]] || fail "settings file: $actual"
 
