@@ -23,6 +23,9 @@ namespace {
 constexpr int DialogWidth = 360;
 constexpr int Margin = 12;
 
+// Whether a line's engine can be given a strength.
+constexpr int SetsStrengthRole = Qt::UserRole + 1;
+
 QFont DialogFont() { return look::PixelFont({ QStringLiteral("DejaVu Sans") }, 11); }
 
 } // namespace
@@ -123,7 +126,7 @@ TOpponentDialog::~TOpponentDialog() = default;
 void TOpponentDialog::SetChoice(const QString& program, int elo, int moveTimeMs)
 {
     if (!program.isEmpty()) {
-        AddEngine(QFileInfo(program).fileName(), program);
+        if (Engines->findData(program) < 0) AddEngine(QFileInfo(program).fileName(), program);
         Engines->setCurrentIndex(Engines->findData(program));
     }
     (program.isEmpty() ? BuiltIn : Outside)->setChecked(true);
@@ -142,25 +145,34 @@ int TOpponentDialog::Elo() const { return Strength->value(); }
 
 int TOpponentDialog::MoveTimeMs() const { return int(std::lround(MoveTime->value() * 1000)); }
 
-void TOpponentDialog::AddEngine(const QString& name, const QString& program)
+void TOpponentDialog::AddEngine(const QString& name, const QString& program, bool setsStrength)
 {
-    if (Engines->findData(program) >= 0) return;
+    const int known = Engines->findData(program);
+    if (known >= 0) {
+        // A program the settings named, found on the machine too: it keeps its place and takes
+        // the engine's own name.
+        Engines->setItemText(known, name);
+        Engines->setItemData(known, setsStrength, SetsStrengthRole);
+        ChoiceChanged();
+        return;
+    }
     Engines->addItem(name, program);
     Engines->setItemData(Engines->count() - 1, program, Qt::ToolTipRole);
+    Engines->setItemData(Engines->count() - 1, setsStrength, SetsStrengthRole);
     ChoiceChanged();
 }
 
 void TOpponentDialog::EnginesFound()
 {
     for (const opponents::TFoundEngine& engine : FDiscovery->Found())
-        AddEngine(engine.Name, engine.Program);
+        AddEngine(engine.Name, engine.Program, engine.OffersElo || engine.OffersSkillLevel);
 }
 
 void TOpponentDialog::BrowseClicked()
 {
     const QString program = ChooseProgram ? ChooseProgram() : QString();
     if (program.isEmpty()) return;
-    AddEngine(QFileInfo(program).fileName(), program);
+    if (Engines->findData(program) < 0) AddEngine(QFileInfo(program).fileName(), program);
     Engines->setCurrentIndex(Engines->findData(program));
     Outside->setChecked(true);
 }
@@ -173,6 +185,13 @@ void TOpponentDialog::ChoiceChanged()
     for (QWidget* w :
         std::initializer_list<QWidget*> { Engines, FStrengthLabel, Strength, FTimeLabel, MoveTime })
         w->setEnabled(Outside->isChecked());
+    const QVariant sets = Engines->currentData(SetsStrengthRole);
+    const bool strength = !sets.isValid() || sets.toBool();
+    FStrengthLabel->setEnabled(Outside->isChecked() && strength);
+    Strength->setEnabled(Outside->isChecked() && strength);
+    Strength->setToolTip(strength ? QString()
+                                  : tr("This engine has no strength setting: its time per move "
+                                       "decides how well it plays."));
 }
 
 } // namespace quorvane

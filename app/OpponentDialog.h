@@ -38,7 +38,9 @@ public:
     int Elo() const;
     int MoveTimeMs() const;
     // An engine for the list (the one of that program already there keeps its line).
-    void AddEngine(const QString& name, const QString& program);
+    // setsStrength false: the engine is known to have no strength setting (neither UCI_Elo nor
+    // a skill level), so its time per move alone decides, and the strength is greyed for it.
+    void AddEngine(const QString& name, const QString& program, bool setsStrength = true);
 
     QRadioButton* BuiltIn = nullptr;
     QRadioButton* Outside = nullptr;

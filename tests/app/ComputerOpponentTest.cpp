@@ -249,9 +249,7 @@ const StopRow StopRows[] = {
         true },
     { "Restart", [](TForm1& f) { f.SpeedButton14Click(); }, true },
     { "Paste",
-        [](TForm1& f) {
-            ASSERT_FALSE(f.LoadGameText(QStringLiteral("1. d4 d5")).has_value());
-        },
+        [](TForm1& f) { ASSERT_FALSE(f.LoadGameText(QStringLiteral("1. d4 d5")).has_value()); },
         true },
 };
 INSTANTIATE_TEST_SUITE_P(Window, EngineStop, ::testing::ValuesIn(StopRows),
@@ -360,6 +358,20 @@ TEST(OpponentDialog, ChoosesTheBuiltInComputerOrAnEngineWithItsStrengthAndTime)
     // A strength beyond the range is held at its end.
     d.Strength->setValue(4000);
     EXPECT_EQ(d.Elo(), 2850);
+
+    // An engine found without a strength setting plays by its time per move alone.
+    d.AddEngine(QStringLiteral("Plain Engine"), QStringLiteral("/usr/games/plain"), false);
+    d.SetChoice(QStringLiteral("/usr/games/plain"), 1500, 1000);
+    EXPECT_FALSE(d.Strength->isEnabled());
+    EXPECT_TRUE(d.MoveTime->isEnabled());
+    EXPECT_FALSE(d.Strength->toolTip().isEmpty());
+    d.Engines->setCurrentIndex(d.Engines->findData(QStringLiteral("/usr/games/stockfish")));
+    EXPECT_TRUE(d.Strength->isEnabled());
+    // A program the settings named takes the engine's name once the engine is found.
+    d.SetChoice(QStringLiteral("/usr/local/bin/other"), 1500, 1000);
+    EXPECT_EQ(d.Engines->currentText(), QStringLiteral("other"));
+    d.AddEngine(QStringLiteral("Other Engine 2"), QStringLiteral("/usr/local/bin/other"));
+    EXPECT_EQ(d.Engines->currentText(), QStringLiteral("Other Engine 2"));
 
     d.BuiltIn->setChecked(true);
     EXPECT_TRUE(d.Program().isEmpty());
