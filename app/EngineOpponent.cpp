@@ -41,6 +41,10 @@ void TForm1::SetEngine(const QString& program, int elo, int moveTimeMs)
     if (!same && FEngine) {
         if (ChessBrd1) ChessBrd1->StopThinking();
         FEngine.reset(); // quits it, killed after a bound
+        // Another engine takes over a game under way: it is asked at once.
+        if (ChessBrd1 && ChessBrd1->CustomEngine() && !FEngineProgram.isEmpty() && !PanelUp()
+            && Panel1->isEnabled())
+            ChessBrd1->ResumeThinking();
     }
     ApplyOpponent();
 }

@@ -270,6 +270,21 @@ TEST_F(ComputerOpponent, ChoosingTheBuiltInComputerEndsTheEngineAndTheBuiltInOne
     EXPECT_TRUE(WaitUntil([this] { return Board().WhiteToMove(); }, 8000));
 }
 
+TEST_F(ComputerOpponent, AnotherEngineChosenWhileTheFirstThinksTakesOverTheMove)
+{
+    MakeForm();
+    Form->SetEngine(FakeEngine("hangs"), 1500, 60000);
+    PlayAgainstComputer();
+    ASSERT_TRUE(Board().MakeMove(Sq("e2"), Sq("e4")));
+    ASSERT_TRUE(WaitUntil([this] { return ChildProcesses().size() == 1; }, 3000));
+    const long first = ChildProcesses().front();
+    Form->SetEngine(FakeEngine("plays"), 1500, 200);
+    ASSERT_TRUE(ComputerAnswered());
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(ChildProcesses().size(), 1u);
+    EXPECT_NE(ChildProcesses().front(), first);
+}
+
 // ---- Settings -----------------------------------------------------------------------------------
 
 struct SettingsRow {
