@@ -9,6 +9,7 @@
 #include "opponents/EngineDiscovery.h"
 #include "opponents/UciEngineProcess.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 namespace quorvane {
@@ -30,6 +31,22 @@ opponents::TSearchLimits TForm1::EngineGoCommand() const
     opponents::TSearchLimits limits;
     limits.MoveTimeMs = FEngineMoveTimeMs;
     return limits;
+}
+
+QString TForm1::EnginePlayerName() const
+{
+    if (!ChessBrd1 || !ChessBrd1->CustomEngine() || FEngineProgram.isEmpty()) return {};
+    if (!FEngine || FEngine->Name().isEmpty()) return QFileInfo(FEngineProgram).fileName();
+    const opponents::TStrengthSetting strength = FEngine->Strength();
+    switch (strength.Method) {
+    case opponents::TStrengthMethod::LimitStrength:
+        return QStringLiteral("%1 (Elo %2)").arg(FEngine->Name()).arg(strength.Value);
+    case opponents::TStrengthMethod::SkillLevel:
+        return QStringLiteral("%1 (Skill Level %2)").arg(FEngine->Name()).arg(strength.Value);
+    case opponents::TStrengthMethod::TimePerMove:
+        break;
+    }
+    return FEngine->Name();
 }
 
 void TForm1::SetEngine(const QString& program, int elo, int moveTimeMs)

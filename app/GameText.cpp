@@ -48,6 +48,7 @@ QString TForm1::GamePgn() const
     PgnGame game = RecordedGame(*ChessBrd1);
     const auto player = [this](bool computer) {
         if (!computer) return std::string("Player");
+        if (const QString engine = EnginePlayerName(); !engine.isEmpty()) return Utf8(engine);
         const int level = ChessBrd1->SearchDepth() - 1;
         if (level < 0 || level >= ComboBox4->count()) return std::string("Computer");
         return "Computer (" + Utf8(ComboBox4->itemText(level)) + ")";

@@ -262,6 +262,10 @@ public:
     // Called with every engine process object the window makes, before it starts (tests set
     // shorter bounds on it).
     std::function<void(opponents::TUciEngine&)> OnEngineMade;
+    // The computer's name in a game's record while an outside engine plays: the engine's name
+    // (its program's until it has said it) with its strength, "Stockfish 15.1 (Elo 1500)";
+    // empty with the built-in computer.
+    QString EnginePlayerName() const;
     // What every "go" the engine gets is made from: the time per move now.
     opponents::TSearchLimits EngineGoCommand() const;
     // Makes the move the board asks for from the engine (the board's OnCalculateMove).

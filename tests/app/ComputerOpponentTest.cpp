@@ -139,6 +139,10 @@ TEST_P(EngineBehaviour, TheComputersMoveComesAndAFailingEngineGivesWayToTheBuilt
         EXPECT_NE(Form->OutsideEngine()->ProcessId(), 0);
         // The board took the engine's move: the list shows both half-moves.
         EXPECT_EQ(Form->ListBox1->count(), 2);
+        // The game's record names the engine that played, with its strength.
+        EXPECT_TRUE(
+            Form->GamePgn().contains(QStringLiteral("[Black \"Fake Engine 1.0 (Elo 1500)\"]")))
+            << Form->GamePgn().toStdString();
         return;
     }
     ASSERT_EQ(Errors.size(), 1) << Errors.join(QLatin1Char('\n')).toStdString();
