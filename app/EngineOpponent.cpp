@@ -55,6 +55,7 @@ void TForm1::SetEngine(const QString& program, int elo, int moveTimeMs)
     FEngineProgram = program;
     FEngineElo = elo;
     FEngineMoveTimeMs = std::clamp(moveTimeMs, 100, 60000);
+    FEngineGaveWay = false;
     if (!same && FEngine) {
         if (ChessBrd1) ChessBrd1->StopThinking();
         FEngine.reset(); // quits it, killed after a bound
@@ -69,7 +70,7 @@ void TForm1::SetEngine(const QString& program, int elo, int moveTimeMs)
 void TForm1::ApplyOpponent()
 {
     if (!ChessBrd1 || FShutDown) return;
-    const bool outside = !FEngineProgram.isEmpty();
+    const bool outside = !FEngineProgram.isEmpty() && !FEngineGaveWay;
     if (outside == ChessBrd1->CustomEngine()) return;
     // The built-in computer is stopped while it still counts as the one that plays.
     if (!ChessBrd1->CustomEngine()) ChessBrd1->StopThinking();
@@ -130,6 +131,8 @@ void TForm1::EngineFailed(const QString& reason)
     // The engine's process is gone (or goes now); the built-in computer takes over.
     ChessBrd1->StopThinking();
     ChessBrd1->SetCustomEngine(false);
+    // Until the player chooses an opponent again (or the next start of the program).
+    FEngineGaveWay = true;
     if (FEngine) FEngine.release()->deleteLater();
     ShowError(reason + QLatin1Char(' ')
         + tr("The built-in computer plays on in its place. Choose the opponent again under "

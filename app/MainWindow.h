@@ -357,6 +357,7 @@ private:
     QString FEngineProgram;
     int FEngineElo = 1500;
     int FEngineMoveTimeMs = 1000;
+    bool FEngineGaveWay = false; // it failed: the built-in computer plays in its place
     std::unique_ptr<opponents::TUciEngine> FEngine;
     std::unique_ptr<THintSearch> FHint;
     int FHintSerial = 0;

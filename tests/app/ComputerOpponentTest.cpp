@@ -154,6 +154,13 @@ TEST_P(EngineBehaviour, TheComputersMoveComesAndAFailingEngineGivesWayToTheBuilt
     ASSERT_TRUE(Board().MakeMove(Sq("d2"), Sq("d4")));
     EXPECT_TRUE(WaitUntil([this] { return Board().WhiteToMove(); }, 8000));
     EXPECT_EQ(Errors.size(), 1);
+    // So it stays for the next game, until the player chooses an opponent again.
+    Form->SpeedButton13Click();
+    Form->SpeedButton1Click();
+    EXPECT_FALSE(Board().CustomEngine());
+    EXPECT_EQ(Form->EngineProgram().isEmpty(), false);
+    Form->SetEngine(Form->EngineProgram(), 1500, 200);
+    EXPECT_TRUE(Board().CustomEngine());
 }
 
 const EngineRow EngineRows[] = {
@@ -307,7 +314,7 @@ TEST_P(OpponentSettings, MotorAndForcaChooseTheOpponentAndAreWrittenBack)
 {
     const SettingsRow& r = GetParam();
     const QString engine = FakeEngine("plays");
-    WriteSettings(QString::fromLatin1(r.Lines).arg(engine));
+    WriteSettings(QString::fromLatin1(r.Lines).replace(QLatin1String("%1"), engine));
     MakeForm();
     EXPECT_EQ(Board().CustomEngine(), r.Engine);
     EXPECT_EQ(Form->EngineProgram(), r.Engine ? engine : QString());
