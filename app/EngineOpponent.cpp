@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace quorvane {
 
 void TForm1::SetUpOpponent()
