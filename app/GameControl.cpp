@@ -62,11 +62,13 @@ void TForm1::SpeedButton1Click()
     Panel4->setEnabled(true);
     Panel3->hide();
     Panel1->setEnabled(true);
+    ApplyOpponent();
     ChessBrd1->NewGame();
+    EngineNewGame();
     FEndedResult.clear();
     FLoadedGame.reset();
     WithdrawDrawOffer();
-    if (!twoPeople && ChessBrd1->ComputerPlaysWhite()) ChessBrd1->StartThinking();
+    if (!twoPeople && ChessBrd1->ComputerPlaysWhite()) ChessBrd1->ResumeThinking();
     Label1->setText(QStringLiteral("game in process"));
     Label3->clear();
     FocusAfterPanel(Panel3, nullptr);
@@ -81,7 +83,7 @@ void TForm1::SpeedButton2Click()
     if (ChessBrd1->ComputerPlaysWhite() && ChessBrd1->ComputerPlaysBlack()) Panel1->repaint();
     Panel1->setEnabled(true);
     Panel4->setEnabled(true);
-    ChessBrd1->StartThinking();
+    ChessBrd1->ResumeThinking();
     FocusAfterPanel(Panel3, FPlayersFromKeys ? SpeedButton13 : nullptr);
     UpdateClockRunning();
 }
@@ -108,10 +110,11 @@ void TForm1::SpeedButton14Click()
     Panel1->setEnabled(true);
     Panel3->hide();
     ChessBrd1->NewGame();
+    EngineNewGame();
     FEndedResult.clear();
     FLoadedGame.reset();
     WithdrawDrawOffer();
-    if (ChessBrd1->ComputerPlaysWhite()) ChessBrd1->StartThinking();
+    if (ChessBrd1->ComputerPlaysWhite()) ChessBrd1->ResumeThinking();
     Label1->setText(QStringLiteral("Jogo Reiniciado"));
     ListBox1->clear();
     Label3->clear();

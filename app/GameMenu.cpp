@@ -46,6 +46,10 @@ void TForm1::SetUpGameMenu()
     connect(ChessBrd1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (ChessBrd1) OpenGameMenu(ChessBrd1->mapToGlobal(at));
     });
+    auto* hint = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
+    connect(hint, &QShortcut::activated, this, [this] {
+        if (KeyboardMayAct() && Panel4->isEnabled()) ShowHint();
+    });
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, this, [this] {
         if (!FShutDown && isActiveWindow() && !QApplication::activeModalWidget()
@@ -87,10 +91,10 @@ QMenu* TForm1::CreateGameMenu()
     add(tr("C&laim a draw"), QKeySequence(), CanClaimDraw(), [this] { ClaimDraw(); });
     add(tr("&Resign"), QKeySequence(), CanResign(), [this] { Resign(); });
     menu->addSeparator();
-    add(tr("F&lip the board"), QKeySequence(), board && !PanelUp(), [this] { FlipBoard(); });
+    add(tr("&Flip the board"), QKeySequence(), board && !PanelUp(), [this] { FlipBoard(); });
     menu->addSeparator();
     add(tr("&Copy game"), QKeySequence(Qt::CTRL | Qt::Key_C), board, [this] { CopyGame(); });
-    add(tr("Copy p&osition"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), board,
+    add(tr("Copy pos&ition"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), board,
         [this] { CopyPosition(); });
     add(tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), moves, [this] { PasteGame(); });
     menu->addSeparator();
@@ -100,6 +104,9 @@ QMenu* TForm1::CreateGameMenu()
         [this] { SavePgnFile(); });
     menu->addSeparator();
     add(tr("Ti&me control\u2026"), QKeySequence(), !FShutDown, [this] { ShowTimeControl(); });
+    add(tr("Comp&uter opponent\u2026"), QKeySequence(), !FShutDown,
+        [this] { ShowOpponentDialog(); });
+    add(tr("&Hint"), QKeySequence(Qt::CTRL | Qt::Key_H), moves, [this] { ShowHint(); });
     menu->addSeparator();
     add(tr("Pr&eferences\u2026"), QKeySequence(), !FShutDown, [this] { ShowPreferences(); });
     return menu;
@@ -202,7 +209,7 @@ void TForm1::TakeForward()
     if (ply < 0) return;
     ChessBrd1->GotoPosition(ply / 2 + 1, ply % 2 == 0);
     RefreshMoveList();
-    if (ComputerMovesAt(ply) && ChessBrd1->HasLegalMove()) ChessBrd1->StartThinking();
+    if (ComputerMovesAt(ply) && ChessBrd1->HasLegalMove()) ChessBrd1->ResumeThinking();
     ClockAfterStep();
 }
 

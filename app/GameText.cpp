@@ -64,6 +64,7 @@ QString TForm1::GamePgn() const
     } else {
         const auto player = [this](bool computer) {
             if (!computer) return std::string("Player");
+            if (const QString engine = EnginePlayerName(); !engine.isEmpty()) return Utf8(engine);
             const int level = ChessBrd1->SearchDepth() - 1;
             if (level < 0 || level >= ComboBox4->count()) return std::string("Computer");
             return "Computer (" + Utf8(ComboBox4->itemText(level)) + ")";
@@ -168,6 +169,7 @@ void TForm1::PlayGameQuietly(const PgnGame& game)
 
     b->BeginLoading();
     b->NewGame(); // stops the computer first
+    EngineNewGame();
     PlayPgnGame(*b, game); // already played through on a trial board: every move is taken
     b->EndLoading();
 
@@ -190,7 +192,7 @@ void TForm1::SetUpGame(const PgnGame& game, bool keepTags)
     if (ListBox1->count() > 0) ListBox1->setCurrentRow(ListBox1->count() - 1);
     ListBox1->scrollToBottom();
     Panel1->setEnabled(!b->GameEnded());
-    b->StartThinking();
+    b->ResumeThinking();
     ClockAfterSetUp();
 }
 

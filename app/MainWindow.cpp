@@ -4,11 +4,13 @@
 // panel and the tune have files of their own.
 #include "app/MainWindow.h"
 
+#include "app/HintSearch.h"
 #include "app/Pictures.h"
 #include "app/TimeText.h"
 #include "frame/FocusRing.h"
 #include "frame/FrameLook.h"
 #include "frame/WindowDragArea.h"
+#include "opponents/UciEngineProcess.h"
 #include "services/ProgramFolder.h"
 
 #include <QButtonGroup>
@@ -106,13 +108,19 @@ TForm1::TForm1(TForm1Setup setup, QWidget* parent)
     SetUpMoveListNavigation();
     SetUpGameMenu();
     NameControlsForScreenReaders();
+    SetUpOpponent();
     FormCreate();
     // The board's first full paint comes with the window's first frame: the window maps without
     // waiting for it.
     ChessBrd1->EndLoading();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The hint's thread and the engine's process end before the board they play on.
+    FHint.reset();
+    FEngine.reset();
+}
 
 std::vector<TPictureFile> TForm1::PicturesAtCreation(
     const QString& settingsPath, const QString& programFolder, qreal ratio)

@@ -33,7 +33,13 @@ class QTimer;
 
 namespace quorvane {
 
+namespace opponents {
+class TUciEngine;
+struct TSearchLimits;
+} // namespace opponents
+
 class TWindowDragArea;
+class THintSearch;
 struct PgnGame;
 struct TSlotGame;
 
@@ -354,6 +360,41 @@ public:
     // next changes; no tick comes while no clock runs.
     void ClockTick();
     QTimer* ClockTimer = nullptr;
+    // ---- The computer opponent --------------------------------------------------------------
+    // The outside engine that plays the computer's side (settings key Motor: its program; empty
+    // for the built-in computer, whose depth the players panel's level sets) and the strength
+    // it plays at (key Forca, as Elo), with the time it has per move when no clock runs.
+    QString EngineProgram() const { return FEngineProgram; }
+    int EngineElo() const { return FEngineElo; }
+    int EngineMoveTimeMs() const { return FEngineMoveTimeMs; }
+    // Chooses the opponent and puts it on the board at once: with a program the board asks it
+    // for the computer's moves (its process starts when first needed), with none the built-in
+    // computer plays. A running engine of another program or strength ends.
+    void SetEngine(const QString& program, int elo, int moveTimeMs);
+    // "Computer opponent...": the dialog, modally; OK chooses.
+    void ShowOpponentDialog();
+    // The engine's process object while one is in use; null with the built-in computer.
+    opponents::TUciEngine* OutsideEngine() const { return FEngine.get(); }
+    // Called with every engine process object the window makes, before it starts (tests set
+    // shorter bounds on it).
+    std::function<void(opponents::TUciEngine&)> OnEngineMade;
+    // The computer's name in a game's record while an outside engine plays: the engine's name
+    // (its program's until it has said it) with its strength, "Stockfish 15.1 (Elo 1500)";
+    // empty with the built-in computer.
+    QString EnginePlayerName() const;
+    // What every "go" the engine gets is made from: the game's clocks under a time control
+    // (wtime, btime, winc, binc), else the time per move.
+    opponents::TSearchLimits EngineGoCommand() const;
+    // Makes the move the board asks for from the engine (the board's OnCalculateMove).
+    void ChessBrd1CalculateMove(TChessGame* sender, Square& oldSq, Square& newSq);
+    // A move the board refused (OnCalculationFailed); None squares mean no answer yet.
+    void ChessBrd1CalculationFailed(TChessGame* sender, Square oldSq, Square newSq);
+    // Ctrl+H, "Hint": the built-in computer at Master looks for a move for the person, off the
+    // window thread, and the board marks its two squares; nothing is played. Nothing happens
+    // while it is not a person's turn in a game that goes on.
+    void ShowHint();
+    // A hint is being looked for.
+    bool HintRunning() const;
     // Whether the keyboard may act: the window is active, and no panel and no dialog is up.
     bool KeyboardMayAct() const;
 
@@ -380,6 +421,15 @@ private:
     void SetUpGameMenu();
     // Accessible names for the controls whose text does not name them.
     void NameControlsForScreenReaders();
+    void SetUpOpponent();
+    // The engine is told a new game begins.
+    void EngineNewGame();
+    // Puts the chosen opponent on the board (the built-in computer stopped first).
+    void ApplyOpponent();
+    // The engine could not play on: the message, and the built-in computer takes its side.
+    void EngineFailed(const QString& reason);
+    void HintFound(int serial, Square from, Square to);
+    std::string HintPositionKey() const;
     void OpenGameMenu(const QPoint& globalAt);
     void OpenGameMenuAtButton();
     // The position (in play order from (1, White) = 0) a take back or a step forward goes to;
@@ -493,6 +543,14 @@ private:
     QString FPgnFolder;
     bool FOpensWholeGame = false;
     bool FStandardNotation = false;
+    QString FEngineProgram;
+    int FEngineElo = 1500;
+    int FEngineMoveTimeMs = 1000;
+    bool FEngineGaveWay = false; // it failed: the built-in computer plays in its place
+    std::unique_ptr<opponents::TUciEngine> FEngine;
+    std::unique_ptr<THintSearch> FHint;
+    int FHintSerial = 0;
+    std::string FHintPosition;
     // Where EndGameBy ended the game: its result, the position's text and side and its place.
     QString FEndedResult;
     std::string FEndedPosition;

@@ -43,6 +43,8 @@ constexpr SettingKey Confirmar    { "Confirmar",    "0", QT_TRANSLATE_NOOP("QWid
 constexpr SettingKey Clique       { "Clique",       "0", QT_TRANSLATE_NOOP("QWidget", "moving by clicking") };
 constexpr SettingKey Promocao     { "Promocao",     "0", QT_TRANSLATE_NOOP("QWidget", "choosing the promotion piece") };
 constexpr SettingKey Relogio      { "Relogio",      "",  QT_TRANSLATE_NOOP("QWidget", "the time control") };
+constexpr SettingKey Motor        { "Motor",        "",  QT_TRANSLATE_NOOP("QWidget", "the chess engine") };
+constexpr SettingKey Forca        { "Forca",        "1500", QT_TRANSLATE_NOOP("QWidget", "the chess engine's strength") };
 constexpr SettingKey JogoInteiro  { "JogoInteiro",  "0", QT_TRANSLATE_NOOP("QWidget", "opening the whole saved game") };
 constexpr SettingKey NotacaoPadrao { "NotacaoPadrao", "0", QT_TRANSLATE_NOOP("QWidget", "the standard notation in the move list") };
 constexpr SettingKey Planilha     { "Planilha",     "0", QT_TRANSLATE_NOOP("QWidget", "printing a score sheet") };
@@ -53,7 +55,8 @@ constexpr SettingKey PastaPgn     { "PastaPgn",     "",  QT_TRANSLATE_NOOP("QWid
 // NotacaoPadrao, Planilha) likewise; Relogio is the next game's time control as
 // "seconds+increment" ("300+3"), anything else no clock; Skin holds the skin's line + 1, "0"
 // being Wood;
-// Nivel is the board's search depth.
+// Nivel is the board's search depth. Motor is the outside engine's program (empty: the built-in
+// computer), Forca its strength as Elo.
 
 QString Read(const TProfileReading& ini, const SettingKey& key)
 {
@@ -198,12 +201,15 @@ void TForm1::ReadSettings()
     FOpensWholeGame = Read(ini, JogoInteiro) == QLatin1String("1");
     FStandardNotation = Read(ini, NotacaoPadrao) == QLatin1String("1");
     CheckBox6Click();
+    FEngineProgram = Read(ini, Motor).trimmed();
+    FEngineElo = number(Forca);
 
     // Last, orientation and depth on the board; the player boxes' handlers.
     ChessBrd1->SetWhiteOnTop(RadioGroup1Index() == 0);
     ChessBrd1->SetSearchDepth(depth);
     ComboBox1Change();
     ComboBox2Change();
+    ApplyOpponent();
 
     // What the settings hold now for the keys that could not be used: their file values stay
     // until the player changes them.
@@ -243,6 +249,8 @@ std::vector<std::pair<QString, QString>> TForm1::SettingsToWrite() const
         { Promocao, OnOff(ChessBrd1 && ChessBrd1->ChoosePromotion()) },
         { Relogio,
             FTimeControl ? QString::fromStdString(TimeControlText(*FTimeControl)) : QString() },
+        { Motor, FEngineProgram },
+        { Forca, QString::number(FEngineElo) },
         { JogoInteiro, OnOff(FOpensWholeGame) },
         { NotacaoPadrao, OnOff(FStandardNotation) },
         { Planilha, OnOff(FPrintScoreSheet) },

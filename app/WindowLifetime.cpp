@@ -2,7 +2,9 @@
 // buttons (help, minimise, close) and its shut-down sequence.
 #include "app/MainWindow.h"
 
+#include "app/HintSearch.h"
 #include "frame/FramedDialog.h"
+#include "opponents/UciEngineProcess.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -84,6 +86,11 @@ void TForm1::closeEvent(QCloseEvent* e)
         return;
     }
     FClosing = true;
+    // The outside engine ends with the game (asked to quit, killed after a bound), and a hint
+    // being looked for is given up.
+    FHint.reset();
+    if (ChessBrd1) ChessBrd1->StopThinking();
+    FEngine.reset();
     // Then the board panel with the board (its search thread ends) and the move list.
     ChessBrd1 = nullptr;
     delete Panel1;

@@ -24,6 +24,11 @@ void TChessBrd::SetShowHints(bool v)
 
 void TChessBrd::HintsChanged()
 {
+    // A suggested move holds only in the position it was made for.
+    if (FSuggestedFrom != Square::None && FSuggestedFor != SuggestionKey()) {
+        ClearSuggestedMove();
+        return;
+    }
     if (FShowHints) update();
 }
 

@@ -325,6 +325,7 @@ void TChessBrd::paintEvent(QPaintEvent* e)
     p.drawImage(QRectF(r), FCanvas, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
     if (FShowHints) PaintHints(p);
     PaintSelection(p);
+    PaintSuggestedMove(p);
 }
 
 void TChessBrd::resizeEvent(QResizeEvent* e)

@@ -226,6 +226,13 @@ void TChessBrd::StopThinking()
     }
     HideBusyCursor();
     FThinkingStopped = true;
+    if (FCustomEngine && OnCustomEngineStopped) OnCustomEngineStopped();
+}
+
+void TChessBrd::ResumeThinking()
+{
+    FThinkingStopped = false;
+    StartThinking();
 }
 
 void TChessBrd::StartThinking()

@@ -21,6 +21,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -167,6 +169,15 @@ public:
     // What the hints mark in the position shown now (whether or not they are on).
     TBoardHints CurrentHints() const;
 
+    // ---- A suggested move --------------------------------------------------------------------
+    // Marks the two squares of a move suggested to the person, whatever the hints option says,
+    // as a ring of the other colour's square picture round each. The mark holds for the position
+    // it was given in: the next move, a step through the record or a new position takes it away.
+    void SetSuggestedMove(Square from, Square to);
+    void ClearSuggestedMove();
+    // The marked squares while the mark holds; None, None otherwise.
+    std::pair<Square, Square> SuggestedMove() const;
+
     // ---- Accessibility ----------------------------------------------------------------------
     // Screen readers see the board as a table of 64 cells in the rows and columns shown (the
     // top row first), each named by its square and what stands on it ("e4, white pawn",
@@ -291,6 +302,13 @@ public:
     // position changes.
     void StartThinking() override;
     bool ThinkingStopped() const { return FThinkingStopped; }
+    // StartThinking as after a person's move: ThinkingStopped is cleared first, so a custom
+    // engine is asked again after a stop (a new game, a step through the record). With the
+    // built-in engine it is StartThinking.
+    void ResumeThinking();
+    // Called by every StopThinking while CustomEngine is on, before it returns: the host stops
+    // its outside engine's search.
+    std::function<void()> OnCustomEngineStopped;
     // The search thread, absent on a designed board. For tests and diagnostics.
     TChessThread* SearchThread() const { return FThread.get(); }
     // Once the built-in engine has been thinking this long the board shows the busy cursor,
@@ -373,6 +391,8 @@ private:
     QSize CanvasSize() const; // in pixels, not device pixels
     void HintsChanged();
     void PaintHints(QPainter& p);
+    void PaintSuggestedMove(QPainter& p);
+    std::string SuggestionKey() const;
     void RedrawPieceOver(QPainter& p, Square s);
     void PaintSelection(QPainter& p);
     // A key for the cursor, the selection or a typed move; false for a key the board leaves.
@@ -440,6 +460,9 @@ private:
     bool FWhiteOnTop = false;
     TThreadPriority FThinkingPriority = TThreadPriority::tpNormal;
     bool FShowHints = false;
+    Square FSuggestedFrom = Square::None;
+    Square FSuggestedTo = Square::None;
+    std::string FSuggestedFor; // the position the suggestion was made in
 
     std::unique_ptr<TChessThread> FThread;
     int FWakeFd = -1;

@@ -68,8 +68,10 @@ void TBackgroundScore::Start(
         const std::optional<std::int32_t> score = SearchScore(*FEngine, position, depth);
         std::lock_guard<std::mutex> lock(FAnswering);
         if (FEngine->StopRequested.load()) return;
-        FBusy = false;
+        // The answer is handed over before the search counts as done: whoever sees it done can
+        // rely on the answer being on its way.
         if (done) done(score);
+        FBusy = false;
     });
 }
 

@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Clocks, TimeControlDialog,
             TTimeControl { 900000, 10000 }, "Relogio=900+10\n" }),
     [](const ::testing::TestParamInfo<DialogRow>& info) { return std::string(info.param.Name); });
 
-TEST_F(Clocks, TheMenuEntryStandsBeforePreferencesInAGroupOfItsOwn)
+TEST_F(Clocks, TheMenuEntryOpensTheGroupOfTheOpponentBeforePreferences)
 {
     std::unique_ptr<QMenu> menu(Form->CreateGameMenu());
     const QList<QAction*> actions = menu->actions();
@@ -261,10 +261,12 @@ TEST_F(Clocks, TheMenuEntryStandsBeforePreferencesInAGroupOfItsOwn)
         [](QAction* a) { return a->text() == QStringLiteral("Ti&me control\u2026"); });
     ASSERT_NE(at, actions.end());
     ASSERT_GE(at - actions.begin(), 1);
-    ASSERT_LE(at - actions.begin() + 2, actions.size() - 1);
+    ASSERT_LE(at - actions.begin() + 4, actions.size() - 1);
     EXPECT_TRUE((*(at - 1))->isSeparator());
-    EXPECT_TRUE((*(at + 1))->isSeparator());
-    EXPECT_EQ((*(at + 2))->text(), QStringLiteral("Pr&eferences\u2026"));
+    EXPECT_EQ((*(at + 1))->text(), QStringLiteral("Comp&uter opponent\u2026"));
+    EXPECT_EQ((*(at + 2))->text(), QStringLiteral("&Hint"));
+    EXPECT_TRUE((*(at + 3))->isSeparator());
+    EXPECT_EQ((*(at + 4))->text(), QStringLiteral("Pr&eferences\u2026"));
     EXPECT_TRUE((*at)->shortcut().isEmpty());
 }
 

@@ -650,7 +650,7 @@ TEST_F(GameEnding, EntriesStandInTheirGroupWithTheirMnemonics)
         texts << (a->isSeparator() ? QStringLiteral("|") : a->text());
     const QString order = texts.join(QLatin1Char(' '));
     EXPECT_TRUE(order.startsWith(
-        QStringLiteral("&Take back | Offer a &draw C&laim a draw &Resign | F&lip the board")))
+        QStringLiteral("&Take back | Offer a &draw C&laim a draw &Resign | &Flip the board")))
         << order.toStdString();
 }
 

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMap>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -136,10 +137,10 @@ TEST_F(GameMenu, EntriesCarryMnemonicAndShortcutAndActOnlyWhenTheyCan)
     const Row rows[] = {
         { "TakeBack", QStringLiteral("&Take back"), QKeySequence(Qt::CTRL | Qt::Key_Z), false,
             true },
-        { "Flip", QStringLiteral("F&lip the board"), QKeySequence(), false, true },
+        { "Flip", QStringLiteral("&Flip the board"), QKeySequence(), false, true },
         { "CopyGame", QStringLiteral("&Copy game"), QKeySequence(Qt::CTRL | Qt::Key_C), true,
             true },
-        { "CopyPosition", QStringLiteral("Copy p&osition"),
+        { "CopyPosition", QStringLiteral("Copy pos&ition"),
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), true, true },
         { "Paste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), false, true },
         { "OpenPgn", QStringLiteral("&Open a PGN file\u2026"),
@@ -147,6 +148,9 @@ TEST_F(GameMenu, EntriesCarryMnemonicAndShortcutAndActOnlyWhenTheyCan)
         { "SavePgn", QStringLiteral("&Save as a PGN file\u2026"),
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), true, true },
         { "TimeControl", QStringLiteral("Ti&me control\u2026"), QKeySequence(), true, true },
+        { "ComputerOpponent", QStringLiteral("Comp&uter opponent\u2026"), QKeySequence(), true,
+            true },
+        { "Hint", QStringLiteral("&Hint"), QKeySequence(Qt::CTRL | Qt::Key_H), false, true },
         { "Preferences", QStringLiteral("Pr&eferences\u2026"), QKeySequence(), true, true },
     };
     const auto atStart = Menu();
@@ -173,7 +177,7 @@ TEST_F(GameMenu, FlipTurnsTheBoardAsTheOptionsPanelDoes)
     const bool whiteOnTop = Board().WhiteOnTop();
     const int disposition = Form->RadioGroup1Index();
     auto menu = Menu();
-    Entry(menu.get(), QStringLiteral("F&lip the board"))->trigger();
+    Entry(menu.get(), QStringLiteral("&Flip the board"))->trigger();
     EXPECT_NE(Board().WhiteOnTop(), whiteOnTop);
     EXPECT_NE(Form->RadioGroup1Index(), disposition);
     Form->FlipBoard();
@@ -409,6 +413,24 @@ TEST_F(GameMenu, AGameEndedOffTheBoardsRulesClosesTheBoardAndKeepsItsResultWhere
     Form->SpeedButton14Click(); // Restart where it ended, at the start: no result carried over
     EXPECT_TRUE(Form->EndedResult().isEmpty());
     EXPECT_EQ(Questions.size(), 1);
+}
+
+// Each entry's underlined letter chooses it alone while the menu is open.
+TEST_F(GameMenu, EveryEntryHasAMnemonicOfItsOwn)
+{
+    auto menu = Menu();
+    QMap<QChar, QString> letters;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        const QString text = a->text();
+        const int at = text.indexOf(QLatin1Char('&'));
+        ASSERT_GE(at, 0) << text.toStdString();
+        ASSERT_LT(at + 1, text.size()) << text.toStdString();
+        const QChar letter = text.at(at + 1).toLower();
+        EXPECT_FALSE(letters.contains(letter))
+            << text.toStdString() << " and " << letters.value(letter).toStdString();
+        letters.insert(letter, text);
+    }
 }
 
 } // namespace

@@ -672,8 +672,9 @@ TEST_F(Window, SettingsWrittenAtShutDownAndReadBack)
             QStringLiteral("Coordenadas=1"), QStringLiteral("Linhas=0"), QStringLiteral("Som=0"),
             QStringLiteral("Musica=0"), QStringLiteral("Dicas=1"), QStringLiteral("Confirmar=1"),
             QStringLiteral("Clique=1"), QStringLiteral("Promocao=1"),
-            QStringLiteral("Relogio=300+3"), QStringLiteral("JogoInteiro=1"),
-            QStringLiteral("NotacaoPadrao=1"), QStringLiteral("Planilha=1") }));
+            QStringLiteral("Relogio=300+3"), QStringLiteral("Motor="), QStringLiteral("Forca=1500"),
+            QStringLiteral("JogoInteiro=1"), QStringLiteral("NotacaoPadrao=1"),
+            QStringLiteral("Planilha=1") }));
 
     Create();
     EXPECT_EQ(Form->ComboBox2->currentIndex(), 0);

@@ -491,6 +491,53 @@ TEST(CustomEngine, NoQuestionAfterAStopUntilAMoveIsMade)
     EXPECT_EQ(asked, 1);
 }
 
+TEST(CustomEngine, ResumeThinkingAsksAgainAfterAStop)
+{
+    Board b;
+    b->SetCustomEngine(true);
+    int asked = 0;
+    b->OnCalculateMove = [&](TChessGame*, Square& o, Square& n) {
+        ++asked;
+        o = Square::E2;
+        n = Square::E4;
+    };
+    b->SetComputerPlaysWhite(true);
+    b->StartThinking();
+    EXPECT_EQ(asked, 0); // stopped by the write
+    b->ResumeThinking();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(b->WhiteToMove());
+    EXPECT_FALSE(b->ThinkingStopped());
+}
+
+TEST(CustomEngine, EveryStopIsToldToTheHostOnlyWhileTheCustomEngineIsOn)
+{
+    struct Row {
+        const char* Name;
+        bool Custom;
+        void (*Act)(TChessBrd&);
+    };
+    const Row rows[] = {
+        { "StopThinking", true, [](TChessBrd& b) { b.StopThinking(); } },
+        { "MoveBack", true, [](TChessBrd& b) { b.MoveBack(); } },
+        { "NewGame", true, [](TChessBrd& b) { b.NewGame(); } },
+        { "Position", true, [](TChessBrd& b) { b.SetPosition("init"); } },
+        { "BuiltIn", false, [](TChessBrd& b) { b.StopThinking(); } },
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        Board b;
+        ASSERT_TRUE(b->MakeMove(Square::E2, Square::E4));
+        // The built-in engine's thread is parked before the outside engine takes over.
+        b->StopThinking();
+        b->SetCustomEngine(r.Custom);
+        int told = 0;
+        b->OnCustomEngineStopped = [&] { ++told; };
+        r.Act(*b.B);
+        EXPECT_EQ(told > 0, r.Custom);
+    }
+}
+
 namespace {
 
 // Holds the search thread at the start of its calculation until released or stopped.

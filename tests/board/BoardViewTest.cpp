@@ -682,3 +682,36 @@ TEST(Hints, DraggedPieceShowsItsTargetsUntilTheDragEnds)
     EXPECT_EQ(p.B->BoardChars()[Num(Square::F3)], 'N');
     EXPECT_TRUE(p.B->CurrentHints().Targets.empty());
 }
+
+TEST(SuggestedMove, HoldsInItsPositionOnlyAndIsPaintedWithTheHintsOff)
+{
+    struct Row {
+        const char* Name;
+        void (*Act)(TChessBrd&);
+    };
+    const Row rows[] = {
+        { "Move", [](TChessBrd& b) { ASSERT_TRUE(b.MakeMove(Square::G1, Square::F3)); } },
+        { "MoveBack", [](TChessBrd& b) { ASSERT_TRUE(b.MoveBack()); } },
+        { "NewGame", [](TChessBrd& b) { b.NewGame(); } },
+        { "Cleared", [](TChessBrd& b) { b.ClearSuggestedMove(); } },
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        View b;
+        ASSERT_TRUE(b->MakeMove(Square::E2, Square::E4));
+        ASSERT_TRUE(b->MakeMove(Square::E7, Square::E5));
+        ASSERT_FALSE(b->ShowHints());
+        const QImage before = b->grab().toImage();
+        b->SetSuggestedMove(Square::G1, Square::F3);
+        EXPECT_EQ(b->SuggestedMove(), std::make_pair(Square::G1, Square::F3));
+        const QImage marked = b->grab().toImage();
+        const QPoint edge = b->SquareOrigin(Square::F3) + QPoint(3, b->SizeOfSquare() / 2);
+        EXPECT_NE(before.pixel(edge), marked.pixel(edge));
+        // The piece on the square shows through the ring's middle.
+        const QPoint middle
+            = b->SquareOrigin(Square::G1) + QPoint(b->SizeOfSquare() / 2, b->SizeOfSquare() / 2);
+        EXPECT_EQ(before.pixel(middle), marked.pixel(middle));
+        r.Act(*b.B);
+        EXPECT_EQ(b->SuggestedMove().first, Square::None);
+    }
+}

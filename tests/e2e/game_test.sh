@@ -336,7 +336,7 @@ app=
 
 # ---- 9. The settings on disk, in their order ---------------------------------------------------
 step "the profile files"
-expected=$'[Config]\nPretas=1\nBrancas=0\nNivel=2\nBrancaEncima=1\nSkin=1\nCoordenadas=1\nLinhas=0\nSom=1\nMusica=1\nDicas=0\nConfirmar=0\nClique=0\nPromocao=0\nRelogio=\nJogoInteiro=0\nNotacaoPadrao=0\nPlanilha=0'
+expected=$'[Config]\nPretas=1\nBrancas=0\nNivel=2\nBrancaEncima=1\nSkin=1\nCoordenadas=1\nLinhas=0\nSom=1\nMusica=1\nDicas=0\nConfirmar=0\nClique=0\nPromocao=0\nRelogio=\nMotor=\nForca=1500\nJogoInteiro=0\nNotacaoPadrao=0\nPlanilha=0'
 actual=$(tr -d '\r' <"$XDG_CONFIG_HOME/Quorvane/Quorvane.ini")
 [[ $actual == "$expected" ]] || fail "settings file: $actual"
 

@@ -33,6 +33,8 @@ expect_field Section games
 expect_field Priority optional
 expect_field Architecture "$(dpkg --print-architecture)"
 expect_field Homepage https://quorvane.example.org/
+# An engine to play against, chosen in the game menu.
+expect_field Suggests stockfish
 [[ $(field Maintainer) =~ ^.+\ \<.+@.+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
 description=$(field Description)
 [[ $(head -n1 <<<"$description") == "chess game against the computer or a friend" ]] \
