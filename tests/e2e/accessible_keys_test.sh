@@ -2,8 +2,9 @@
 # A whole game played with keys alone, as a blind player would, through the real game under a
 # private Xvfb, a private D-Bus session and the accessibility bus: Return plays, moves are typed
 # ("e4", "Bc4") or walked with the arrows and put down with Space, a refused move is said so,
-# the scholar's mate ends it, and Ctrl+Z takes the mate back. A listener on the bus writes down
-# what a screen reader hears: the status line's name once per move, the cell the cursor is on.
+# the scholar's mate ends it, Ctrl+Z takes the mate back and Ctrl+S saves the game into a slot. A
+# listener on the bus writes down what a screen reader hears: the status line's name once per
+# move, the cell the cursor is on.
 #   accessible_keys_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -121,4 +122,19 @@ for line in "Black: pawn e7 to e5" "Black: knight g8 to f6" "White: queen h5 tak
 done
 ! said_like '^Hs' || fail "the clock's ticks were said"
 ! grep -q '^focus: list item' "$work/heard.txt" || fail "the move list took the focus"
+
+# And saved with the keys alone: Ctrl+S, the first slot chosen with Down and Return, a title typed.
+window_up() { xwininfo -root -tree 2>/dev/null | grep -qF " $1+"; }
+query_up() { xdotool search --onlyvisible --name '^Salvar' >/dev/null 2>&1; }
+saved=$XDG_CONFIG_HOME/Quorvane/quorvane.sav
+key ctrl+s
+wait_for 10 "the save dialog" window_up 217x297
+sleep 0.3
+key Down Return
+wait_for 10 "the title query" query_up
+sleep 0.3
+key ctrl+a
+xdotool type --delay 30 "Keys only"
+key Return
+wait_for 10 "the game saved into the first slot" grep -qx 'Game0=Keys only' "$saved"
 echo "accessible keys: ok"
