@@ -220,10 +220,12 @@ TEST_F(ComputerOpponent, UnderAClockTheEngineIsGivenBothClocksAndIncrements)
         QStringLiteral("moves e2e4\ngo wtime (\\d+) btime (\\d+) winc 2000 binc 2000\n"));
     const QRegularExpressionMatch m = go.match(lines);
     ASSERT_TRUE(m.hasMatch()) << lines.toStdString();
-    // White's clock ran for the move and got its increment; Black's stands full.
+    // White's clock ran for the move and got its increment; Black's, the engine's, has only just
+    // begun to run.
     EXPECT_LE(m.captured(1).toInt(), 182000);
     EXPECT_GT(m.captured(1).toInt(), 170000);
-    EXPECT_EQ(m.captured(2).toInt(), 180000);
+    EXPECT_LE(m.captured(2).toInt(), 180000);
+    EXPECT_GT(m.captured(2).toInt(), 179000);
     EXPECT_FALSE(lines.contains(QStringLiteral("movetime"))) << lines.toStdString();
 }
 
