@@ -120,6 +120,10 @@ int Overflow(QWidget* w)
         if (auto* tool = qobject_cast<QToolButton*>(w);
             tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
             return 0;
+        else if (tool && !tool->icon().isNull())
+            // The icon beside or over the text, the margins around: the button's natural width,
+            // which the button elides its text to fit into.
+            return std::max(0, tool->sizeHint().width() - tool->width());
         return std::max(
             0, fm.horizontalAdvance(Plain(button->text())) - button->contentsRect().width());
     }
@@ -154,6 +158,7 @@ const std::set<std::string> ExpectedMisfits {
     "CheckBox4", // options panel: "Music"
     "ComboBox1", // players panel: "Player", "Computer" for White
     "ComboBox2", // players panel: "Player", "Computer" for Black
+    "SpeedButton2", // players panel: "&Cancel" beside its icon
 };
 
 std::unique_ptr<TForm1> MakeForm(QTemporaryDir& dir)
