@@ -57,9 +57,9 @@ QString TForm1::EnginePlayerName() const
     const opponents::TStrengthSetting strength = FEngine->Strength();
     switch (strength.Method) {
     case opponents::TStrengthMethod::LimitStrength:
-        return tr("%1 (Elo %2)").arg(FEngine->Name()).arg(strength.Value);
+        return QStringLiteral("%1 (Elo %2)").arg(FEngine->Name()).arg(strength.Value);
     case opponents::TStrengthMethod::SkillLevel:
-        return tr("%1 (Skill Level %2)").arg(FEngine->Name()).arg(strength.Value);
+        return QStringLiteral("%1 (Skill Level %2)").arg(FEngine->Name()).arg(strength.Value);
     case opponents::TStrengthMethod::TimePerMove:
         break;
     }

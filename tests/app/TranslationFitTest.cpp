@@ -291,6 +291,19 @@ TEST_F(PseudoTranslatedWindow, EveryLineTextFitsItsLineOrIsAKnownMisfit)
     EXPECT_EQ(LineMisfits(*Form), ExpectedLineMisfits);
 }
 
+TEST_F(PseudoTranslatedWindow, TheGameRecordNamesThePlayersInEnglish)
+{
+    // A PGN file is read by other programs: its tags stay in English whatever the window speaks.
+    Form->ComboBox1->setCurrentIndex(0);
+    Form->ComboBox2->setCurrentIndex(1);
+    Form->ComboBox4->setCurrentIndex(0);
+    Form->SpeedButton1Click();
+    const QString pgn = Form->GamePgn();
+    EXPECT_TRUE(pgn.contains(QStringLiteral("[White \"Player\"]"))) << pgn.toStdString();
+    EXPECT_TRUE(pgn.contains(QStringLiteral("[Black \"Computer (Novice)\"]"))) << pgn.toStdString();
+    EXPECT_TRUE(pgn.contains(QStringLiteral("[Event \"Casual game\"]"))) << pgn.toStdString();
+}
+
 TEST_F(PseudoTranslatedWindow, TheGameMenuIsWideEnoughForItsEntries)
 {
     std::unique_ptr<QMenu> menu(Form->CreateGameMenu());
