@@ -616,14 +616,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (Elo %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (Skill Level %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The chess engine&apos;s move %1-%2 was refused by the board.</source>
         <translation type="unfinished"></translation>
     </message>
