@@ -6,9 +6,9 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-base-private-dev libpulse-dev libfluidsynth-dev libfontconfig-dev fonts-dejavu-core fonts-freefont-ttf
+    qt6-base-dev qt6-base-private-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libpulse-dev libfluidsynth-dev libfontconfig-dev fonts-dejavu-core fonts-freefont-ttf
     pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus
-    at-spi2-core python3-pyatspi
+    at-spi2-core python3 python3-pyatspi
     libcups2-dev cups cups-client printer-driver-cups-pdf
     xvfb xdotool xclip x11-apps x11-utils openbox
     imagemagick poppler-utils desktop-file-utils appstream bc

@@ -58,25 +58,22 @@ void TForm1::ChessBrd1LegalMove(TChessGame*, Square, Square)
 void TForm1::ChessBrd1Capture(TChessGame*, Square, Square, char)
 {
     PlaySound(QStringLiteral("Captura.wav"), false);
-    Label1->setText(QStringLiteral("Capture!"));
+    Label1->setText(tr("Capture!"));
 }
 
 void TForm1::ChessBrd1Promotion(TChessGame*, Square, Square, char&)
 {
     PlaySound(QStringLiteral("Bell.wav"), false);
-    Label1->setText(QStringLiteral("Peão Promovido!"));
+    Label1->setText(tr("Peão Promovido!"));
 }
 
 void TForm1::ChessBrd1Check(TChessGame*, Square, Square)
 {
     PlaySound(QStringLiteral("Cheque.wav"), false);
-    Label1->setText(QStringLiteral("Check!"));
+    Label1->setText(tr("Check!"));
 }
 
-void TForm1::ChessBrd1IllegalMove(TChessGame*, Square)
-{
-    Label1->setText(QStringLiteral("Not move allowed!"));
-}
+void TForm1::ChessBrd1IllegalMove(TChessGame*, Square) { Label1->setText(tr("Not move allowed!")); }
 
 QString TForm1::ElapsedTimeText() const
 {
@@ -88,7 +85,7 @@ QString TForm1::ElapsedTimeText() const
         elapsed = start->secsTo(now);
     else
         elapsed = (QDateTime::currentMSecsSinceEpoch() - FCreatedAt) / 1000;
-    return QStringLiteral("Timer: ") + DurationText(elapsed) + QStringLiteral(" hs");
+    return tr("Timer: %1 hs").arg(DurationText(elapsed));
 }
 
 void TForm1::EndOfGameLines(const QString& what)
@@ -101,11 +98,11 @@ void TForm1::EndOfGameLines(const QString& what)
 
 void TForm1::ChessBrd1Mate(TChessGame*, Square, Square)
 {
-    Label1->setText(QStringLiteral("Checkmate!"));
+    Label1->setText(tr("Checkmate!"));
     // The side that gave mate has moved: the mated side is to move.
     FResultWords = ChessBrd1 && ChessBrd1->WhiteToMove() ? tr("Black wins.") : tr("White wins.");
     Label3->setText(ElapsedTimeText());
-    EndOfGameLines(QStringLiteral("Checkmate!"));
+    EndOfGameLines(tr("Checkmate!"));
     if (Panel1) Panel1->setEnabled(false);
     PlaySound(QStringLiteral("mate.wav"), false);
     UpdateClockRunning();
@@ -114,12 +111,12 @@ void TForm1::ChessBrd1Mate(TChessGame*, Square, Square)
 void TForm1::ChessBrd1Draw(TChessGame*)
 {
     PlaySound(QStringLiteral("Empate.wav"), false);
-    Label1->setText(QStringLiteral("Hindered game!"));
+    Label1->setText(tr("Hindered game!"));
     // A mate given on the same move decides the game.
     if (FResultWords.isEmpty()) FResultWords = tr("The game is drawn.");
     Label3->setText(ElapsedTimeText());
     if (Panel1) Panel1->setEnabled(false);
-    EndOfGameLines(QStringLiteral("Hindered game"));
+    EndOfGameLines(tr("Hindered game"));
     UpdateClockRunning();
 }
 

@@ -21,12 +21,18 @@ namespace quorvane {
 
 namespace {
 
-const QString PlayerText = QStringLiteral("Player");
-const QString ComputerText = QStringLiteral("Computer");
+// The players' boxes hold "Player" and "Computer" in this order; they are told apart by their
+// place, which stays whatever language the lines are in.
+constexpr int PlayerLine = 0;
+constexpr int ComputerLine = 1;
 
-const std::array<QString, 5> MatchLines { QStringLiteral("Level: Novice"),
-    QStringLiteral("Level: Middle"), QStringLiteral("Level: Normal"),
-    QStringLiteral("Level: Difficult"), QStringLiteral("Level: Master") };
+// The match line for each level, translated when it is shown.
+const std::array<const char*, 5> MatchLines { QT_TRANSLATE_NOOP(
+                                                  "quorvane::TForm1", "Level: Novice"),
+    QT_TRANSLATE_NOOP("quorvane::TForm1", "Level: Middle"),
+    QT_TRANSLATE_NOOP("quorvane::TForm1", "Level: Normal"),
+    QT_TRANSLATE_NOOP("quorvane::TForm1", "Level: Difficult"),
+    QT_TRANSLATE_NOOP("quorvane::TForm1", "Level: Master") };
 
 } // namespace
 
@@ -36,25 +42,26 @@ void TForm1::SpeedButton1Click()
     MIDI(TuneFile(), QStringLiteral("Stop"));
     Panel3->hide();
 
-    const QString white = ComboBox1->currentIndex() < 0 ? QString() : ComboBox1->currentText();
-    const QString black = ComboBox2->currentIndex() < 0 ? QString() : ComboBox2->currentText();
-    if (!white.isEmpty() && !black.isEmpty()) {
+    const int white = ComboBox1->currentIndex();
+    const int black = ComboBox2->currentIndex();
+    if (white >= 0 && black >= 0) {
         // The new players must not start the computer on the old game, which NewGame is about
         // to replace: its move would be played (with its sound and list line) and then undone.
         ChessBrd1->StopThinking();
         ChessBrd1->BeginLoading();
-        ChessBrd1->SetComputerPlaysWhite(white == ComputerText);
-        ChessBrd1->SetComputerPlaysBlack(black == ComputerText);
+        ChessBrd1->SetComputerPlaysWhite(white == ComputerLine);
+        ChessBrd1->SetComputerPlaysBlack(black == ComputerLine);
         ChessBrd1->EndLoading();
     }
 
     // Two people: the depth stays as it is and the computer is not started.
-    const bool twoPeople = white == PlayerText && black == PlayerText;
+    const bool twoPeople = white == PlayerLine && black == PlayerLine;
     if (twoPeople) {
-        Label2->setText(QStringLiteral("Player1 x Player2"));
+        Label2->setText(tr("Player1 x Player2"));
     } else {
         const int level = ComboBox4->currentIndex();
-        if (level >= 0 && level < int(MatchLines.size())) Label2->setText(MatchLines[level]);
+        if (level >= 0 && level < int(MatchLines.size()))
+            Label2->setText(tr(MatchLines[size_t(level)]));
         ChessBrd1->SetSearchDepth(level + 1);
     }
     GameStartTime = TimeOfDayText(QTime::currentTime());
@@ -69,7 +76,7 @@ void TForm1::SpeedButton1Click()
     FLoadedGame.reset();
     WithdrawDrawOffer();
     if (!twoPeople && ChessBrd1->ComputerPlaysWhite()) ChessBrd1->ResumeThinking();
-    Label1->setText(QStringLiteral("game in process"));
+    Label1->setText(tr("game in process"));
     Label3->clear();
     FocusAfterPanel(Panel3, nullptr);
     // The board takes the keys for the game, showing its cursor when Play came from them.
@@ -115,7 +122,7 @@ void TForm1::SpeedButton14Click()
     FLoadedGame.reset();
     WithdrawDrawOffer();
     if (ChessBrd1->ComputerPlaysWhite()) ChessBrd1->ResumeThinking();
-    Label1->setText(QStringLiteral("Jogo Reiniciado"));
+    Label1->setText(tr("Jogo Reiniciado"));
     ListBox1->clear();
     Label3->clear();
     StartClocks();
@@ -196,7 +203,7 @@ void TForm1::SpeedButton17Click()
 void TForm1::ComboBox1Change()
 {
     ComboBox4->setEnabled(
-        !(ComboBox1->currentText() == PlayerText && ComboBox2->currentText() == PlayerText));
+        !(ComboBox1->currentIndex() == PlayerLine && ComboBox2->currentIndex() == PlayerLine));
 }
 
 void TForm1::ComboBox2Change() { ComboBox1Change(); }
@@ -211,7 +218,7 @@ void TForm1::Timer1Timer()
     // The label repaints only when its text changes, and the next tick comes just after the next
     // second begins: one repaint a second, each right when the second changes.
     const QTime now = QTime::currentTime();
-    Label4->setText(QStringLiteral("Hs.: ") + TimeOfDayText(now));
+    Label4->setText(tr("Hs.: %1").arg(TimeOfDayText(now)));
     Timer1->start(MsToNextSecond(now));
 }
 

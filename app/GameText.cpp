@@ -21,6 +21,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <array>
 
 namespace quorvane {
 
@@ -66,8 +67,12 @@ QString TForm1::GamePgn() const
             if (!computer) return std::string("Player");
             if (const QString engine = EnginePlayerName(); !engine.isEmpty()) return Utf8(engine);
             const int level = ChessBrd1->SearchDepth() - 1;
-            if (level < 0 || level >= ComboBox4->count()) return std::string("Computer");
-            return "Computer (" + Utf8(ComboBox4->itemText(level)) + ")";
+            // The record names the level in English whatever language the window speaks.
+            static constexpr std::array<const char*, 5> Levels { "Novice", "Middle", "Normal",
+                "Difficult", "Master" };
+            if (level < 0 || level >= int(Levels.size()) || level >= ComboBox4->count())
+                return std::string("Computer");
+            return "Computer (" + std::string(Levels[size_t(level)]) + ")";
         };
         game.Tags = { { "Event", "Casual game" }, { "Site", "?" },
             { "Date", Utf8(QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd"))) },
@@ -133,14 +138,12 @@ std::optional<QString> TForm1::ReadGameText(const QString& text, PgnGame& game) 
         return std::nullopt;
     }
     if (auto error = ReadPgn(Utf8(text), game))
-        return QStringLiteral("This game cannot be set up: %1.")
-            .arg(QString::fromStdString(error->Message));
+        return tr("This game cannot be set up: %1.").arg(QString::fromStdString(error->Message));
     // The board's own record refuses what a lone position cannot show: a move in a position
     // that has already stood three times.
     TChessGame trial;
     if (auto error = PlayPgnGame(trial, game))
-        return QStringLiteral("This game cannot be set up: %1.")
-            .arg(QString::fromStdString(error->Message));
+        return tr("This game cannot be set up: %1.").arg(QString::fromStdString(error->Message));
     return std::nullopt;
 }
 
@@ -215,7 +218,7 @@ bool TForm1::OpenSavedGame(const TSlotGame& saved)
 
 std::optional<QString> TForm1::LoadGameText(const QString& text)
 {
-    if (!ChessBrd1) return QStringLiteral("The game has ended.");
+    if (!ChessBrd1) return tr("The game has ended.");
     PgnGame game;
     if (auto error = ReadGameText(text, game)) return error;
     SetUpGame(game, !LooksLikeFen(text));
@@ -224,7 +227,7 @@ std::optional<QString> TForm1::LoadGameText(const QString& text)
 
 std::optional<QString> TForm1::OpenGameFile(const QString& path)
 {
-    if (!ChessBrd1) return QStringLiteral("The game has ended.");
+    if (!ChessBrd1) return tr("The game has ended.");
     QString name = QFileInfo(path).fileName();
     // Only a regular file of a collection's size: a pipe or a device would hold the window for
     // ever, a file of gigabytes fill the memory.
@@ -249,8 +252,7 @@ std::optional<QString> TForm1::OpenGameFile(const QString& path)
     }
     bytes.clear();
     PgnGame game;
-    if (auto error = ReadGameText(text, game))
-        return QStringLiteral("Cannot open %1. %2").arg(name, *error);
+    if (auto error = ReadGameText(text, game)) return tr("Cannot open %1. %2").arg(name, *error);
     if (Panel3->isVisibleTo(this)) SpeedButton1Click();
     SetUpGame(game, !LooksLikeFen(text));
     return std::nullopt;
@@ -259,12 +261,11 @@ std::optional<QString> TForm1::OpenGameFile(const QString& path)
 QMenu* TForm1::CreateMoveListMenu()
 {
     auto* menu = new QMenu(this);
-    QAction* copyGame = menu->addAction(QStringLiteral("Copy game"), this, [this] { CopyGame(); });
+    QAction* copyGame = menu->addAction(tr("Copy game"), this, [this] { CopyGame(); });
     copyGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    QAction* copyPosition
-        = menu->addAction(QStringLiteral("Copy position"), this, [this] { CopyPosition(); });
+    QAction* copyPosition = menu->addAction(tr("Copy position"), this, [this] { CopyPosition(); });
     copyPosition->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    QAction* paste = menu->addAction(QStringLiteral("Paste"), this, [this] { PasteGame(); });
+    QAction* paste = menu->addAction(tr("Paste"), this, [this] { PasteGame(); });
     paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     paste->setEnabled(!PanelUp());
     return menu;

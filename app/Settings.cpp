@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -80,7 +81,9 @@ Conversion ToInt(const QString& text)
         const QString quoted = text.size() <= LongestQuotedValue
             ? text
             : text.left(LongestQuotedValue) + QStringLiteral("...");
-        return { 0, QStringLiteral("'%1' is not a valid integer value").arg(quoted) };
+        return { 0,
+            QCoreApplication::translate("quorvane::TForm1", "'%1' is not a valid integer value")
+                .arg(quoted) };
     }
     return { v, {} };
 }

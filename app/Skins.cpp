@@ -5,6 +5,7 @@
 #include "app/Pictures.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <array>
@@ -34,7 +35,8 @@ std::optional<QString> LoadSquares(const QString& path, QImage& image)
     QString reason;
     image = ReadPicture(path, "bmp", &reason);
     if (!image.isNull()) return std::nullopt;
-    return QStringLiteral("Cannot load the picture \"%1\": %2").arg(path, reason);
+    return QCoreApplication::translate("quorvane::TForm1", "Cannot load the picture \"%1\": %2")
+        .arg(path, reason);
 }
 
 // The file of a picture for the screen: beside "name.ext", "name@2x.ext" holds it at twice

@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/MainWindow.h"
 #include "app/Pictures.h"
+#include "app/Translations.h"
 #include "frame/FrameLook.h"
 #include "frame/FramedDialog.h"
 #include "savedgames/OpenDialog.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -118,6 +120,8 @@ int RunQuorvane(int argc, char** argv)
     qInstallMessageHandler(PreviousHandler);
     // The game's own look, whatever the desktop's theme, before the first window.
     look::UseGameLook();
+    // The desktop's language, before the first window: the game's texts and Qt's own buttons.
+    InstallTranslations(app, QLocale::system());
 
     // First the splash, on the screen before anything else loads.
     std::unique_ptr<TFrmSplash> splash = ShowSplash();
