@@ -21,7 +21,7 @@ ctest --test-dir build-asan --output-on-failure -j "$jobs"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_SANITIZE=thread \
     -DQUORVANE_BUILD_BENCH=OFF -DQUORVANE_WERROR=ON >/dev/null
 cmake --build build-tsan -j "$jobs" --target board_thread_test uci_test position_score_test \
-    frame_windows_test services_test
+    frame_windows_test services_test computer_opponent_test fake_uci_engine
 for t in board_thread_test uci_test "position_score_test --gtest_filter=BackgroundScore.*" \
     "frame_windows_test --gtest_filter=PicturePrefetch.*" \
     "services_test --gtest_filter=FluidMusicPlayer.*"; do
@@ -29,6 +29,14 @@ for t in board_thread_test uci_test "position_score_test --gtest_filter=Backgrou
     TSAN_OPTIONS="halt_on_error=1" QT_QPA_PLATFORM=offscreen "build-tsan/bin/${command[0]}" \
         "${command[@]:1}" --gtest_brief=1
 done
+# The window handing the game from an outside engine to the board's search thread and back. Qt
+# starts an engine by a vfork-like clone whose child runs in this process's memory until its
+# exec: the sanitizer takes that for a fork of a threaded process (hence die_after_fork=0), and
+# a child whose exec fails (a program that cannot be started) runs the sanitizer's own code
+# there and spoils its view of the window thread, so that case is left to the other builds.
+TSAN_OPTIONS="halt_on_error=1 die_after_fork=0 suppressions=$PWD/tests/tsan.supp" QT_QPA_PLATFORM=offscreen \
+    build-tsan/bin/computer_opponent_test --gtest_brief=1 \
+    "--gtest_filter=Window/EngineBehaviour.*:ComputerOpponent.ChoosingTheBuiltInComputer*:ComputerOpponent.AnotherEngineChosen*"
 # The sound thread, the tune's stream and the audio library's own threads, against a private
 # PipeWire server.
 TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/tsan.supp" QT_QPA_PLATFORM=offscreen bash tests/e2e/with_pipewire_server.sh \

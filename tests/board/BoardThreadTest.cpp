@@ -5,10 +5,13 @@
 #include <sys/resource.h>
 
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <thread>
 
 using namespace quorvane;
@@ -603,3 +606,87 @@ TEST(BoardThread, BusyCursorGivesBackTheBoardsCursorOnStop)
     EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(moves, 0);
 }
+
+// ---- The custom engine giving way to the built-in computer ----------------------------------
+
+namespace {
+
+struct GiveWayCase {
+    const char* Name;
+    bool BuiltInPlayedFirst; // the built-in computer answered a move before the custom engine came
+    bool RefusedAnswer; // the custom engine's move is refused and it gives way at once
+};
+void PrintTo(const GiveWayCase& c, std::ostream* os) { *os << c.Name; }
+
+class CustomEngineGivesWay : public ::testing::TestWithParam<GiveWayCase> { };
+
+} // namespace
+
+// The host hands the game to the built-in computer as the window does when its outside engine
+// fails: the sides are written while the custom engine is on, then it is switched off and the
+// computer resumed. The thread, parked all the while, must answer on the window thread, in the
+// position as it stands then (the thread sanitizer build runs this test).
+TEST_P(CustomEngineGivesWay, TheBuiltInComputerAnswersInThePositionAsItStands)
+{
+    const GiveWayCase& c = GetParam();
+    Board b;
+    b->SetSearchDepth(1);
+    int moves = 0;
+    bool onWindowThread = true;
+    b->OnLegalMove = [&](TChessGame*, Square, Square) {
+        ++moves;
+        onWindowThread = onWindowThread && QThread::currentThread() == qApp->thread();
+    };
+    if (c.BuiltInPlayedFirst) {
+        b->SetComputerPlaysBlack(true);
+        ASSERT_TRUE(b->MakeMove(Square::E2, Square::E4));
+        ASSERT_TRUE(WaitFor([&] { return b->WhiteToMove() && b->SearchThread()->IsParked(); }));
+        b->StopThinking();
+    }
+    b->SetCustomEngine(true);
+    // A new game's sides, written while the custom engine plays.
+    b->SetComputerPlaysWhite(false);
+    b->SetComputerPlaysBlack(true);
+    const auto giveWay = [&] {
+        b->StopThinking();
+        b->SetCustomEngine(false);
+        b->ResumeThinking();
+    };
+    int asked = 0;
+    b->OnCalculateMove = [&](TChessGame*, Square& o, Square& n) {
+        ++asked;
+        if (c.RefusedAnswer) {
+            o = Square::E7;
+            n = Square::E4;
+        }
+    };
+    b->OnCalculationFailed = [&](TChessGame*, Square, Square) {
+        if (c.RefusedAnswer)
+            giveWay();
+        else
+            QTimer::singleShot(0, b.B.get(), giveWay); // the engine's failure comes later
+    };
+    const int before = moves;
+    TChessGame referee;
+    if (c.BuiltInPlayedFirst) {
+        const MoveInfo& first = b->MoveHistory(1, false);
+        Play(referee, "e2e4 " + SquareText(first.OldSq) + SquareText(first.NewSq));
+    }
+    const std::string move = c.BuiltInPlayedFirst ? "d2d4" : "e2e4";
+    Play(referee, move);
+    ASSERT_TRUE(b->MakeMove(Sq(move.substr(0, 2)), Sq(move.substr(2, 2))));
+    ASSERT_TRUE(WaitFor([&] { return b->WhiteToMove() && moves == before + 2; }));
+    EXPECT_GE(asked, 1); // asked again at every event until it gives way
+    EXPECT_FALSE(b->CustomEngine());
+    EXPECT_TRUE(onWindowThread);
+    const MoveInfo& reply = b->MoveHistory(c.BuiltInPlayedFirst ? 2 : 1, false);
+    EXPECT_TRUE(referee.IsLegalMove(reply.OldSq, reply.NewSq));
+    ASSERT_TRUE(WaitFor([&] { return b->SearchThread()->IsParked(); }));
+    EXPECT_FALSE(b->Thinking());
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, CustomEngineGivesWay,
+    ::testing::Values(GiveWayCase { "FromTheFirstMove", false, false },
+        GiveWayCase { "AfterTheBuiltInComputerHadPlayed", true, false },
+        GiveWayCase { "AtOnceOnARefusedMove", false, true }),
+    [](const ::testing::TestParamInfo<GiveWayCase>& i) { return std::string(i.param.Name); });
