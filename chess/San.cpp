@@ -326,9 +326,13 @@ std::optional<NotationError> ReadSan(
     }
     if (fitting.empty()) return refuse(WhyNoMove(position, pattern));
     // "write Nbd2 or Nfd2", "write Qa1b2, Qa3b2 or Qc1b2"
-    std::string names = WriteSan(position, fitting.front());
-    for (size_t i = 1; i < fitting.size(); ++i)
-        names += (i + 1 < fitting.size() ? ", " : " or ") + WriteSan(position, fitting[i]);
+    TWording names = WriteSan(position, fitting.front());
+    for (size_t i = 1; i < fitting.size(); ++i) {
+        names = i + 1 < fitting.size() ? Wording(
+                    QT_TRANSLATE_NOOP("Rules", "%1, %2"), { names, WriteSan(position, fitting[i]) })
+                                       : Wording(QT_TRANSLATE_NOOP("Rules", "%1 or %2"),
+                                           { names, WriteSan(position, fitting[i]) });
+    }
     return refuse(
         Wording(QT_TRANSLATE_NOOP("Rules", "more than one move fits; write %1"), { names }));
 }

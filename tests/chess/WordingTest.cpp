@@ -22,6 +22,7 @@ struct RefusalCase {
     const char* Kind; // "fen", "san" (in the start position) or "pgn"
     const char* Text;
     const char* Marked;
+    const char* Fen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"; // for "san"
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.Name; }
@@ -45,8 +46,7 @@ TEST_P(Refusal, IsTranslatedSentenceBySentenceAndReadsAsItsMessage)
         std::optional<NotationError> error;
         if (kind == "san") {
             FenPosition start;
-            ASSERT_FALSE(
-                ParseFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", start));
+            ASSERT_FALSE(ParseFen(c.Fen, start));
             SanMove move;
             error = ReadSan(start, c.Text, move);
         } else {
@@ -77,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(Rules, Refusal,
         RefusalCase { "PgnBlacksMove", "pgn", "1. e4 Ke3",
             "<move 1... <\"Ke3\": <no black <king> can go to e3 here>>>" },
         RefusalCase { "PgnFenTag", "pgn", "[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n\n*",
-            "<FEN tag: <White has 0 kings and Black 0; a game needs exactly one king a side>>" }),
+            "<FEN tag: <White has 0 kings and Black 0; a game needs exactly one king a side>>" },
+        RefusalCase { "SanThreeFit", "san", "Qb2",
+            "<\"Qb2\": <more than one move fits; write <<Q3b2, Qa1b2> or Qcb2>>>",
+            "4k3/8/8/8/8/Q7/8/Q1Q1K3 w - - 0 1" }),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
