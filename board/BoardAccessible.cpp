@@ -39,6 +39,40 @@ QString PieceWord(char letter)
     }
 }
 
+// A piece with its colour as one phrase, so that a language can make the colour agree with the
+// piece's gender ("weißer Bauer", "weiße Dame").
+QString ColouredPieceWord(char letter)
+{
+    switch (letter) {
+    case 'P':
+        return TChessBrd::tr("white pawn");
+    case 'N':
+        return TChessBrd::tr("white knight");
+    case 'B':
+        return TChessBrd::tr("white bishop");
+    case 'R':
+        return TChessBrd::tr("white rook");
+    case 'Q':
+        return TChessBrd::tr("white queen");
+    case 'K':
+        return TChessBrd::tr("white king");
+    case 'p':
+        return TChessBrd::tr("black pawn");
+    case 'n':
+        return TChessBrd::tr("black knight");
+    case 'b':
+        return TChessBrd::tr("black bishop");
+    case 'r':
+        return TChessBrd::tr("black rook");
+    case 'q':
+        return TChessBrd::tr("black queen");
+    case 'k':
+        return TChessBrd::tr("black king");
+    default:
+        return {};
+    }
+}
+
 QString SideWord(bool white) { return white ? TChessBrd::tr("White") : TChessBrd::tr("Black"); }
 
 QString SquareWord(Square s) { return QString::fromStdString(SquareText(s)); }
@@ -86,6 +120,8 @@ QString DescribeMove(const std::string& before, const BoardArray& after, bool wh
     const bool king = moved == 'K' || moved == 'k';
     const int fileStep = SquareFile(newSq) - SquareFile(oldSq);
 
+    // Each part is a whole sentence with placeholders, the move's sentence inside the next one,
+    // so that a translation may put the words in its own order.
     QString text;
     if (king && (fileStep == 2 || fileStep == -2)) {
         text = fileStep > 0 ? TChessBrd::tr("%1: castles kingside").arg(SideWord(whiteMoved))
@@ -104,16 +140,16 @@ QString DescribeMove(const std::string& before, const BoardArray& after, bool wh
         text = text.arg(SideWord(whiteMoved), piece, SquareWord(oldSq), SquareWord(newSq));
         const char now = after[Num(newSq)];
         if (pawn && now != moved && PieceColorOfLetter(now) >= 0)
-            text += TChessBrd::tr(", promoted to %1").arg(PieceWord(now));
+            text = TChessBrd::tr("%1, promoted to %2").arg(text, PieceWord(now));
     }
     if (check && !canMove)
-        text += TChessBrd::tr(", checkmate");
+        text = TChessBrd::tr("%1, checkmate").arg(text);
     else if (check)
-        text += TChessBrd::tr(", check");
+        text = TChessBrd::tr("%1, check").arg(text);
     else if (!canMove)
-        text += TChessBrd::tr(", stalemate");
+        text = TChessBrd::tr("%1, stalemate").arg(text);
     else if (draw)
-        text += TChessBrd::tr(", draw");
+        text = TChessBrd::tr("%1, draw").arg(text);
     return text;
 }
 
@@ -128,8 +164,8 @@ QString TChessBrd::SquareAccessibleName(Square s) const
     const int color = PieceColorOfLetter(letter);
     if (s == Square::None) return {};
     if (color < 0) return tr("%1, empty").arg(SquareWord(s));
-    return color ? tr("%1, white %2").arg(SquareWord(s), PieceWord(letter))
-                 : tr("%1, black %2").arg(SquareWord(s), PieceWord(letter));
+    return tr("%1, %2", "a square and the piece on it")
+        .arg(SquareWord(s), ColouredPieceWord(letter));
 }
 
 Square TChessBrd::SquareAtCell(int row, int column) const

@@ -2,6 +2,7 @@
 // and put it down through the same path as a drop; the keyboard also has a square cursor and
 // takes moves typed in notation.
 #include "board/ChessBoard.h"
+#include "board/RulesText.h"
 
 #include "chess/San.h"
 
@@ -226,7 +227,7 @@ bool TChessBrd::PlayTypedMove(const QString& text, QString* why)
     if (ParseFen(ToFen(*this), position)) return refuse(tr("The position takes no moves."));
     SanMove move;
     if (auto error = ReadSan(position, text.trimmed().toStdString(), move))
-        return refuse(QString::fromStdString(error->Message));
+        return refuse(RulesText(error->Why));
     DropSelection();
     // A typed promotion names its piece: the chooser, when it is on, opens only for one that
     // does not.

@@ -1,5 +1,7 @@
 #include "board/PositionProblem.h"
 
+#include "board/RulesText.h"
+
 #include <QCoreApplication>
 
 namespace quorvane {
@@ -35,7 +37,7 @@ QString PositionProblemText(const FenError& error, const FenPosition& position)
     case FenProblem::Unreadable:
         break;
     }
-    return QString::fromStdString(error.Message);
+    return RulesText(error.Why);
 }
 
 } // namespace quorvane

@@ -12,6 +12,15 @@ namespace quorvane {
 
 namespace {
 
+FenError Refused(TWording why, FenProblem problem = FenProblem::Unreadable)
+{
+    FenError error;
+    error.Message = English(why);
+    error.Problem = problem;
+    error.Why = std::move(why);
+    return error;
+}
+
 bool IsPieceLetter(char c) { return c != '\0' && std::strchr("PNBRQKpnbrqk", c); }
 
 std::optional<FenError> ParsePlacement(const std::string& placement, std::string& text)
@@ -21,10 +30,11 @@ std::optional<FenError> ParsePlacement(const std::string& placement, std::string
     for (char c : placement) {
         if (c == '/') {
             if (file != 8)
-                return FenError { "rank " + std::to_string(8 - rank) + " is not 8 squares" };
+                return Refused(Wording(QT_TRANSLATE_NOOP("Rules", "rank %1 is not 8 squares"),
+                    { std::to_string(8 - rank) }));
             ++rank;
             file = 0;
-            if (rank > 7) return FenError { "more than 8 ranks" };
+            if (rank > 7) return Refused(Wording(QT_TRANSLATE_NOOP("Rules", "more than 8 ranks")));
         } else if (c >= '1' && c <= '8') {
             file += c - '0';
             text.append(size_t(c - '0'), ' ');
@@ -32,13 +42,17 @@ std::optional<FenError> ParsePlacement(const std::string& placement, std::string
             ++file;
             text.push_back(c);
         } else {
-            return FenError { std::string("unknown character '") + c + "' in the placement" };
+            return Refused(
+                Wording(QT_TRANSLATE_NOOP("Rules", "unknown character '%1' in the placement"),
+                    { std::string(1, c) }));
         }
         if (file > 8)
-            return FenError { "rank " + std::to_string(8 - rank) + " has more than 8 squares" };
+            return Refused(Wording(QT_TRANSLATE_NOOP("Rules", "rank %1 has more than 8 squares"),
+                { std::to_string(8 - rank) }));
     }
     if (rank != 7 || file != 8)
-        return FenError { "the placement does not describe 8 ranks of 8 squares" };
+        return Refused(Wording(
+            QT_TRANSLATE_NOOP("Rules", "the placement does not describe 8 ranks of 8 squares")));
     return std::nullopt;
 }
 
@@ -85,8 +99,8 @@ std::optional<FenError> ParseFen(const std::string& text, FenPosition& out)
     std::vector<std::string> fields;
     for (std::string f; in >> f;)
         fields.push_back(f);
-    if (fields.empty()) return FenError { "empty FEN" };
-    if (fields.size() > 6) return FenError { "too many fields" };
+    if (fields.empty()) return Refused(Wording(QT_TRANSLATE_NOOP("Rules", "empty FEN")));
+    if (fields.size() > 6) return Refused(Wording(QT_TRANSLATE_NOOP("Rules", "too many fields")));
 
     FenPosition result;
     if (auto err = ParsePlacement(fields[0], result.PositionText)) return err;
@@ -97,7 +111,7 @@ std::optional<FenError> ParseFen(const std::string& text, FenPosition& out)
         else if (fields[1] == "b")
             result.WhiteToMove = false;
         else
-            return FenError { "side to move must be w or b" };
+            return Refused(Wording(QT_TRANSLATE_NOOP("Rules", "side to move must be w or b")));
     }
     if (fields.size() > 2 && fields[2] != "-") {
         for (char c : fields[2]) {
@@ -115,7 +129,8 @@ std::optional<FenError> ParseFen(const std::string& text, FenPosition& out)
                 result.Castling.Include(BlackQueenSide);
                 break;
             default:
-                return FenError { "bad castling field '" + fields[2] + "'" };
+                return Refused(
+                    Wording(QT_TRANSLATE_NOOP("Rules", "bad castling field '%1'"), { fields[2] }));
             }
         }
     }
@@ -124,14 +139,18 @@ std::optional<FenError> ParseFen(const std::string& text, FenPosition& out)
         const Square square = ParseSquare(ep);
         const int rank = SquareRank(square);
         if (square == Square::None || (rank != 3 && rank != 6))
-            return FenError { "bad en passant square '" + ep + "'" };
+            return Refused(
+                Wording(QT_TRANSLATE_NOOP("Rules", "bad en passant square '%1'"), { ep }));
         if (EnPassantPossible(result, square)) result.EnPassant = square;
     }
     result.Castling = CastlingThatApplies(result.PositionText, result.Castling);
     for (size_t i = 4; i < fields.size(); ++i) {
         for (char c : fields[i])
-            if (c < '0' || c > '9') return FenError { "move counters must be numbers" };
-        if (fields[i].size() > MaxCounterDigits) return FenError { "move counter too large" };
+            if (c < '0' || c > '9')
+                return Refused(
+                    Wording(QT_TRANSLATE_NOOP("Rules", "move counters must be numbers")));
+        if (fields[i].size() > MaxCounterDigits)
+            return Refused(Wording(QT_TRANSLATE_NOOP("Rules", "move counter too large")));
         const int value = std::stoi(fields[i]);
         if (i == 4)
             result.HalfMoveClock = value;
@@ -146,9 +165,11 @@ std::optional<FenError> CheckGameFen(const FenPosition& fen)
 {
     const int white = Count(fen.PositionText, 'K'), black = Count(fen.PositionText, 'k');
     if (white != 1 || black != 1) {
-        FenError error { "White has " + std::to_string(white) + " kings and Black "
-                + std::to_string(black) + "; a game needs exactly one king a side",
-            FenProblem::KingCount };
+        FenError error = Refused(Wording(QT_TRANSLATE_NOOP("Rules",
+                                             "White has %1 kings and Black %2; a game needs "
+                                             "exactly one king a side"),
+                                     { std::to_string(white), std::to_string(black) }),
+            FenProblem::KingCount);
         error.WhiteKings = white;
         error.BlackKings = black;
         return error;
@@ -158,9 +179,16 @@ std::optional<FenError> CheckGameFen(const FenPosition& fen)
         const Square s = ToSquare(n);
         const char c = At(fen, s);
         if (!IsPawn(c) || (SquareRank(s) != 1 && SquareRank(s) != 8)) continue;
-        FenError error { std::string(c == 'P' ? "White" : "Black") + " has a pawn on "
-                + SquareText(s) + ", and no pawn can stand on the first or the last rank",
-            FenProblem::PawnOnEndRank };
+        const TWording why = c == 'P'
+            ? Wording(QT_TRANSLATE_NOOP("Rules",
+                          "White has a pawn on %1, and no pawn can stand on the first or "
+                          "the last rank"),
+                { SquareText(s) })
+            : Wording(QT_TRANSLATE_NOOP("Rules",
+                          "Black has a pawn on %1, and no pawn can stand on the first or "
+                          "the last rank"),
+                { SquareText(s) });
+        FenError error = Refused(why, FenProblem::PawnOnEndRank);
         error.At = s;
         return error;
     }
@@ -169,11 +197,15 @@ std::optional<FenError> CheckGameFen(const FenPosition& fen)
     if (fen.WhiteToMove) {
         const Square king = Find(fen.PositionText, 'k');
         if (game.BlackKingAttacked(king, king))
-            return FenError { "Black is in check with White to move", FenProblem::OpponentInCheck };
+            return Refused(
+                Wording(QT_TRANSLATE_NOOP("Rules", "Black is in check with White to move")),
+                FenProblem::OpponentInCheck);
     } else {
         const Square king = Find(fen.PositionText, 'K');
         if (game.WhiteKingAttacked(king, king))
-            return FenError { "White is in check with Black to move", FenProblem::OpponentInCheck };
+            return Refused(
+                Wording(QT_TRANSLATE_NOOP("Rules", "White is in check with Black to move")),
+                FenProblem::OpponentInCheck);
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chess/ChessTypes.h"
+#include "chess/Wording.h"
 
 #include <cstdint>
 #include <optional>
@@ -33,6 +34,7 @@ struct FenError {
     FenProblem Problem = FenProblem::Unreadable;
     int WhiteKings = 0, BlackKings = 0; // KingCount: how many each side has
     Square At = Square::None; // PawnOnEndRank: where the (first such) pawn stands
+    TWording Why; // Message as a wording, for the player's language
 };
 
 // Parses "<placement> [side [castling [en-passant [halfmove fullmove]]]]". Missing trailing

@@ -13,6 +13,20 @@ namespace {
 constexpr size_t LineWidth = 80;
 const char* const RosterTags[] = { "Event", "Site", "Date", "Round", "White", "Black" };
 
+// Why a move of the text is refused, after its number as PGN writes it for White and for Black.
+TWording MoveRefused(const FenPosition& position, TWording why)
+{
+    const std::string number = std::to_string(position.FullMoveNumber);
+    return position.WhiteToMove
+        ? Wording(QT_TRANSLATE_NOOP("Rules", "move %1. %2"), { number, std::move(why) })
+        : Wording(QT_TRANSLATE_NOOP("Rules", "move %1... %2"), { number, std::move(why) });
+}
+
+TWording FenTagRefused(TWording why)
+{
+    return Wording(QT_TRANSLATE_NOOP("Rules", "FEN tag: %1"), { std::move(why) });
+}
+
 const char* const Results[] = { "1-0", "0-1", "1/2-1/2", "*" };
 // A draw as some programs write it, with the fraction sign.
 const char* const DrawWithFractions = "\u00BD-\u00BD";
@@ -83,7 +97,8 @@ public:
             } else if (c == '(') {
                 if (auto err = SkipVariation()) return err;
             } else if (c == ')') {
-                return NotationError { "a variation closes that was never opened" };
+                return NotationRefusal(Wording(
+                    QT_TRANSLATE_NOOP("Rules", "a variation closes that was never opened")));
             } else if (c == '$') {
                 ++FAt;
                 while (FAt < FText.size() && IsDigit(FText[FAt]))
@@ -93,8 +108,10 @@ public:
                 if (const char* result = ResultOf(token)) {
                     game.Result = result;
                     if (!anyTag && !anyMove)
-                        return NotationError { "\"" + token
-                            + "\" is only a game's result: there are no moves before it" };
+                        return NotationRefusal(Wording(QT_TRANSLATE_NOOP("Rules",
+                                                           "\"%1\" is only a game's result: "
+                                                           "there are no moves before it"),
+                            { token }));
                     break;
                 }
                 if (IsMoveNumber(token)) continue;
@@ -123,8 +140,7 @@ public:
                     break;
                 }
                 if (err) {
-                    return NotationError { "move " + std::to_string(position.FullMoveNumber)
-                        + (position.WhiteToMove ? ". " : "... ") + err->Message };
+                    return NotationRefusal(MoveRefused(position, err->Why));
                 }
                 game.Moves.push_back(m);
                 position = PositionAfter(position, m);
@@ -135,7 +151,9 @@ public:
                 }
             }
         }
-        if (!anyTag && !anyMove) return NotationError { "neither a position nor a game" };
+        if (!anyTag && !anyMove)
+            return NotationRefusal(
+                Wording(QT_TRANSLATE_NOOP("Rules", "neither a position nor a game")));
         return std::nullopt;
     }
 
@@ -154,7 +172,9 @@ private:
     std::optional<NotationError> SkipComment()
     {
         const size_t end = FText.find('}', FAt);
-        if (end == std::string::npos) return NotationError { "a comment is never closed" };
+        if (end == std::string::npos)
+            return NotationRefusal(
+                Wording(QT_TRANSLATE_NOOP("Rules", "a comment is never closed")));
         FAt = end + 1;
         return std::nullopt;
     }
@@ -175,7 +195,7 @@ private:
             if (c == '(') ++depth;
             if (c == ')' && --depth == 0) return std::nullopt;
         }
-        return NotationError { "a variation is never closed" };
+        return NotationRefusal(Wording(QT_TRANSLATE_NOOP("Rules", "a variation is never closed")));
     }
     std::string Token()
     {
@@ -196,7 +216,8 @@ private:
         const std::string name = FText.substr(nameStart, FAt - nameStart);
         SkipBlanks();
         if (name.empty() || FAt >= FText.size() || FText[FAt] != '"')
-            return NotationError { "a tag is not of the form [Name \"value\"]" };
+            return NotationRefusal(
+                Wording(QT_TRANSLATE_NOOP("Rules", "a tag is not of the form [Name \"value\"]")));
         ++FAt;
         std::string value;
         while (FAt < FText.size() && FText[FAt] != '"') {
@@ -204,18 +225,19 @@ private:
             value += FText[FAt++];
         }
         if (FAt >= FText.size())
-            return NotationError { "the value of tag " + name + " never ends" };
+            return NotationRefusal(
+                Wording(QT_TRANSLATE_NOOP("Rules", "the value of tag %1 never ends"), { name }));
         ++FAt;
         SkipBlanks();
         if (FAt >= FText.size() || FText[FAt] != ']')
-            return NotationError { "tag " + name + " is not closed with ]" };
+            return NotationRefusal(
+                Wording(QT_TRANSLATE_NOOP("Rules", "tag %1 is not closed with ]"), { name }));
         ++FAt;
 
         if (name == "FEN") {
             FenPosition start;
-            if (auto err = ParseFen(value, start))
-                return NotationError { "FEN tag: " + err->Message };
-            if (auto err = CheckGameFen(start)) return NotationError { "FEN tag: " + err->Message };
+            if (auto err = ParseFen(value, start)) return NotationRefusal(FenTagRefused(err->Why));
+            if (auto err = CheckGameFen(start)) return NotationRefusal(FenTagRefused(err->Why));
             game.Start = position = start;
         } else if (name != "SetUp") {
             game.Tags.emplace_back(name, value);
@@ -395,9 +417,9 @@ std::optional<NotationError> PlayPgnGame(TChessGame& board, const PgnGame& game)
         board.SetPromotionPiece(m.Promotion ? m.Promotion : 'q');
         if (!board.ExecuteMove(m.From, m.To)) {
             board.SetPromotionPiece(promotion);
-            return NotationError { "move " + std::to_string(position.FullMoveNumber)
-                + (position.WhiteToMove ? ". " : "... ") + WriteSan(position, m)
-                + ": the board refuses it" };
+            return NotationRefusal(MoveRefused(position,
+                Wording(QT_TRANSLATE_NOOP("Rules", "%1: the board refuses it"),
+                    { WriteSan(position, m) })));
         }
         position = PositionAfter(position, m);
     }

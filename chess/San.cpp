@@ -216,64 +216,86 @@ std::vector<SanMove> Fitting(const FenPosition& p, const MovePattern& pattern)
     return fitting;
 }
 
-std::string SideName(bool white) { return white ? "White" : "Black"; }
-
-std::string PieceName(char letter)
+TWording PieceName(char letter)
 {
     switch (ToUpperAscii(letter)) {
     case 'K':
-        return "king";
+        return Wording(QT_TRANSLATE_NOOP("Rules", "king"));
     case 'Q':
-        return "queen";
+        return Wording(QT_TRANSLATE_NOOP("Rules", "queen"));
     case 'R':
-        return "rook";
+        return Wording(QT_TRANSLATE_NOOP("Rules", "rook"));
     case 'B':
-        return "bishop";
+        return Wording(QT_TRANSLATE_NOOP("Rules", "bishop"));
     case 'N':
-        return "knight";
+        return Wording(QT_TRANSLATE_NOOP("Rules", "knight"));
     default:
-        return "pawn";
+        return Wording(QT_TRANSLATE_NOOP("Rules", "pawn"));
     }
 }
 
 // Why no legal move fits the pattern, in a player's words.
-std::string WhyNoMove(const FenPosition& p, const MovePattern& pattern)
+TWording WhyNoMove(const FenPosition& p, const MovePattern& pattern)
 {
-    const std::string side = SideName(p.WhiteToMove);
     // The other side's move, written where it is not its turn.
     FenPosition other = p;
     other.WhiteToMove = !p.WhiteToMove;
     other.EnPassant = Square::None;
     if (!Fitting(other, pattern).empty())
-        return "that is a move for " + SideName(other.WhiteToMove) + ", but it is " + side
-            + "'s turn";
+        return p.WhiteToMove ? Wording(
+                   QT_TRANSLATE_NOOP("Rules", "that is a move for Black, but it is White's turn"))
+                             : Wording(QT_TRANSLATE_NOOP(
+                                 "Rules", "that is a move for White, but it is Black's turn"));
+    if (pattern.CastleFile == 7)
+        return p.WhiteToMove
+            ? Wording(QT_TRANSLATE_NOOP("Rules", "White cannot castle king side here"))
+            : Wording(QT_TRANSLATE_NOOP("Rules", "Black cannot castle king side here"));
     if (pattern.CastleFile)
-        return side + " cannot castle " + (pattern.CastleFile == 7 ? "king" : "queen")
-            + " side here";
+        return p.WhiteToMove
+            ? Wording(QT_TRANSLATE_NOOP("Rules", "White cannot castle queen side here"))
+            : Wording(QT_TRANSLATE_NOOP("Rules", "Black cannot castle queen side here"));
     const std::string to = SquareText(pattern.To);
     if (pattern.LongForm()) {
         const Square from = MakeSquare(pattern.FromFile, pattern.FromRank);
         const char there = PieceAt(p, from);
         const std::string at = SquareText(from);
-        if (there == ' ') return "there is no piece on " + at;
+        if (there == ' ')
+            return Wording(QT_TRANSLATE_NOOP("Rules", "there is no piece on %1"), { at });
         const bool white = there >= 'A' && there <= 'Z';
         if (white != p.WhiteToMove)
-            return "the piece on " + at + " is " + SideName(white) + "'s, and it is " + side
-                + "'s turn";
+            return white ? Wording(QT_TRANSLATE_NOOP("Rules",
+                                       "the piece on %1 is White's, and it is Black's turn"),
+                       { at })
+                         : Wording(QT_TRANSLATE_NOOP("Rules",
+                                       "the piece on %1 is Black's, and it is White's turn"),
+                             { at });
         if (pattern.PieceGiven && ToUpperAscii(there) != pattern.Piece)
-            return "the piece on " + at + " is a " + PieceName(there) + ", not a "
-                + PieceName(pattern.Piece);
+            return Wording(QT_TRANSLATE_NOOP("Rules", "the piece on %1 is a %2, not a %3"),
+                { at, PieceName(there), PieceName(pattern.Piece) });
         if (pattern.Promotion && !(IsPawn(there) && LastRank(pattern.To)))
-            return "only a pawn that reaches the last rank is promoted";
-        return "the " + PieceName(there) + " on " + at + " cannot go to " + to;
+            return Wording(
+                QT_TRANSLATE_NOOP("Rules", "only a pawn that reaches the last rank is promoted"));
+        return Wording(QT_TRANSLATE_NOOP("Rules", "the %1 on %2 cannot go to %3"),
+            { PieceName(there), at, to });
     }
     if (pattern.Promotion && !LastRank(pattern.To))
-        return "only a pawn that reaches the last rank is promoted";
-    return "no " + std::string(p.WhiteToMove ? "white " : "black ") + PieceName(pattern.Piece)
-        + " can go to " + to + " here";
+        return Wording(
+            QT_TRANSLATE_NOOP("Rules", "only a pawn that reaches the last rank is promoted"));
+    return p.WhiteToMove ? Wording(QT_TRANSLATE_NOOP("Rules", "no white %1 can go to %2 here"),
+               { PieceName(pattern.Piece), to })
+                         : Wording(QT_TRANSLATE_NOOP("Rules", "no black %1 can go to %2 here"),
+                             { PieceName(pattern.Piece), to });
 }
 
 } // namespace
+
+NotationError NotationRefusal(TWording why)
+{
+    NotationError error;
+    error.Message = English(why);
+    error.Why = std::move(why);
+    return error;
+}
 
 std::optional<NotationError> ReadSan(
     const FenPosition& position, const std::string& text, SanMove& out)
@@ -286,12 +308,16 @@ std::optional<NotationError> ReadSan(
         if (s.size() > std::strlen(mark) + 2
             && s.compare(s.size() - std::strlen(mark), std::string::npos, mark) == 0)
             s.erase(s.size() - std::strlen(mark));
-    const auto refuse
-        = [&text](const std::string& why) { return NotationError { "\"" + text + "\": " + why }; };
+    const auto refuse = [&text](TWording why) {
+        return NotationRefusal(
+            Wording(QT_TRANSLATE_NOOP("Rules", "\"%1\": %2"), { text, std::move(why) }));
+    };
     if (s == "--" || s == "Z0" || s == "0000" || s == "@@@@")
-        return refuse("a null move (a pass), which no game on the board can have");
+        return refuse(Wording(QT_TRANSLATE_NOOP(
+            "Rules", "a null move (a pass), which no game on the board can have")));
     MovePattern pattern;
-    if (s.empty() || !ParsePattern(s, pattern)) return refuse("not a move");
+    if (s.empty() || !ParsePattern(s, pattern))
+        return refuse(Wording(QT_TRANSLATE_NOOP("Rules", "not a move")));
 
     const std::vector<SanMove> fitting = Fitting(position, pattern);
     if (fitting.size() == 1) {
@@ -300,10 +326,15 @@ std::optional<NotationError> ReadSan(
     }
     if (fitting.empty()) return refuse(WhyNoMove(position, pattern));
     // "write Nbd2 or Nfd2", "write Qa1b2, Qa3b2 or Qc1b2"
-    std::string names = WriteSan(position, fitting.front());
-    for (size_t i = 1; i < fitting.size(); ++i)
-        names += (i + 1 < fitting.size() ? ", " : " or ") + WriteSan(position, fitting[i]);
-    return refuse("more than one move fits; write " + names);
+    TWording names = WriteSan(position, fitting.front());
+    for (size_t i = 1; i < fitting.size(); ++i) {
+        names = i + 1 < fitting.size() ? Wording(
+                    QT_TRANSLATE_NOOP("Rules", "%1, %2"), { names, WriteSan(position, fitting[i]) })
+                                       : Wording(QT_TRANSLATE_NOOP("Rules", "%1 or %2"),
+                                           { names, WriteSan(position, fitting[i]) });
+    }
+    return refuse(
+        Wording(QT_TRANSLATE_NOOP("Rules", "more than one move fits; write %1"), { names }));
 }
 
 } // namespace quorvane

@@ -26,7 +26,11 @@ struct SanMove {
 
 struct NotationError {
     std::string Message;
+    TWording Why; // Message as a wording, for the player's language
 };
+
+// A refusal with its reason, Message the reason in English.
+NotationError NotationRefusal(TWording why);
 
 // Every legal move of the side to move, a promotion once for each of the four pieces.
 std::vector<SanMove> LegalMoves(const FenPosition& position);

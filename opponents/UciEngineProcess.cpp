@@ -1,5 +1,6 @@
 #include "opponents/UciEngineProcess.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -251,7 +252,9 @@ void TUciEngine::HandleLine(const std::string& line)
         FRunning.reset();
         SanMove move;
         if (auto problem = ParseBestMove(line, search.Position, move)) {
-            Fail(QString::fromStdString(*problem));
+            Fail(QString::fromStdString(Worded(*problem, [](const char* text) {
+                return QCoreApplication::translate("Rules", text).toStdString();
+            })));
             return;
         }
         if (!FAskedKey.empty() && search.PositionCommand == FAskedCommand) FAnswer = move;

@@ -188,22 +188,26 @@ int AnswerBoundMs(const TSearchLimits& limits, bool whiteToMove, int marginMs)
     return std::max(0, left) + std::max(0, increment) + marginMs;
 }
 
-std::optional<std::string> ParseBestMove(
+std::optional<TWording> ParseBestMove(
     const std::string& line, const FenPosition& position, SanMove& out)
 {
     const std::vector<std::string> w = Words(line);
-    if (w.empty() || w[0] != "bestmove") return "it sent no move";
-    if (w.size() < 2 || w[1] == "(none)" || w[1] == "0000") return "it found no move to play";
+    if (w.empty() || w[0] != "bestmove")
+        return Wording(QT_TRANSLATE_NOOP("Rules", "it sent no move"));
+    if (w.size() < 2 || w[1] == "(none)" || w[1] == "0000")
+        return Wording(QT_TRANSLATE_NOOP("Rules", "it found no move to play"));
     const std::string& text = w[1];
-    if (text.size() != 4 && text.size() != 5) return "its move \"" + text + "\" cannot be read";
+    if (text.size() != 4 && text.size() != 5)
+        return Wording(QT_TRANSLATE_NOOP("Rules", "its move \"%1\" cannot be read"), { text });
     SanMove move { ParseSquare(text.substr(0, 2)), ParseSquare(text.substr(2, 2)),
         text.size() == 5 ? ToLowerAscii(text[4]) : char(0) };
     if (move.From == Square::None || move.To == Square::None
         || (move.Promotion && std::string("qrbn").find(move.Promotion) == std::string::npos))
-        return "its move \"" + text + "\" cannot be read";
+        return Wording(QT_TRANSLATE_NOOP("Rules", "its move \"%1\" cannot be read"), { text });
     const std::vector<SanMove> legal = LegalMoves(position);
     if (std::find(legal.begin(), legal.end(), move) == legal.end())
-        return "its move \"" + text + "\" is not legal in this position";
+        return Wording(
+            QT_TRANSLATE_NOOP("Rules", "its move \"%1\" is not legal in this position"), { text });
     out = move;
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 
 #include "chess/ChessGame.h"
 #include "chess/San.h"
+#include "chess/Wording.h"
 
 #include <optional>
 #include <string>
@@ -80,8 +81,8 @@ std::string GoCommand(const TSearchLimits& limits);
 int AnswerBoundMs(const TSearchLimits& limits, bool whiteToMove, int marginMs);
 
 // Reads a "bestmove ..." line against the position it answers. Nothing (and out set) for a legal
-// move; otherwise why it cannot be played, in plain English.
-std::optional<std::string> ParseBestMove(
+// move; otherwise why it cannot be played (English() reads it in plain English).
+std::optional<TWording> ParseBestMove(
     const std::string& line, const FenPosition& position, SanMove& out);
 
 } // namespace quorvane::opponents

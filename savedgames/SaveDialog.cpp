@@ -54,8 +54,8 @@ void TFrmSalvar::SpeedButton1Click()
     if (slot < 0 || !FMainBoard) return;
     QString title = TSavedGames::ProposedTitle(slot, ListBox1->item(slot)->text());
     for (;;) {
-        const std::optional<QString> entered = InputQuery(
-            QStringLiteral("Salvar"), QStringLiteral("Informe um nome descritivo:"), title);
+        const std::optional<QString> entered
+            = InputQuery(tr("Salvar"), tr("Informe um nome descritivo:"), title);
         if (!entered) return;
         title = *entered;
         const std::optional<QString> problem = TSavedGames::TitleProblem(title);

@@ -2,6 +2,8 @@
 
 #include "chess/ChessGame.h"
 
+#include <QCoreApplication>
+
 namespace quorvane {
 
 namespace {
@@ -82,6 +84,8 @@ std::optional<std::string> PositionAtPly(TChessGame& board, int ply)
 
 const QString TSavedGames::EmptySlot = QStringLiteral("Empty");
 
+QString TSavedGames::EmptySlotText() { return QCoreApplication::translate("TSavedGames", "Empty"); }
+
 TSavedGames::TSavedGames(QString filePath)
     : FIni(filePath.isEmpty() ? TProfileFile::ProfilePath(QLatin1String(SavedGamesFileName))
                               : std::move(filePath))
@@ -98,8 +102,10 @@ QString TSavedGames::SlotTitle(int slot, const QString& def) const
 QStringList TSavedGames::SaveListLines() const
 {
     QStringList lines;
-    for (int n = 0; n < SlotCount; ++n)
-        lines << SlotTitle(n, EmptySlot);
+    for (int n = 0; n < SlotCount; ++n) {
+        const QString line = SlotTitle(n, EmptySlot);
+        lines << (line == EmptySlot ? EmptySlotText() : line);
+    }
     return lines;
 }
 
@@ -123,18 +129,23 @@ std::vector<int> TSavedGames::OpenListSlots() const
 
 QString TSavedGames::ProposedTitle(int slot, const QString& lineText)
 {
-    return lineText == EmptySlot ? QStringLiteral("Game%1").arg(slot + 1) : lineText;
+    if (lineText != EmptySlot && lineText != EmptySlotText()) return lineText;
+    return QCoreApplication::translate("TSavedGames", "Game%1").arg(slot + 1);
 }
 
 std::optional<QString> TSavedGames::TitleProblem(const QString& title)
 {
-    if (title.contains(u'=')) return QStringLiteral("A title cannot contain an equals sign (=).");
+    if (title.contains(u'='))
+        return QCoreApplication::translate(
+            "TSavedGames", "A title cannot contain an equals sign (=).");
     if (title.contains(u'\n') || title.contains(u'\r'))
-        return QStringLiteral("A title must be a single line.");
+        return QCoreApplication::translate("TSavedGames", "A title must be a single line.");
     if (title.startsWith(u'[') || title.startsWith(u';'))
-        return QStringLiteral("A title cannot begin with \"[\" or \";\".");
+        return QCoreApplication::translate(
+            "TSavedGames", "A title cannot begin with \"[\" or \";\".");
     if (!title.isEmpty() && (IsBlank(title.front()) || IsBlank(title.back())))
-        return QStringLiteral("A title cannot begin or end with a blank.");
+        return QCoreApplication::translate(
+            "TSavedGames", "A title cannot begin or end with a blank.");
     return std::nullopt;
 }
 

@@ -44,8 +44,10 @@ struct TSlotGame {
 class TSavedGames {
 public:
     static constexpr int SlotCount = 20;
-    // What the save dialog shows for a slot never used.
+    // What the settings file's reader gives for a slot never used.
     static const QString EmptySlot;
+    // What the save dialog shows for a slot never used: "Empty" in the player's language.
+    static QString EmptySlotText();
 
     // An empty path means the program's file, TProfileFile::ProfilePath(SavedGamesFileName).
     explicit TSavedGames(QString filePath = {});
@@ -56,7 +58,7 @@ public:
     // The title of a slot, def when the slot is not used.
     QString SlotTitle(int slot, const QString& def) const;
 
-    // The save dialog's twenty lines: line n is slot n's title, "Empty" when unused.
+    // The save dialog's twenty lines: line n is slot n's title, EmptySlotText() when unused.
     QStringList SaveListLines() const;
     // The open dialog's lines: the titles of the used slots in slot order, empty titles left
     // out (the line index is not the slot number).
@@ -64,7 +66,8 @@ public:
     // The slot of each of those lines, in the same order.
     std::vector<int> OpenListSlots() const;
 
-    // The title the save query proposes for a line: its text, or "Game" + (slot + 1) for "Empty".
+    // The title the save query proposes for a line: its text, or "Game" + (slot + 1) for an
+    // unused one (EmptySlot or EmptySlotText()), "Game" in the player's language.
     static QString ProposedTitle(int slot, const QString& lineText);
     // Why a title cannot be stored as a key of the file, or nothing when it can. Refused: an
     // equals sign, a line break, a leading "[" or ";", leading or trailing blanks. An empty

@@ -1,13 +1,20 @@
 #include "startup/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace quorvane {
 
 namespace {
 
 const QString ProgramName = QStringLiteral("quorvane");
-const QString Usage = QStringLiteral("Usage: quorvane [options] [FILE]\n");
+
+// The command line's texts are in the player's language once a translator is installed.
+QString Usage()
+{
+    return QCoreApplication::translate("CommandLine", "Usage: quorvane [options] [FILE]")
+        + QLatin1Char('\n');
+}
 
 // The options the toolkit's application object reads from the same command line: they
 // are accepted here so that "quorvane -platform offscreen" still works, and not shown.
@@ -29,16 +36,19 @@ void AddHidden(QCommandLineParser& parser, const char* name, bool takesValue)
 QString HelpText(const QCommandLineParser& parser)
 {
     const QString text = parser.helpText();
-    return Usage + text.mid(text.indexOf(QLatin1Char('\n')) + 1)
-        + QStringLiteral("\nThe settings and the saved games live in ~/.config/Quorvane/.\n");
+    return Usage() + text.mid(text.indexOf(QLatin1Char('\n')) + 1) + QLatin1Char('\n')
+        + QCoreApplication::translate(
+            "CommandLine", "The settings and the saved games live in ~/.config/Quorvane/.")
+        + QLatin1Char('\n');
 }
 
 TCommandLine Failure(const QString& message)
 {
     TCommandLine result;
     result.ExitStatus = 2;
-    result.Error = ProgramName + QStringLiteral(": ") + message + QLatin1Char('\n') + Usage
-        + QStringLiteral("Try 'quorvane --help' for more information.\n");
+    result.Error = ProgramName + QStringLiteral(": ") + message + QLatin1Char('\n') + Usage()
+        + QCoreApplication::translate("CommandLine", "Try 'quorvane --help' for more information.")
+        + QLatin1Char('\n');
     return result;
 }
 
@@ -49,17 +59,18 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     QCommandLineParser parser;
     // Single-dash words are whole options, as the toolkit's own "-platform" needs.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Quorvane, a chess game: play the computer at one of five levels, a friend\n"
-                       "at the same board, or watch the computer play both sides."));
-    const QCommandLineOption help(
-        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Show this help."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
+        "Quorvane, a chess game: play the computer at one of five levels, a friend\n"
+        "at the same board, or watch the computer play both sides."));
+    const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
+        QCoreApplication::translate("CommandLine", "Show this help."));
     const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
-        QStringLiteral("Show the version of the game."));
+        QCoreApplication::translate("CommandLine", "Show the version of the game."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("FILE"),
-        QStringLiteral("A game (.pgn) or a position (.fen) to open at start."),
+        QCoreApplication::translate(
+            "CommandLine", "A game (.pgn) or a position (.fen) to open at start."),
         QStringLiteral("[FILE]"));
     for (const char* name : ToolkitValueOptions)
         AddHidden(parser, name, true);
@@ -81,8 +92,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         result.Output
             = ProgramName + QLatin1Char(' ') + QStringLiteral(QUORVANE_VERSION) + QLatin1Char('\n');
     } else if (parser.positionalArguments().size() > 1) {
-        return Failure(
-            QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().at(1)));
+        return Failure(QCoreApplication::translate("CommandLine", "unexpected argument '%1'.")
+                           .arg(parser.positionalArguments().at(1)));
     } else if (!parser.positionalArguments().isEmpty()) {
         result.GameFile = parser.positionalArguments().constFirst();
     }

@@ -1,5 +1,6 @@
 #include "services/help/HelpViewer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -38,7 +39,7 @@ void THelpWindow::ShowHelp(const QString& path)
         FView->setWindowFlags(Qt::Window);
         // An open help window never keeps the program running once the game has closed.
         FView->setAttribute(Qt::WA_QuitOnClose, false);
-        FView->setWindowTitle(QStringLiteral("Quorvane Help"));
+        FView->setWindowTitle(QCoreApplication::translate("THelpWindow", "Quorvane Help"));
         FView->setOpenExternalLinks(true);
         FView->document()->setDocumentMargin(HelpMargin);
         FView->resize(HelpWidth, HelpHeight);

@@ -39,7 +39,8 @@ std::optional<QString> PrintLinesOn(QPagedPaintDevice& printer, const QStringLis
     QPainter painter;
     if (!painter.begin(&printer)) {
         const auto* real = dynamic_cast<const QPrinter*>(&printer);
-        return QStringLiteral("The printer could not start the document \"%1\".")
+        return QCoreApplication::translate(
+            "TDefaultPrinter", "The printer could not start the document \"%1\".")
             .arg(real ? real->docName() : QString());
     }
 
@@ -62,7 +63,9 @@ std::optional<QString> PrintLinesOn(QPagedPaintDevice& printer, const QStringLis
             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
         top += lineHeight;
     }
-    if (!painter.end()) return QStringLiteral("The printer could not finish the document.");
+    if (!painter.end())
+        return QCoreApplication::translate(
+            "TDefaultPrinter", "The printer could not finish the document.");
     return std::nullopt;
 }
 
@@ -93,9 +96,18 @@ QPageSize LocalPaper()
 constexpr int ConnectTimeoutMs = 3000;
 constexpr double AnswerPollSeconds = 0.5;
 
-QString NoPrinter() { return QStringLiteral("There is no printer installed."); }
-QString NoService() { return QStringLiteral("The print service cannot be reached."); }
-QString NoAnswer() { return QStringLiteral("The print service does not answer."); }
+QString NoPrinter()
+{
+    return QCoreApplication::translate("TDefaultPrinter", "There is no printer installed.");
+}
+QString NoService()
+{
+    return QCoreApplication::translate("TDefaultPrinter", "The print service cannot be reached.");
+}
+QString NoAnswer()
+{
+    return QCoreApplication::translate("TDefaultPrinter", "The print service does not answer.");
+}
 
 } // namespace
 
@@ -276,7 +288,9 @@ void TDefaultPrinter::PrintDocument(const std::function<std::optional<QString>(Q
     // First, here: the document as a PDF file of its own.
     QTemporaryFile file(QDir::temp().filePath(QStringLiteral("quorvane-print-XXXXXX.pdf")));
     if (!file.open()) {
-        answer(QStringLiteral("The document could not be written: %1").arg(file.errorString()));
+        answer(
+            QCoreApplication::translate("TDefaultPrinter", "The document could not be written: %1")
+                .arg(file.errorString()));
         return;
     }
     file.setAutoRemove(false);

@@ -271,7 +271,8 @@ TSheetLayout LayOutScoreSheet(
     for (int i = 0; i < count; ++i)
         maker.Text(layout.Pages[i], TSheetFace::Footer,
             QRectF(0, pageArea.height() - footerHeight, width, footerHeight),
-            Tr("Page %1 of %2").arg(i + 1).arg(count), Qt::AlignHCenter | Qt::AlignVCenter);
+            QCoreApplication::translate("TScoreSheet", "Page %1 of %2").arg(i + 1).arg(count),
+            Qt::AlignHCenter | Qt::AlignVCenter);
     return layout;
 }
 
@@ -306,7 +307,8 @@ std::optional<QString> PrintScoreSheetOn(QPagedPaintDevice& printer, const TScor
     QPainter painter;
     if (!painter.begin(&printer)) {
         const auto* real = dynamic_cast<const QPrinter*>(&printer);
-        return QStringLiteral("The printer could not start the document \"%1\".")
+        return QCoreApplication::translate(
+            "TDefaultPrinter", "The printer could not start the document \"%1\".")
             .arg(real ? real->docName() : QString());
     }
     // The painter's origin is the top-left corner of the page area.
@@ -315,7 +317,9 @@ std::optional<QString> PrintScoreSheetOn(QPagedPaintDevice& printer, const TScor
         if (i > 0) printer.newPage();
         PaintSheetPage(painter, layout.Pages[i]);
     }
-    if (!painter.end()) return QStringLiteral("The printer could not finish the document.");
+    if (!painter.end())
+        return QCoreApplication::translate(
+            "TDefaultPrinter", "The printer could not finish the document.");
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 // sentence that announces every move.
 #include "support/AccessibilityRecorder.h"
 #include "support/BoardTestSupport.h"
+#include "support/MarkingTranslator.h"
 
 #include <QAccessible>
 
@@ -172,4 +173,71 @@ TEST(BoardAccessible, AMoveTellsTheScreenReaderTheTurnChanged)
     recorder.Events.clear();
     EXPECT_FALSE(b.ExecuteMove(Square::E2, Square::E4));
     EXPECT_TRUE(recorder.NameChanges(&b).empty());
+}
+
+namespace {
+
+struct TranslatedCase {
+    const char* Name;
+    const char* Fen;
+    const char* Move;
+    const char* Expected; // the move's sentence, then the names of its two squares
+};
+
+void PrintTo(const TranslatedCase& c, std::ostream* os) { *os << c.Name; }
+
+int CellIndex(const TChessBrd& b, Square s)
+{
+    for (int i = 0; i < 64; ++i)
+        if (b.SquareAtCell(i / 8, i % 8) == s) return i;
+    return -1;
+}
+
+class TranslatedAnnouncement : public ::testing::TestWithParam<TranslatedCase> { };
+
+} // namespace
+
+// Every word a screen reader hears is translated, and each sentence is translated whole with
+// its parts as placeholders, so that a language can order them its own way (a colour that
+// agrees with the piece, the check after the move or before it).
+TEST_P(TranslatedAnnouncement, EveryPartIsTranslatedInsideItsWholeSentence)
+{
+    const TranslatedCase& c = GetParam();
+    TChessBrd b(nullptr, true);
+    SetFen(b, c.Fen);
+    const TMarkingTranslator marks;
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&b);
+    ASSERT_NE(board, nullptr);
+    const std::string move = c.Move;
+    const Square from = Sq(move.substr(0, 2)), to = Sq(move.substr(2, 2));
+    ASSERT_TRUE(b.ExecuteMove(from, to));
+    const QString heard = b.LastMoveAnnouncement() + Str(" | ")
+        + board->child(CellIndex(b, from))->text(QAccessible::Name) + Str(" | ")
+        + board->child(CellIndex(b, to))->text(QAccessible::Name);
+    EXPECT_EQ(heard, Str(c.Expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, TranslatedAnnouncement,
+    ::testing::Values(TranslatedCase { "PawnStep", Start, "e2e4",
+                          "<<White>: <pawn> e2 to e4> | <e2, empty> | <e4, <white pawn>>" },
+        TranslatedCase { "CaptureWithCheck", "4k3/8/5n2/8/4P3/8/5K2/8 b - - 0 1", "f6e4",
+            "<<<Black>: <knight> f6 takes e4>, check> | <f6, empty> | <e4, <black knight>>" },
+        TranslatedCase { "PromotionWithMate", "k7/4P3/1K6/8/8/8/8/8 w - - 0 1", "e7e8",
+            "<<<<White>: <pawn> e7 to e8>, promoted to <queen>>, checkmate> | <e7, empty> | "
+            "<e8, <white queen>>" },
+        TranslatedCase { "CastlesQueenside", Castles, "e1c1",
+            "<<White>: castles queenside> | <e1, empty> | <c1, <white king>>" },
+        TranslatedCase { "Stalemate", "k7/8/8/1Q6/8/8/8/K7 w - - 0 1", "b5b6",
+            "<<<White>: <queen> b5 to b6>, stalemate> | <b5, empty> | <b6, <white queen>>" }),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(BoardAccessible, TheBoardsNameIsTranslated)
+{
+    TChessBrd b(nullptr, true);
+    const TMarkingTranslator marks;
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&b);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->text(QAccessible::Name), Str("<Chess board, White to move>"));
+    ASSERT_TRUE(b.ExecuteMove(Square::E2, Square::E4));
+    EXPECT_EQ(board->text(QAccessible::Name), Str("<Chess board, Black to move>"));
 }

@@ -3,6 +3,7 @@
 // screen reader and the eye see of the cursor and the piece in hand.
 #include "support/AccessibilityRecorder.h"
 #include "support/BoardTestSupport.h"
+#include "support/MarkingTranslator.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -418,3 +419,16 @@ TEST(BoardAccessibleCursor, TheCursorsCellIsFocusedAndFollowed)
 }
 
 } // namespace
+
+// A typed move's refusal is said in the player's language, each of the rules' sentences
+// translated whole with the move as typed and the piece's name inside it.
+TEST(BoardKeys, ARefusedTypedMoveIsExplainedInThePlayersLanguage)
+{
+    TChessBrd b(nullptr, true);
+    const TMarkingTranslator marks;
+    QString why;
+    EXPECT_FALSE(b.PlayTypedMove(QStringLiteral("Nb1d2"), &why));
+    EXPECT_EQ(why, QStringLiteral("<\"Nb1d2\": <the <knight> on b1 cannot go to d2>>"));
+    EXPECT_FALSE(b.PlayTypedMove(QStringLiteral("Ke2"), &why));
+    EXPECT_EQ(why, QStringLiteral("<\"Ke2\": <no white <king> can go to e2 here>>"));
+}

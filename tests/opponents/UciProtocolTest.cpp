@@ -256,9 +256,9 @@ TEST_P(BestMove, IsPlayedOnlyWhenLegalInThePosition)
     const auto problem = ParseBestMove(row.Line, position, move);
     if (row.Move.empty()) {
         ASSERT_TRUE(problem.has_value()) << "took " << UciMoveText(move);
-        EXPECT_NE(problem->find(row.Reason), std::string::npos) << *problem;
+        EXPECT_NE(English(*problem).find(row.Reason), std::string::npos) << English(*problem);
     } else {
-        ASSERT_FALSE(problem.has_value()) << *problem;
+        ASSERT_FALSE(problem.has_value()) << English(*problem);
         EXPECT_EQ(UciMoveText(move), row.Move);
     }
 }
