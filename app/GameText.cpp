@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 
 #include "board/PositionProblem.h"
+#include "board/RulesText.h"
 #include "chess/Pgn.h"
 #include "chess/PgnIndex.h"
 #include "profile/OutsideFile.h"
@@ -138,12 +139,12 @@ std::optional<QString> TForm1::ReadGameText(const QString& text, PgnGame& game) 
         return std::nullopt;
     }
     if (auto error = ReadPgn(Utf8(text), game))
-        return tr("This game cannot be set up: %1.").arg(QString::fromStdString(error->Message));
+        return tr("This game cannot be set up: %1.").arg(RulesText(error->Why));
     // The board's own record refuses what a lone position cannot show: a move in a position
     // that has already stood three times.
     TChessGame trial;
     if (auto error = PlayPgnGame(trial, game))
-        return tr("This game cannot be set up: %1.").arg(QString::fromStdString(error->Message));
+        return tr("This game cannot be set up: %1.").arg(RulesText(error->Why));
     return std::nullopt;
 }
 

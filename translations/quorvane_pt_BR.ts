@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quorvane [options] [FILE]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings and the saved games live in ~/.config/Quorvane/.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;quorvane --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvane, a chess game: play the computer at one of five levels, a friend
+at the same board, or watch the computer play both sides.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version of the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A game (.pgn) or a position (.fen) to open at start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PositionProblem</name>
     <message>
         <source>a game needs one white king and one black king, and this position has %1 white and %2 black kings</source>
@@ -119,6 +155,229 @@
     </message>
 </context>
 <context>
+    <name>Rules</name>
+    <message>
+        <source>rank %1 is not 8 squares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than 8 ranks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown character &apos;%1&apos; in the placement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rank %1 has more than 8 squares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the placement does not describe 8 ranks of 8 squares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty FEN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>side to move must be w or b</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad castling field &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad en passant square &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move counters must be numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move counter too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White has %1 kings and Black %2; a game needs exactly one king a side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White has a pawn on %1, and no pawn can stand on the first or the last rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black has a pawn on %1, and no pawn can stand on the first or the last rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black is in check with White to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White is in check with Black to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move %1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move %1... %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEN tag: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a variation closes that was never opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is only a game&apos;s result: there are no moves before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neither a position nor a game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a comment is never closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a variation is never closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a tag is not of the form [Name &quot;value&quot;]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the value of tag %1 never ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tag %1 is not closed with ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the board refuses it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bishop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>that is a move for Black, but it is White&apos;s turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>that is a move for White, but it is Black&apos;s turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White cannot castle king side here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black cannot castle king side here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White cannot castle queen side here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black cannot castle queen side here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no piece on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the piece on %1 is White&apos;s, and it is Black&apos;s turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the piece on %1 is Black&apos;s, and it is White&apos;s turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the piece on %1 is a %2, not a %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only a pawn that reaches the last rank is promoted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 on %2 cannot go to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no white %1 can go to %2 here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no black %1 can go to %2 here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a null move (a pass), which no game on the board can have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than one move fits; write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TChessBrd</name>
     <message>
         <source>pawn</source>
@@ -173,26 +432,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>, promoted to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, checkmate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, check</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, stalemate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, draw</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Chess board, White to move</source>
         <translation type="unfinished"></translation>
     </message>
@@ -202,14 +441,6 @@
     </message>
     <message>
         <source>%1, empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, white %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, black %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -228,6 +459,79 @@
         <source>The board does not take it now.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>white pawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white knight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white bishop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white rook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white queen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white king</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>black pawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>black knight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>black bishop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>black rook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>black queen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>black king</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, promoted to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, checkmate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, stalemate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a square and the piece on it</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDefaultPrinter</name>
@@ -237,6 +541,30 @@
     </message>
     <message>
         <source>The printer &quot;%1&quot; is stopped (%2): it holds every job until it is started again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer could not start the document &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer could not finish the document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no printer installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The print service cannot be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The print service does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document could not be written: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -497,6 +825,13 @@
     </message>
 </context>
 <context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Quorvane Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TPromotionChooser</name>
     <message>
         <source>Promote the pawn</source>
@@ -536,6 +871,33 @@
     </message>
 </context>
 <context>
+    <name>TSavedGames</name>
+    <message>
+        <source>Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A title cannot contain an equals sign (=).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A title must be a single line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A title cannot begin with &quot;[&quot; or &quot;;&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A title cannot begin or end with a blank.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TScoreSheet</name>
     <message>
         <source>Casual game</source>
@@ -555,6 +917,10 @@
     </message>
     <message>
         <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -924,6 +1290,14 @@
     <name>quorvane::TFrmSalvar</name>
     <message>
         <source>Saved games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informe um nome descritivo:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
