@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/FramedDialog.h"
+#include <QCoreApplication>
 
 class QLabel;
 class QToolButton;
@@ -14,6 +15,9 @@ class TCaptionPlate;
 class TFramePicture;
 
 class TDrawOfferDialog : public TFramedDialog {
+    // Its texts are looked up under the class's own name, as the translation files hold them.
+    Q_DECLARE_TR_FUNCTIONS(quorvane::TDrawOfferDialog)
+
 public:
     // question: who offers and who is asked ("White offers a draw. Does Black accept?").
     explicit TDrawOfferDialog(const QString& question, QWidget* parent = nullptr);

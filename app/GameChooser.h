@@ -10,6 +10,7 @@
 
 #include "chess/PgnIndex.h"
 #include "frame/FramedDialog.h"
+#include <QCoreApplication>
 
 #include <vector>
 
@@ -26,6 +27,9 @@ class TFramePicture;
 class TGameListModel;
 
 class TGameChooser : public TFramedDialog {
+    // Its texts are looked up under the class's own name, as the translation files hold them.
+    Q_DECLARE_TR_FUNCTIONS(quorvane::TGameChooser)
+
 public:
     // games: the collection's index (not owned: it must outlive the dialog); fileName names the
     // file in the dialog's caption.

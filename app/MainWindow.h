@@ -15,6 +15,7 @@
 #include "frame/StretchedPicture.h"
 #include "services/Services.h"
 #include "ui_MainWindow.h"
+#include <QCoreApplication>
 
 #include <QPixmap>
 #include <QString>
@@ -90,6 +91,9 @@ struct TClockReading {
 };
 
 class TForm1 : public QWidget, public Ui::TForm1 {
+    // Its texts are looked up under the class's own name, as the translation files hold them.
+    Q_DECLARE_TR_FUNCTIONS(quorvane::TForm1)
+
 public:
     explicit TForm1(TForm1Setup setup = {}, QWidget* parent = nullptr);
     ~TForm1() override;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/FramedDialog.h"
+#include <QCoreApplication>
 
 #include <functional>
 
@@ -25,6 +26,9 @@ class TEngineDiscovery;
 }
 
 class TOpponentDialog : public TFramedDialog {
+    // Its texts are looked up under the class's own name, as the translation files hold them.
+    Q_DECLARE_TR_FUNCTIONS(quorvane::TOpponentDialog)
+
 public:
     // findEngines: the engines installed on the machine are looked for as the dialog opens, and
     // join the list as they answer.

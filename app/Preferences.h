@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/FramedDialog.h"
+#include <QCoreApplication>
 
 #include <vector>
 
@@ -15,6 +16,9 @@ class TCaptionPlate;
 class TFramePicture;
 
 class TPreferencesDialog : public TFramedDialog {
+    // Its texts are looked up under the class's own name, as the translation files hold them.
+    Q_DECLARE_TR_FUNCTIONS(quorvane::TPreferencesDialog)
+
 public:
     explicit TPreferencesDialog(QWidget* parent = nullptr);
 

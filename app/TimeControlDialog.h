@@ -5,6 +5,7 @@
 
 #include "app/GameClock.h"
 #include "frame/FramedDialog.h"
+#include <QCoreApplication>
 
 #include <optional>
 #include <vector>
@@ -20,6 +21,9 @@ class TCaptionPlate;
 class TFramePicture;
 
 class TTimeControlDialog : public TFramedDialog {
+    // Its texts are looked up under the class's own name, as the translation files hold them.
+    Q_DECLARE_TR_FUNCTIONS(quorvane::TTimeControlDialog)
+
 public:
     explicit TTimeControlDialog(QWidget* parent = nullptr);
 

@@ -8,6 +8,7 @@
 #include "frame/FramedDialog.h"
 #include "savedgames/SavedGames.h"
 #include "ui_SaveDialog.h"
+#include <QCoreApplication>
 
 #include <QPointer>
 
@@ -21,6 +22,9 @@ namespace quorvane {
 class TChessBrd;
 
 class TFrmSalvar : public TFramedDialog, public Ui::TFrmSalvar {
+    // Its texts are looked up under the class's own name, as the translation files hold them.
+    Q_DECLARE_TR_FUNCTIONS(quorvane::TFrmSalvar)
+
 public:
     // mainBoard: the board whose position is saved (not owned; once the main window has deleted
     // it, saving does nothing).

@@ -4,6 +4,7 @@
 // yet is listed in the table of expected misfits below, the translators' to-do list; the test
 // fails on any other misfit, and on a listed one that fits now (so the table stays true).
 #include "app/MainWindow.h"
+#include "app/Preferences.h"
 #include "app/Translations.h"
 #include "support/ProgramFolder.h"
 
@@ -275,6 +276,24 @@ TEST_F(PseudoTranslatedWindow, TheTextsAreTheLongerOnes)
     EXPECT_GT(Form->SpeedButton3->text().size(), QStringLiteral("&Exit").size());
     EXPECT_NE(QCoreApplication::translate("quorvane::TForm1", "Checkmate!"),
         QStringLiteral("Checkmate!"));
+}
+
+// The texts the code itself sets come translated too, whatever class sets them: each class's texts
+// are looked up under the name the translation files give them.
+TEST_F(PseudoTranslatedWindow, TextsSetByTheCodeComeTranslated)
+{
+    std::unique_ptr<QMenu> menu(Form->CreateGameMenu());
+    ASSERT_FALSE(menu->actions().isEmpty());
+    EXPECT_NE(menu->actions().first()->text(), QStringLiteral("&Take back"));
+    TPreferencesDialog preferences(Form.get());
+    EXPECT_NE(preferences.AskBeforeEnding->text(), QStringLiteral("Ask before ending a game"));
+    EXPECT_NE(preferences.windowTitle(), QStringLiteral("Preferences"));
+    EXPECT_FALSE(Form->ChessBrd1->AccessibleName().startsWith(QStringLiteral("Chess board")))
+        << Form->ChessBrd1->AccessibleName().toStdString();
+    Form->ComboBox1->setCurrentIndex(0);
+    Form->ComboBox2->setCurrentIndex(0);
+    Form->SpeedButton1Click();
+    EXPECT_NE(Form->Label1->text(), QStringLiteral("game in process"));
 }
 
 TEST_F(PseudoTranslatedWindow, EveryTextFitsItsControlOrIsAKnownMisfit)
