@@ -93,6 +93,20 @@ private:
     pa_threaded_mainloop* FLoop;
 };
 
+// A connection of the game's to the server, named as the game (the server's volume controls
+// show its name and icon); not connected yet. Under the library's lock.
+pa_context* NewGameContext(pa_threaded_mainloop* loop)
+{
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Quorvane");
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "org.quorvane.Quorvane");
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "org.quorvane.Quorvane");
+    pa_context* context
+        = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop), "Quorvane", properties);
+    pa_proplist_free(properties);
+    return context;
+}
+
 class TPulseSoundStream : public QObject, public TSoundStream {
 public:
     TPulseSoundStream();
@@ -201,13 +215,7 @@ void TPulseSoundStream::Connect()
     Disconnect();
     {
         TLoopLock lock(FLoop);
-        pa_proplist* properties = pa_proplist_new();
-        pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Quorvane");
-        pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "org.quorvane.Quorvane");
-        pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "org.quorvane.Quorvane");
-        FContext = pa_context_new_with_proplist(
-            pa_threaded_mainloop_get_api(FLoop), "Quorvane", properties);
-        pa_proplist_free(properties);
+        FContext = NewGameContext(FLoop);
         if (FContext) {
             pa_context_set_state_callback(FContext, &ContextState, this);
             if (pa_context_connect(FContext, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
@@ -547,13 +555,7 @@ bool TPulseRecordingStream::Connected()
     Disconnect();
     {
         TLoopLock lock(FLoop);
-        pa_proplist* properties = pa_proplist_new();
-        pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Quorvane");
-        pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "org.quorvane.Quorvane");
-        pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "org.quorvane.Quorvane");
-        FContext = pa_context_new_with_proplist(
-            pa_threaded_mainloop_get_api(FLoop), "Quorvane", properties);
-        pa_proplist_free(properties);
+        FContext = NewGameContext(FLoop);
         if (FContext
             && pa_context_connect(FContext, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
             pa_context_unref(FContext);
