@@ -1,6 +1,7 @@
 #include "app/Translations.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -51,6 +52,24 @@ bool InstallTranslationFile(QCoreApplication& app, const QString& path)
     }
     QCoreApplication::installTranslator(translator);
     return true;
+}
+
+QString TranslatedFile(const QString& path, const QLocale& locale)
+{
+    if (SourceLanguage(locale)) return path;
+    const QFileInfo file(path);
+    const QString stem
+        = file.path() + QLatin1Char('/') + file.completeBaseName() + QLatin1Char('_');
+    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    for (QString language : locale.uiLanguages()) {
+        language.replace(QLatin1Char('-'), QLatin1Char('_'));
+        // "pt_BR", then the language alone.
+        for (const QString& name : { language, language.section(QLatin1Char('_'), 0, 0) }) {
+            const QString candidate = stem + name + suffix;
+            if (QFileInfo(candidate).isFile()) return candidate;
+        }
+    }
+    return path;
 }
 
 } // namespace quorvane

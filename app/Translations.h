@@ -19,4 +19,9 @@ int InstallTranslations(QCoreApplication& app, const QLocale& locale);
 // pseudo-translation. Returns false when the file cannot be loaded.
 bool InstallTranslationFile(QCoreApplication& app, const QString& path);
 
+// The translated version of a file shipped beside the program, for a locale: "chess.hlp" becomes
+// "chess_pt_BR.hlp" or "chess_pt.hlp" (the locale's UI languages in order), the first that exists.
+// With no translated file, and for the source language, the path itself.
+QString TranslatedFile(const QString& path, const QLocale& locale);
+
 } // namespace quorvane

@@ -1,6 +1,7 @@
 // The game window's first show (the splash goes, the tune waits for the first frame), its frame
 // buttons (help, minimise, close) and its shut-down sequence.
 #include "app/MainWindow.h"
+#include "app/Translations.h"
 
 #include "app/HintSearch.h"
 #include "frame/FramedDialog.h"
@@ -68,7 +69,9 @@ void TForm1::SpeedButton7Click()
 
 void TForm1::SpeedButton18Click()
 {
-    if (FHelp) FHelp->ShowHelp(FProgramFolder + QStringLiteral("chess.hlp"));
+    // The help in the window's language where one is shipped (chess_de.hlp), else the original.
+    if (FHelp)
+        FHelp->ShowHelp(TranslatedFile(FProgramFolder + QStringLiteral("chess.hlp"), QLocale()));
 }
 
 // ---- Shut-down --------------------------------------------------------------------------------

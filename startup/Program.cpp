@@ -92,7 +92,15 @@ TForm1Setup RealServices()
 int RunQuorvane(int argc, char** argv)
 {
     // The command line first: --help and --version answer without a display.
-    const TCommandLine command = ParseCommandLine(CommandLineArguments(argc, argv));
+    TCommandLine command = ParseCommandLine(CommandLineArguments(argc, argv));
+    std::optional<QCoreApplication> console;
+    if (command.ExitStatus) {
+        // The answer in the desktop's language: its translation needs an application object,
+        // which a console one is, without a display.
+        console.emplace(argc, argv);
+        if (InstallTranslations(*console, QLocale::system()) > 0)
+            command = ParseCommandLine(CommandLineArguments(argc, argv));
+    }
     std::fputs(qPrintable(command.Output), stdout);
     std::fputs(qPrintable(command.Error), stderr);
     if (command.ExitStatus) return *command.ExitStatus;

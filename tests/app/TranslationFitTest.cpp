@@ -85,6 +85,30 @@ TEST(Translations, TheSourceTextsStayWithNoTranslation)
     EXPECT_EQ(form.SpeedButton3->text(), QStringLiteral("&Exit"));
 }
 
+TEST(Translations, AShippedFileIsOpenedInTheLanguageItIsTranslatedInto)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : { "chess.hlp", "chess_pt_BR.hlp", "chess_de.hlp", "chess_en.hlp" }) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString original = dir.filePath(QStringLiteral("chess.hlp"));
+    const struct {
+        const char* Locale;
+        const char* Opened;
+    } cases[] {
+        { "C", "chess.hlp" }, { "en_US", "chess.hlp" }, // English is the original's language
+        { "pt_BR", "chess_pt_BR.hlp" }, { "pt_PT", "chess.hlp" }, // no European Portuguese help
+        { "de_AT", "chess_de.hlp" }, // the language's file serves all its countries
+        { "fr_FR", "chess.hlp" }, // none for French in this folder
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TranslatedFile(original, QLocale(QLatin1String(c.Locale))),
+            dir.filePath(QLatin1String(c.Opened)))
+            << c.Locale;
+}
+
 // ---- Fitting -------------------------------------------------------------------------------
 
 QString Plain(QString text) { return text.remove(QLatin1Char('&')); }
@@ -309,6 +333,53 @@ TEST_F(PseudoTranslatedWindow, EveryLineTextFitsItsLineOrIsAKnownMisfit)
 {
     EXPECT_EQ(LineMisfits(*Form), ExpectedLineMisfits);
 }
+
+// Each shipped translation, with Qt's own for its standard buttons: every text of the window, its
+// panels, lines and menu fits (a text too long is reworded in the translation, the window's places
+// stay).
+class TranslatedWindow : public ::testing::TestWithParam<const char*> {
+protected:
+    QTemporaryDir Dir;
+    std::unique_ptr<TForm1> Form;
+
+    void SetUp() override
+    {
+        const QLocale locale(QString::fromLatin1(GetParam()));
+        ASSERT_GE(InstallTranslations(*QCoreApplication::instance(), locale), 1);
+        QLocale::setDefault(locale);
+        ASSERT_TRUE(Dir.isValid());
+        Form = MakeForm(Dir);
+    }
+    void TearDown() override
+    {
+        if (Form && Form->ChessBrd1) Form->ChessBrd1->StopThinking();
+        QLocale::setDefault(QLocale::c());
+    }
+};
+
+TEST_P(TranslatedWindow, EveryTextFitsItsControl)
+{
+    EXPECT_EQ(WindowMisfits(*Form), std::set<std::string>());
+    EXPECT_EQ(LineMisfits(*Form), std::set<std::string>());
+}
+
+TEST_P(TranslatedWindow, TheGameMenuIsWideEnoughForItsEntries)
+{
+    std::unique_ptr<QMenu> menu(Form->CreateGameMenu());
+    menu->popup(QPoint(0, 0));
+    QApplication::processEvents();
+    const QFontMetrics fm = menu->fontMetrics();
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        EXPECT_LT(fm.horizontalAdvance(Plain(action->text())), menu->actionGeometry(action).width())
+            << action->text().toStdString();
+    }
+    menu->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow,
+    ::testing::Values("pt_BR", "de_DE", "fr_FR", "es_ES"),
+    [](const auto& info) { return std::string(info.param); });
 
 TEST_F(PseudoTranslatedWindow, TheGameRecordNamesThePlayersInEnglish)
 {

@@ -3,6 +3,7 @@
 // hand: its links lead somewhere and its contents list every section.
 #include "services/help/HelpViewer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -21,6 +22,16 @@ using namespace quorvane;
 namespace {
 
 const QString ShippedHelp = QStringLiteral(QUORVANE_SOURCE_DIR "/resources/help/chess.hlp");
+
+// The shipped help and its translations (chess_<lang>.hlp), by file name.
+std::vector<std::string> HelpDocuments()
+{
+    std::vector<std::string> names;
+    const QDir folder(QStringLiteral(QUORVANE_SOURCE_DIR "/resources/help"));
+    for (const QString& name : folder.entryList({ QStringLiteral("chess*.hlp") }, QDir::Files))
+        names.push_back(name.toStdString());
+    return names;
+}
 
 QString Write(const QTemporaryDir& dir, const QString& name, const QByteArray& html)
 {
@@ -95,11 +106,26 @@ TEST(HelpWindow, OneWindowIsReusedAndAMissingFileLeavesItAsItWas)
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Second text")));
 }
 
-// ---- The shipped document ----------------------------------------------------------------------
+// ---- The shipped document and its translations -------------------------------------------------
 
-TEST(HelpDocument, IsUtf8TextThatSaysSo)
+class HelpDocument : public ::testing::TestWithParam<std::string> {
+protected:
+    QString Path() const
+    {
+        return QStringLiteral(QUORVANE_SOURCE_DIR "/resources/help/")
+            + QString::fromStdString(GetParam());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, HelpDocument, ::testing::ValuesIn(HelpDocuments()), [](const auto& info) {
+        std::string name = info.param.substr(0, info.param.find('.'));
+        return name;
+    });
+
+TEST_P(HelpDocument, IsUtf8TextThatSaysSo)
 {
-    const QByteArray bytes = ReadAll(ShippedHelp);
+    const QByteArray bytes = ReadAll(Path());
     ASSERT_FALSE(bytes.isEmpty());
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder(bytes);
@@ -111,9 +137,9 @@ TEST(HelpDocument, IsUtf8TextThatSaysSo)
 
 // Every link inside the document reaches an anchor of it, as the help window reads the document:
 // the window's own parser must see every link written in the file, and every anchor is unique.
-TEST(HelpDocument, EveryInternalLinkHasItsAnchor)
+TEST_P(HelpDocument, EveryInternalLinkHasItsAnchor)
 {
-    const QString text = QString::fromUtf8(ReadAll(ShippedHelp));
+    const QString text = QString::fromUtf8(ReadAll(Path()));
     std::set<QString> written;
     for (const auto& link : Captures(text, QStringLiteral("href=\"#([^\"]*)\"")))
         written.insert(link.first);
@@ -124,7 +150,7 @@ TEST(HelpDocument, EveryInternalLinkHasItsAnchor)
             << "anchor twice: " << qPrintable(anchor.first);
 
     THelpWindow help;
-    help.ShowHelp(ShippedHelp);
+    help.ShowHelp(Path());
     ASSERT_NE(help.Browser(), nullptr);
     const QTextDocument* document = help.Browser()->document();
     std::set<QString> read;
@@ -146,10 +172,11 @@ TEST(HelpDocument, EveryInternalLinkHasItsAnchor)
 }
 
 // The contents at the top list every section, in order, under the section's own title.
-TEST(HelpDocument, TheContentsListEverySectionInOrder)
+TEST_P(HelpDocument, TheContentsListEverySectionInOrder)
 {
-    const QString text = QString::fromUtf8(ReadAll(ShippedHelp));
-    const qsizetype contentsStart = text.indexOf(QStringLiteral("<h3>Contents</h3>"));
+    const QString text = QString::fromUtf8(ReadAll(Path()));
+    // The first minor heading is the contents' ("Contents", "Inhalt", …).
+    const qsizetype contentsStart = text.indexOf(QStringLiteral("<h3>"));
     ASSERT_GE(contentsStart, 0);
     const qsizetype contentsEnd = text.indexOf(QStringLiteral("</ul>"), contentsStart);
     ASSERT_GT(contentsEnd, contentsStart);
@@ -161,6 +188,20 @@ TEST(HelpDocument, TheContentsListEverySectionInOrder)
         << "a section heading without its anchor";
     ASSERT_FALSE(sections.empty());
     EXPECT_EQ(contents, sections);
+}
+
+// A translation has the original's sections, in its order, under the same anchors, so that the
+// window's links and a reader moving between the languages meet the same document.
+TEST_P(HelpDocument, HasTheOriginalsSectionsInItsOrder)
+{
+    const QString pattern = QStringLiteral("(?:name|id)=\"([^\"]*)\"");
+    std::vector<QString> original;
+    for (const auto& anchor : Captures(QString::fromUtf8(ReadAll(ShippedHelp)), pattern))
+        original.push_back(anchor.first);
+    std::vector<QString> translated;
+    for (const auto& anchor : Captures(QString::fromUtf8(ReadAll(Path())), pattern))
+        translated.push_back(anchor.first);
+    EXPECT_EQ(translated, original);
 }
 
 } // namespace
