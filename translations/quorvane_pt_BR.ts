@@ -988,7 +988,7 @@ contra um amigo no mesmo tabuleiro, ou veja o computador jogar pelos dois lados.
     </message>
     <message>
         <source>The built-in computer plays on in its place. Choose the opponent again under &quot;Computer opponent&quot; in the game menu.</source>
-        <translation>O computador interno continua jogando no lugar dele. Escolha o adversário de novo em “Computador adversário”, no menu da partida.</translation>
+        <translation>O computador interno continua jogando no lugar dele. Escolha o adversário de novo em “Computador adversário”, no menu Partida.</translation>
     </message>
     <message>
         <source>Capture!</source>
