@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: quorvane [options] [FILE]</source>
-        <translation>Uso: quorvane [opções] [ARQUIVO]</translation>
+        <translation>Uso: quorvane [opções] [FILE]</translation>
     </message>
     <message>
         <source>The settings and the saved games live in ~/.config/Quorvane/.</source>
@@ -933,7 +933,7 @@ contra um amigo no mesmo tabuleiro, ou veja o computador jogar pelos dois lados.
     </message>
     <message>
         <source>&amp;Play on</source>
-        <translation>&amp;Continuar jogando</translation>
+        <translation>&amp;Continuar</translation>
     </message>
     <message>
         <source>&amp;Accept the draw</source>
@@ -968,19 +968,19 @@ contra um amigo no mesmo tabuleiro, ou veja o computador jogar pelos dois lados.
     </message>
     <message>
         <source>White&apos;s time is up: draw</source>
-        <translation>Brancas sem tempo: empate</translation>
+        <translation>Fim do tempo: empate</translation>
     </message>
     <message>
         <source>Black&apos;s time is up: draw</source>
-        <translation>Pretas sem tempo: empate</translation>
+        <translation>Fim do tempo: empate</translation>
     </message>
     <message>
         <source>Black wins on time</source>
-        <translation>Pretas vencem no tempo</translation>
+        <translation>Brancas sem tempo: 0-1</translation>
     </message>
     <message>
         <source>White wins on time</source>
-        <translation>Brancas vencem no tempo</translation>
+        <translation>Pretas sem tempo: 1-0</translation>
     </message>
     <message>
         <source>The chess engine&apos;s move %1-%2 was refused by the board.</source>
@@ -1072,11 +1072,11 @@ contra um amigo no mesmo tabuleiro, ou veja o computador jogar pelos dois lados.
     </message>
     <message>
         <source>White resigns: 0-1</source>
-        <translation>Brancas abandonam: 0-1</translation>
+        <translation>Brancas abandonam 0-1</translation>
     </message>
     <message>
         <source>Black resigns: 1-0</source>
-        <translation>Pretas abandonam: 1-0</translation>
+        <translation>Pretas abandonam 1-0</translation>
     </message>
     <message>
         <source>White resigns. Black wins.</source>
