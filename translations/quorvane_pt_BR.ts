@@ -1188,7 +1188,7 @@ contra um amigo no mesmo tabuleiro, ou veja o computador jogar pelos dois lados.
     </message>
     <message>
         <source>A game is in progress. End it?</source>
-        <translation>Há uma partida em andamento. Encerrá-la?</translation>
+        <translation>Há uma partida em andamento. Deseja encerrar?</translation>
     </message>
     <message>
         <source>End the game</source>
