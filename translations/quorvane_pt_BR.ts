@@ -791,7 +791,7 @@ contra um amigo no mesmo tabuleiro, ou veja o computador jogar pelos dois lados.
     </message>
     <message>
         <source>Save</source>
-        <translation>Salvar</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
