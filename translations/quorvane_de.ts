@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: quorvane [options] [FILE]</source>
-        <translation>Aufruf: quorvane [Optionen] [DATEI]</translation>
+        <translation>Aufruf: quorvane [Optionen] [FILE]</translation>
     </message>
     <message>
         <source>The settings and the saved games live in ~/.config/Quorvane/.</source>
@@ -791,7 +791,7 @@ jemanden am selben Brett, oder der Computer spielt gegen sich selbst.</translati
     </message>
     <message>
         <source>Save</source>
-        <translation>Speichern</translation>
+        <translation>Sichern</translation>
     </message>
 </context>
 <context>
