@@ -18,8 +18,8 @@
     <message>
         <source>Quorvane, a chess game: play the computer at one of five levels, a friend
 at the same board, or watch the computer play both sides.</source>
-        <translation>Quorvane, ein Schachspiel: gegen den Computer auf einer von fünf Stufen, gegen
-jemanden am selben Brett, oder der Computer spielt gegen sich selbst.</translation>
+        <translation>Quorvane, ein Schachspiel: Spielen Sie gegen den Computer auf einer von fünf
+Stufen, zu zweit am selben Brett, oder der Computer spielt beide Seiten.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -1244,7 +1244,7 @@ jemanden am selben Brett, oder der Computer spielt gegen sich selbst.</translati
     </message>
     <message>
         <source>A click on a move, Home, End, the arrows or the page keys show that position.</source>
-        <translation>Ein Klick auf einen Zug, Pos1, Ende, die Pfeiltasten oder Bild↑ und Bild↓ zeigen diese Stellung.</translation>
+        <translation>Ein Klick auf einen Zug, Pos1, Ende, die Pfeiltasten oder Bild↑ und Bild↓ zeigen die jeweilige Stellung.</translation>
     </message>
     <message>
         <source>Save as a PGN file</source>
