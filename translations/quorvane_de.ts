@@ -140,7 +140,7 @@ Stufen, zu zweit am selben Brett, oder der Computer spielt beide Seiten.</transl
     </message>
     <message>
         <source>opening the whole saved game</source>
-        <translation>das Öffnen der ganzen gespeicherten Partie</translation>
+        <translation>das Laden der ganzen gespeicherten Partie</translation>
     </message>
     <message>
         <source>the standard notation in the move list</source>
@@ -756,7 +756,7 @@ Stufen, zu zweit am selben Brett, oder der Computer spielt beide Seiten.</transl
     <name>TFrmAbrir</name>
     <message>
         <source>Abrir</source>
-        <translation>Öffnen</translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -768,7 +768,7 @@ Stufen, zu zweit am selben Brett, oder der Computer spielt beide Seiten.</transl
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation>Ö&amp;ffnen</translation>
+        <translation>La&amp;den</translation>
     </message>
     <message>
         <source>Saved games</source>
@@ -791,7 +791,7 @@ Stufen, zu zweit am selben Brett, oder der Computer spielt beide Seiten.</transl
     </message>
     <message>
         <source>Save</source>
-        <translation>Sichern</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1455,7 +1455,7 @@ Stufen, zu zweit am selben Brett, oder der Computer spielt beide Seiten.</transl
     </message>
     <message>
         <source>Open the whole saved game</source>
-        <translation>Ganze gespeicherte Partie öffnen</translation>
+        <translation>Ganze gespeicherte Partie laden</translation>
     </message>
     <message>
         <source>Standard notation in the move list</source>
