@@ -791,7 +791,7 @@ sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux camps.</tr
     </message>
     <message>
         <source>Save</source>
-        <translation>Enregistrer</translation>
+        <translation>Sauver</translation>
     </message>
 </context>
 <context>
@@ -806,7 +806,7 @@ sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux camps.</tr
     </message>
     <message>
         <source>Product version 3.0</source>
-        <translation>Version du produit 3.0</translation>
+        <translation>Version du jeu 3.0</translation>
     </message>
     <message>
         <source>Contatos:</source>
