@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The settings and the saved games live in ~/.config/Quorvane/.</source>
-        <translation>Les réglages et les parties enregistrées se trouvent dans ~/.config/Quorvane/.</translation>
+        <translation>Les réglages et les parties enregistrées sont dans ~/.config/Quorvane/.</translation>
     </message>
     <message>
         <source>Try &apos;quorvane --help&apos; for more information.</source>
@@ -18,8 +18,8 @@
     <message>
         <source>Quorvane, a chess game: play the computer at one of five levels, a friend
 at the same board, or watch the computer play both sides.</source>
-        <translation>Quorvane, un jeu d&apos;échecs : affrontez l&apos;ordinateur à l&apos;un de ses cinq niveaux ou un ami
-sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux camps.</translation>
+        <translation>Quorvane, un jeu d&apos;échecs : affrontez l&apos;ordinateur à l&apos;un de ses cinq niveaux,
+un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux camps.</translation>
     </message>
     <message>
         <source>Show this help.</source>
