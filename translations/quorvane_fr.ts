@@ -1056,7 +1056,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>Player1 x Player2</source>
-        <translation>Joueur 1 x Joueur 2</translation>
+        <translation>Joueur 1 – Joueur 2</translation>
     </message>
     <message>
         <source>game in process</source>
