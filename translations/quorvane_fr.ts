@@ -768,7 +768,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation>&amp;Ouvrir</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Saved games</source>
@@ -791,7 +791,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>Save</source>
-        <translation>Sauver</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
