@@ -806,7 +806,7 @@ contra un amigo en el mismo tablero, o vea al ordenador jugar con los dos bandos
     </message>
     <message>
         <source>Product version 3.0</source>
-        <translation>Versión del producto 3.0</translation>
+        <translation>Versión 3.0</translation>
     </message>
     <message>
         <source>Contatos:</source>
