@@ -968,19 +968,19 @@ contra un amigo en el mismo tablero, o vea al ordenador jugar con los dos bandos
     </message>
     <message>
         <source>White&apos;s time is up: draw</source>
-        <translation>Blancas sin tiempo: tablas</translation>
+        <translation>Tablas por tiempo</translation>
     </message>
     <message>
         <source>Black&apos;s time is up: draw</source>
-        <translation>Negras sin tiempo: tablas</translation>
+        <translation>Tablas por tiempo</translation>
     </message>
     <message>
         <source>Black wins on time</source>
-        <translation>Ganan negras por tiempo</translation>
+        <translation>Blancas sin tiempo: 0-1</translation>
     </message>
     <message>
         <source>White wins on time</source>
-        <translation>Ganan blancas por tiempo</translation>
+        <translation>Negras sin tiempo: 1-0</translation>
     </message>
     <message>
         <source>The chess engine&apos;s move %1-%2 was refused by the board.</source>
