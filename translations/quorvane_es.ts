@@ -510,7 +510,7 @@ contra un amigo en el mismo tablero, o vea al ordenador jugar con los dos bandos
     </message>
     <message>
         <source>%1, promoted to %2</source>
-        <translation>%1, y corona %2</translation>
+        <translation>%1 y corona %2</translation>
     </message>
     <message>
         <source>%1, checkmate</source>
@@ -1056,7 +1056,7 @@ contra un amigo en el mismo tablero, o vea al ordenador jugar con los dos bandos
     </message>
     <message>
         <source>Player1 x Player2</source>
-        <translation>Jugador1 x Jugador2</translation>
+        <translation>Jugador 1 – Jugador 2</translation>
     </message>
     <message>
         <source>game in process</source>
