@@ -126,6 +126,8 @@ int RunQuorvane(int argc, char** argv)
     TStartupWarmUp warmUp;
     QApplication app(argc, argv);
     qInstallMessageHandler(PreviousHandler);
+    // The warm-up goes on with Qt's font database and picture plugins while the splash shows.
+    warmUp.ApplicationMade();
     // The game's own look, whatever the desktop's theme, before the first window.
     look::UseGameLook();
     // The desktop's language, before the first window: the game's texts and Qt's own buttons.
@@ -181,6 +183,8 @@ int RunQuorvane(int argc, char** argv)
         });
     }
     const int status = app.exec();
+    // Before the application object goes.
+    warmUp.Wait();
     // Once a sound has played, the process ends here, without the clean-up of the services and
     // of the audio library, which may abort or wait (the library's own threads, or a sound
     // server that stopped answering). The game is done: the settings are written and the windows

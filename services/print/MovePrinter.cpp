@@ -15,7 +15,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QTemporaryFile>
 
 #include <cups/cups.h>
@@ -34,14 +33,19 @@ const QMarginsF PdfMargins(15, 15, 15, 15);
 
 } // namespace
 
+QString PrintedDocumentName(const QPagedPaintDevice& printer)
+{
+    const auto* writer = dynamic_cast<const QPdfWriter*>(&printer);
+    return writer ? writer->title() : QString();
+}
+
 std::optional<QString> PrintLinesOn(QPagedPaintDevice& printer, const QStringList& lines)
 {
     QPainter painter;
     if (!painter.begin(&printer)) {
-        const auto* real = dynamic_cast<const QPrinter*>(&printer);
         return QCoreApplication::translate(
             "TDefaultPrinter", "The printer could not start the document \"%1\".")
-            .arg(real ? real->docName() : QString());
+            .arg(PrintedDocumentName(printer));
     }
 
     // A fixed-pitch font keeps the move numbers and the moves in columns.

@@ -22,6 +22,10 @@ namespace quorvane {
 // printer cannot start the document.
 std::optional<QString> PrintLinesOn(QPagedPaintDevice& printer, const QStringList& lines);
 
+// The title of the document a PDF writer makes (the job's title), for the error of a device
+// that cannot start it; empty for other devices.
+QString PrintedDocumentName(const QPagedPaintDevice& printer);
+
 // The longest a print job waits for the print service to answer before it gives up.
 inline constexpr std::chrono::seconds PrintServiceTimeout { 10 };
 

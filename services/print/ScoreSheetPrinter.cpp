@@ -1,11 +1,12 @@
 #include "services/print/ScoreSheetPrinter.h"
 
+#include "services/print/MovePrinter.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
@@ -306,10 +307,9 @@ std::optional<QString> PrintScoreSheetOn(QPagedPaintDevice& printer, const TScor
 {
     QPainter painter;
     if (!painter.begin(&printer)) {
-        const auto* real = dynamic_cast<const QPrinter*>(&printer);
         return QCoreApplication::translate(
             "TDefaultPrinter", "The printer could not start the document \"%1\".")
-            .arg(real ? real->docName() : QString());
+            .arg(PrintedDocumentName(printer));
     }
     // The painter's origin is the top-left corner of the page area.
     const TSheetLayout layout = LayOutScoreSheet(sheet, painter.viewport().size(), printer);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -101,6 +102,17 @@ TEST(PrintLines, APrinterThatCannotStartIsAnError)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("no/such/folder/moves.pdf")));
     EXPECT_TRUE(PrintLinesOn(printer, { QStringLiteral("1. e2-e4") }).has_value());
+}
+
+TEST(PrintLines, AJobThatCannotStartIsToldByItsTitle)
+{
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath(QStringLiteral("no/such/folder/moves.pdf")));
+    writer.setTitle(QStringLiteral("Quorvane - 05/01/2027"));
+    const std::optional<QString> error = PrintLinesOn(writer, { QStringLiteral("1. e2-e4") });
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->contains(QStringLiteral("\"Quorvane - 05/01/2027\"")))
+        << error->toStdString();
 }
 
 // The answer of a print job, waited for on the window thread's loop.
