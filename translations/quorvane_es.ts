@@ -791,7 +791,7 @@ contra un amigo en el mismo tablero, o vea al ordenador jugar con los dos bandos
     </message>
     <message>
         <source>Save</source>
-        <translation>Guardar</translation>
+        <translation>Vale</translation>
     </message>
 </context>
 <context>
@@ -1412,7 +1412,7 @@ contra un amigo en el mismo tablero, o vea al ordenador jugar con los dos bandos
     </message>
     <message>
         <source>Time per move (seconds):</source>
-        <translation>Tiempo por jugada (segundos):</translation>
+        <translation>Tiempo por jugada (s):</translation>
     </message>
     <message>
         <source>Time per move in seconds</source>
