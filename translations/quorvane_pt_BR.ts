@@ -5,1515 +5,1516 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: quorvane [options] [FILE]</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quorvane [opções] [FILE]</translation>
     </message>
     <message>
         <source>The settings and the saved games live in ~/.config/Quorvane/.</source>
-        <translation type="unfinished"></translation>
+        <translation>As configurações e as partidas salvas ficam em ~/.config/Quorvane/.</translation>
     </message>
     <message>
         <source>Try &apos;quorvane --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimente &apos;quorvane --help&apos; para mais informações.</translation>
     </message>
     <message>
         <source>Quorvane, a chess game: play the computer at one of five levels, a friend
 at the same board, or watch the computer play both sides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane, um jogo de xadrez: jogue contra o computador em um de cinco níveis,
+contra um amigo no mesmo tabuleiro, ou veja o computador jogar pelos dois lados.</translation>
     </message>
     <message>
         <source>Show this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra esta ajuda.</translation>
     </message>
     <message>
         <source>Show the version of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a versão do jogo.</translation>
     </message>
     <message>
         <source>A game (.pgn) or a position (.fen) to open at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma partida (.pgn) ou uma posição (.fen) para abrir ao iniciar.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
     <name>PositionProblem</name>
     <message>
         <source>a game needs one white king and one black king, and this position has %1 white and %2 black kings</source>
-        <translation type="unfinished"></translation>
+        <translation>uma partida precisa de um rei branco e um rei preto, e esta posição tem reis brancos: %1, reis pretos: %2</translation>
     </message>
     <message>
         <source>there is a white pawn on %1, and no pawn can stand on the first or the last rank</source>
-        <translation type="unfinished"></translation>
+        <translation>há um peão branco em %1, e nenhum peão pode ficar na primeira nem na última fileira</translation>
     </message>
     <message>
         <source>there is a black pawn on %1, and no pawn can stand on the first or the last rank</source>
-        <translation type="unfinished"></translation>
+        <translation>há um peão preto em %1, e nenhum peão pode ficar na primeira nem na última fileira</translation>
     </message>
     <message>
         <source>Black&apos;s king is in check, but it is White&apos;s turn to move</source>
-        <translation type="unfinished"></translation>
+        <translation>o rei preto está em xeque, mas é a vez das brancas</translation>
     </message>
     <message>
         <source>White&apos;s king is in check, but it is Black&apos;s turn to move</source>
-        <translation type="unfinished"></translation>
+        <translation>o rei branco está em xeque, mas é a vez das pretas</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>QWidget</name>
     <message>
         <source>who plays Black</source>
-        <translation type="unfinished"></translation>
+        <translation>quem joga com as pretas</translation>
     </message>
     <message>
         <source>who plays White</source>
-        <translation type="unfinished"></translation>
+        <translation>quem joga com as brancas</translation>
     </message>
     <message>
         <source>the level</source>
-        <translation type="unfinished"></translation>
+        <translation>o nível</translation>
     </message>
     <message>
         <source>which side is at the top of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>que lado fica em cima no tabuleiro</translation>
     </message>
     <message>
         <source>the skin</source>
-        <translation type="unfinished"></translation>
+        <translation>o tema</translation>
     </message>
     <message>
         <source>the coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>as coordenadas</translation>
     </message>
     <message>
         <source>the grid lines</source>
-        <translation type="unfinished"></translation>
+        <translation>as linhas da grade</translation>
     </message>
     <message>
         <source>the sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>os sons</translation>
     </message>
     <message>
         <source>the music</source>
-        <translation type="unfinished"></translation>
+        <translation>a trilha sonora</translation>
     </message>
     <message>
         <source>the board hints</source>
-        <translation type="unfinished"></translation>
+        <translation>as dicas no tabuleiro</translation>
     </message>
     <message>
         <source>asking before ending a game</source>
-        <translation type="unfinished"></translation>
+        <translation>perguntar antes de encerrar uma partida</translation>
     </message>
     <message>
         <source>moving by clicking</source>
-        <translation type="unfinished"></translation>
+        <translation>mover clicando</translation>
     </message>
     <message>
         <source>choosing the promotion piece</source>
-        <translation type="unfinished"></translation>
+        <translation>escolher a peça da promoção</translation>
     </message>
     <message>
         <source>the time control</source>
-        <translation type="unfinished"></translation>
+        <translation>o controle de tempo</translation>
     </message>
     <message>
         <source>the chess engine</source>
-        <translation type="unfinished"></translation>
+        <translation>o motor de xadrez</translation>
     </message>
     <message>
         <source>the chess engine&apos;s strength</source>
-        <translation type="unfinished"></translation>
+        <translation>a força do motor de xadrez</translation>
     </message>
     <message>
         <source>opening the whole saved game</source>
-        <translation type="unfinished"></translation>
+        <translation>abrir a partida salva inteira</translation>
     </message>
     <message>
         <source>the standard notation in the move list</source>
-        <translation type="unfinished"></translation>
+        <translation>a notação padrão na lista de lances</translation>
     </message>
     <message>
         <source>printing a score sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>imprimir a planilha da partida</translation>
     </message>
     <message>
         <source>the folder of PGN files</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta dos arquivos PGN</translation>
     </message>
 </context>
 <context>
     <name>Rules</name>
     <message>
         <source>rank %1 is not 8 squares</source>
-        <translation type="unfinished"></translation>
+        <translation>a fileira %1 não tem 8 casas</translation>
     </message>
     <message>
         <source>more than 8 ranks</source>
-        <translation type="unfinished"></translation>
+        <translation>mais de 8 fileiras</translation>
     </message>
     <message>
         <source>unknown character &apos;%1&apos; in the placement</source>
-        <translation type="unfinished"></translation>
+        <translation>caractere desconhecido &apos;%1&apos; na disposição das peças</translation>
     </message>
     <message>
         <source>rank %1 has more than 8 squares</source>
-        <translation type="unfinished"></translation>
+        <translation>a fileira %1 tem mais de 8 casas</translation>
     </message>
     <message>
         <source>the placement does not describe 8 ranks of 8 squares</source>
-        <translation type="unfinished"></translation>
+        <translation>a disposição das peças não descreve 8 fileiras de 8 casas</translation>
     </message>
     <message>
         <source>empty FEN</source>
-        <translation type="unfinished"></translation>
+        <translation>FEN vazio</translation>
     </message>
     <message>
         <source>too many fields</source>
-        <translation type="unfinished"></translation>
+        <translation>campos demais</translation>
     </message>
     <message>
         <source>side to move must be w or b</source>
-        <translation type="unfinished"></translation>
+        <translation>o lado que joga deve ser w ou b</translation>
     </message>
     <message>
         <source>bad castling field &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>campo de roque inválido &apos;%1&apos;</translation>
     </message>
     <message>
         <source>bad en passant square &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>casa de en passant inválida &apos;%1&apos;</translation>
     </message>
     <message>
         <source>move counters must be numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>os contadores de lances devem ser números</translation>
     </message>
     <message>
         <source>move counter too large</source>
-        <translation type="unfinished"></translation>
+        <translation>contador de lances grande demais</translation>
     </message>
     <message>
         <source>White has %1 kings and Black %2; a game needs exactly one king a side</source>
-        <translation type="unfinished"></translation>
+        <translation>reis brancos: %1, reis pretos: %2; uma partida precisa de exatamente um rei de cada lado</translation>
     </message>
     <message>
         <source>White has a pawn on %1, and no pawn can stand on the first or the last rank</source>
-        <translation type="unfinished"></translation>
+        <translation>as brancas têm um peão em %1, e nenhum peão pode ficar na primeira nem na última fileira</translation>
     </message>
     <message>
         <source>Black has a pawn on %1, and no pawn can stand on the first or the last rank</source>
-        <translation type="unfinished"></translation>
+        <translation>as pretas têm um peão em %1, e nenhum peão pode ficar na primeira nem na última fileira</translation>
     </message>
     <message>
         <source>Black is in check with White to move</source>
-        <translation type="unfinished"></translation>
+        <translation>as pretas estão em xeque e é a vez das brancas</translation>
     </message>
     <message>
         <source>White is in check with Black to move</source>
-        <translation type="unfinished"></translation>
+        <translation>as brancas estão em xeque e é a vez das pretas</translation>
     </message>
     <message>
         <source>move %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>lance %1. %2</translation>
     </message>
     <message>
         <source>move %1... %2</source>
-        <translation type="unfinished"></translation>
+        <translation>lance %1... %2</translation>
     </message>
     <message>
         <source>FEN tag: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tag FEN: %1</translation>
     </message>
     <message>
         <source>a variation closes that was never opened</source>
-        <translation type="unfinished"></translation>
+        <translation>uma variante é fechada sem ter sido aberta</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is only a game&apos;s result: there are no moves before it</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” é só o resultado de uma partida: não há lances antes dele</translation>
     </message>
     <message>
         <source>neither a position nor a game</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma posição nem uma partida</translation>
     </message>
     <message>
         <source>a comment is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>um comentário não é fechado</translation>
     </message>
     <message>
         <source>a variation is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>uma variante não é fechada</translation>
     </message>
     <message>
         <source>a tag is not of the form [Name &quot;value&quot;]</source>
-        <translation type="unfinished"></translation>
+        <translation>uma tag não tem a forma [Nome &quot;valor&quot;]</translation>
     </message>
     <message>
         <source>the value of tag %1 never ends</source>
-        <translation type="unfinished"></translation>
+        <translation>o valor da tag %1 não termina</translation>
     </message>
     <message>
         <source>tag %1 is not closed with ]</source>
-        <translation type="unfinished"></translation>
+        <translation>a tag %1 não é fechada com ]</translation>
     </message>
     <message>
         <source>%1: the board refuses it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o tabuleiro não o aceita</translation>
     </message>
     <message>
         <source>king</source>
-        <translation type="unfinished"></translation>
+        <translation>rei</translation>
     </message>
     <message>
         <source>queen</source>
-        <translation type="unfinished"></translation>
+        <translation>dama</translation>
     </message>
     <message>
         <source>rook</source>
-        <translation type="unfinished"></translation>
+        <translation>torre</translation>
     </message>
     <message>
         <source>bishop</source>
-        <translation type="unfinished"></translation>
+        <translation>bispo</translation>
     </message>
     <message>
         <source>knight</source>
-        <translation type="unfinished"></translation>
+        <translation>cavalo</translation>
     </message>
     <message>
         <source>pawn</source>
-        <translation type="unfinished"></translation>
+        <translation>peão</translation>
     </message>
     <message>
         <source>that is a move for Black, but it is White&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>esse é um lance das pretas, mas é a vez das brancas</translation>
     </message>
     <message>
         <source>that is a move for White, but it is Black&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>esse é um lance das brancas, mas é a vez das pretas</translation>
     </message>
     <message>
         <source>White cannot castle king side here</source>
-        <translation type="unfinished"></translation>
+        <translation>as brancas não podem fazer o roque pequeno aqui</translation>
     </message>
     <message>
         <source>Black cannot castle king side here</source>
-        <translation type="unfinished"></translation>
+        <translation>as pretas não podem fazer o roque pequeno aqui</translation>
     </message>
     <message>
         <source>White cannot castle queen side here</source>
-        <translation type="unfinished"></translation>
+        <translation>as brancas não podem fazer o roque grande aqui</translation>
     </message>
     <message>
         <source>Black cannot castle queen side here</source>
-        <translation type="unfinished"></translation>
+        <translation>as pretas não podem fazer o roque grande aqui</translation>
     </message>
     <message>
         <source>there is no piece on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não há peça em %1</translation>
     </message>
     <message>
         <source>the piece on %1 is White&apos;s, and it is Black&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>a peça em %1 é das brancas, e é a vez das pretas</translation>
     </message>
     <message>
         <source>the piece on %1 is Black&apos;s, and it is White&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>a peça em %1 é das pretas, e é a vez das brancas</translation>
     </message>
     <message>
         <source>the piece on %1 is a %2, not a %3</source>
-        <translation type="unfinished"></translation>
+        <translation>a peça em %1 é %2, não %3</translation>
     </message>
     <message>
         <source>only a pawn that reaches the last rank is promoted</source>
-        <translation type="unfinished"></translation>
+        <translation>só é promovido o peão que chega à última fileira</translation>
     </message>
     <message>
         <source>the %1 on %2 cannot go to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>a peça em %2 (%1) não pode ir para %3</translation>
     </message>
     <message>
         <source>no white %1 can go to %2 here</source>
-        <translation type="unfinished"></translation>
+        <translation>aqui nenhuma peça branca (%1) pode ir para %2</translation>
     </message>
     <message>
         <source>no black %1 can go to %2 here</source>
-        <translation type="unfinished"></translation>
+        <translation>aqui nenhuma peça preta (%1) pode ir para %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”: %2</translation>
     </message>
     <message>
         <source>a null move (a pass), which no game on the board can have</source>
-        <translation type="unfinished"></translation>
+        <translation>um lance nulo (passar a vez), que nenhuma partida no tabuleiro pode ter</translation>
     </message>
     <message>
         <source>not a move</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um lance</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>more than one move fits; write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mais de um lance serve; escreva %1</translation>
     </message>
 </context>
 <context>
     <name>TChessBrd</name>
     <message>
         <source>pawn</source>
-        <translation type="unfinished"></translation>
+        <translation>peão</translation>
     </message>
     <message>
         <source>knight</source>
-        <translation type="unfinished"></translation>
+        <translation>cavalo</translation>
     </message>
     <message>
         <source>bishop</source>
-        <translation type="unfinished"></translation>
+        <translation>bispo</translation>
     </message>
     <message>
         <source>rook</source>
-        <translation type="unfinished"></translation>
+        <translation>torre</translation>
     </message>
     <message>
         <source>queen</source>
-        <translation type="unfinished"></translation>
+        <translation>dama</translation>
     </message>
     <message>
         <source>king</source>
-        <translation type="unfinished"></translation>
+        <translation>rei</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Brancas</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretas</translation>
     </message>
     <message>
         <source>%1: castles kingside</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: roque pequeno</translation>
     </message>
     <message>
         <source>%1: castles queenside</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: roque grande</translation>
     </message>
     <message>
         <source>%1: %2 %3 takes %4 en passant</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 captura %4 en passant</translation>
     </message>
     <message>
         <source>%1: %2 %3 takes %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 captura %4</translation>
     </message>
     <message>
         <source>%1: %2 %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 para %4</translation>
     </message>
     <message>
         <source>Chess board, White to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiro de xadrez, vez das brancas</translation>
     </message>
     <message>
         <source>Chess board, Black to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiro de xadrez, vez das pretas</translation>
     </message>
     <message>
         <source>%1, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, vazia</translation>
     </message>
     <message>
         <source>The computer is to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>É a vez do computador.</translation>
     </message>
     <message>
         <source>The game is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partida terminou.</translation>
     </message>
     <message>
         <source>The position takes no moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>A posição não aceita lances.</translation>
     </message>
     <message>
         <source>The board does not take it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tabuleiro não aceita isso agora.</translation>
     </message>
     <message>
         <source>white pawn</source>
-        <translation type="unfinished"></translation>
+        <translation>peão branco</translation>
     </message>
     <message>
         <source>white knight</source>
-        <translation type="unfinished"></translation>
+        <translation>cavalo branco</translation>
     </message>
     <message>
         <source>white bishop</source>
-        <translation type="unfinished"></translation>
+        <translation>bispo branco</translation>
     </message>
     <message>
         <source>white rook</source>
-        <translation type="unfinished"></translation>
+        <translation>torre branca</translation>
     </message>
     <message>
         <source>white queen</source>
-        <translation type="unfinished"></translation>
+        <translation>dama branca</translation>
     </message>
     <message>
         <source>white king</source>
-        <translation type="unfinished"></translation>
+        <translation>rei branco</translation>
     </message>
     <message>
         <source>black pawn</source>
-        <translation type="unfinished"></translation>
+        <translation>peão preto</translation>
     </message>
     <message>
         <source>black knight</source>
-        <translation type="unfinished"></translation>
+        <translation>cavalo preto</translation>
     </message>
     <message>
         <source>black bishop</source>
-        <translation type="unfinished"></translation>
+        <translation>bispo preto</translation>
     </message>
     <message>
         <source>black rook</source>
-        <translation type="unfinished"></translation>
+        <translation>torre preta</translation>
     </message>
     <message>
         <source>black queen</source>
-        <translation type="unfinished"></translation>
+        <translation>dama preta</translation>
     </message>
     <message>
         <source>black king</source>
-        <translation type="unfinished"></translation>
+        <translation>rei preto</translation>
     </message>
     <message>
         <source>%1, promoted to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, promove a %2</translation>
     </message>
     <message>
         <source>%1, checkmate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, xeque-mate</translation>
     </message>
     <message>
         <source>%1, check</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, xeque</translation>
     </message>
     <message>
         <source>%1, stalemate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, afogamento</translation>
     </message>
     <message>
         <source>%1, draw</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, empate</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>a square and the piece on it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>TDefaultPrinter</name>
     <message>
         <source>The printer &quot;%1&quot; is stopped: it holds every job until it is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora “%1” está parada: ela retém todos os trabalhos até ser iniciada de novo.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is stopped (%2): it holds every job until it is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora “%1” está parada (%2): ela retém todos os trabalhos até ser iniciada de novo.</translation>
     </message>
     <message>
         <source>The printer could not start the document &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora não conseguiu iniciar o documento “%1”.</translation>
     </message>
     <message>
         <source>The printer could not finish the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora não conseguiu terminar o documento.</translation>
     </message>
     <message>
         <source>There is no printer installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhuma impressora instalada.</translation>
     </message>
     <message>
         <source>The print service cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de impressão não está acessível.</translation>
     </message>
     <message>
         <source>The print service does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de impressão não responde.</translation>
     </message>
     <message>
         <source>The document could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o documento: %1</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Chess (click double)</source>
-        <translation type="unfinished"></translation>
+        <translation>Xadrez (clique duplo)</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Move back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar um lance</translation>
     </message>
     <message>
         <source>Move forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar um lance</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>About the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o programa</translation>
     </message>
     <message>
         <source>New game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova partida</translation>
     </message>
     <message>
         <source>Restart game</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar a partida</translation>
     </message>
     <message>
         <source>Save game</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar a partida</translation>
     </message>
     <message>
         <source>load a saved game</source>
-        <translation type="unfinished"></translation>
+        <translation>abrir uma partida salva</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Exibir: </source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir: </translation>
     </message>
     <message>
         <source>Coordenates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas</translation>
     </message>
     <message>
         <source>Gridlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas da grade</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedra</translation>
     </message>
     <message>
         <source>Wood</source>
-        <translation type="unfinished"></translation>
+        <translation>Madeira</translation>
     </message>
     <message>
         <source>Sound: </source>
-        <translation type="unfinished"></translation>
+        <translation>Som: </translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Trilha</translation>
     </message>
     <message>
         <source>Disposition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposição:</translation>
     </message>
     <message>
         <source>White on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Brancas em cima</translation>
     </message>
     <message>
         <source>White in low</source>
-        <translation type="unfinished"></translation>
+        <translation>Brancas embaixo</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicas</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogadores</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretas</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Máquina</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Brancas</translation>
     </message>
     <message>
         <source>Difficulty: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dificuldade: </translation>
     </message>
     <message>
         <source>Novice</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciante</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermediário</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Difficult</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Mestre</translation>
     </message>
     <message>
         <source>Skin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema:</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jogar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voltar</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>This position cannot be set up: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta posição não pode ser montada: %1.</translation>
     </message>
 </context>
 <context>
     <name>TFrmAbrir</name>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Excluir</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>Saved games</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas salvas</translation>
     </message>
     <message>
         <source>The saved game &quot;%1&quot; cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partida salva “%1” não pode ser aberta: %2.</translation>
     </message>
 </context>
 <context>
     <name>TFrmSalvar</name>
     <message>
         <source>Salvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TFrmSobre</name>
     <message>
         <source>About Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Quorvane</translation>
     </message>
     <message>
         <source>Quorvane </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane </translation>
     </message>
     <message>
         <source>Product version 3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do produto 3.0</translation>
     </message>
     <message>
         <source>Contatos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatos:</translation>
     </message>
     <message>
         <source>quorvane@example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvane@example.org</translation>
     </message>
     <message>
         <source>quorvane.example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvane.example.org</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>THelpWindow</name>
     <message>
         <source>Quorvane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Quorvane</translation>
     </message>
 </context>
 <context>
     <name>TPromotionChooser</name>
     <message>
         <source>Promote the pawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Promover o peão</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dama</translation>
     </message>
     <message>
         <source>Rook</source>
-        <translation type="unfinished"></translation>
+        <translation>Torre</translation>
     </message>
     <message>
         <source>Bishop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bispo</translation>
     </message>
     <message>
         <source>Knight</source>
-        <translation type="unfinished"></translation>
+        <translation>Cavalo</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
 </context>
 <context>
     <name>TSavedGames</name>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazio</translation>
     </message>
     <message>
         <source>Game%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida%1</translation>
     </message>
     <message>
         <source>A title cannot contain an equals sign (=).</source>
-        <translation type="unfinished"></translation>
+        <translation>Um título não pode conter o sinal de igual (=).</translation>
     </message>
     <message>
         <source>A title must be a single line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um título deve ter uma linha só.</translation>
     </message>
     <message>
         <source>A title cannot begin with &quot;[&quot; or &quot;;&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um título não pode começar com “[” nem com “;”.</translation>
     </message>
     <message>
         <source>A title cannot begin or end with a blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um título não pode começar nem terminar com um espaço.</translation>
     </message>
 </context>
 <context>
     <name>TScoreSheet</name>
     <message>
         <source>Casual game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida amistosa</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Brancas</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretas</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>quorvane::TDrawOfferDialog</name>
     <message>
         <source>Draw offered</source>
-        <translation type="unfinished"></translation>
+        <translation>Empate oferecido</translation>
     </message>
     <message>
         <source>&amp;Play on</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuar</translation>
     </message>
     <message>
         <source>&amp;Accept the draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceitar o empate</translation>
     </message>
 </context>
 <context>
     <name>quorvane::TForm1</name>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Move: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance: %1</translation>
     </message>
     <message>
         <source>Not legal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilegal: %1</translation>
     </message>
     <message>
         <source>%1 is not legal: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é ilegal: %2</translation>
     </message>
     <message>
         <source>%1♔ %2  %3♚ %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1♔ %2  %3♚ %4</translation>
     </message>
     <message>
         <source>White&apos;s time is up: draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim do tempo: empate</translation>
     </message>
     <message>
         <source>Black&apos;s time is up: draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim do tempo: empate</translation>
     </message>
     <message>
         <source>Black wins on time</source>
-        <translation type="unfinished"></translation>
+        <translation>Brancas sem tempo: 0-1</translation>
     </message>
     <message>
         <source>White wins on time</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretas sem tempo: 1-0</translation>
     </message>
     <message>
         <source>The chess engine&apos;s move %1-%2 was refused by the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tabuleiro recusou o lance %1-%2 do motor de xadrez.</translation>
     </message>
     <message>
         <source>The built-in computer plays on in its place. Choose the opponent again under &quot;Computer opponent&quot; in the game menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>O computador interno continua jogando no lugar dele. Escolha o adversário de novo em “Computador adversário”, no menu Partida.</translation>
     </message>
     <message>
         <source>Capture!</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura!</translation>
     </message>
     <message>
         <source>Peão Promovido!</source>
-        <translation type="unfinished"></translation>
+        <translation>Peão promovido!</translation>
     </message>
     <message>
         <source>Check!</source>
-        <translation type="unfinished"></translation>
+        <translation>Xeque!</translation>
     </message>
     <message>
         <source>Not move allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance ilegal!</translation>
     </message>
     <message>
         <source>Timer: %1 hs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo: %1</translation>
     </message>
     <message>
         <source>Checkmate!</source>
-        <translation type="unfinished"></translation>
+        <translation>Xeque-mate!</translation>
     </message>
     <message>
         <source>Black wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>As pretas vencem.</translation>
     </message>
     <message>
         <source>White wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>As brancas vencem.</translation>
     </message>
     <message>
         <source>Hindered game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Empate!</translation>
     </message>
     <message>
         <source>The game is drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partida terminou empatada.</translation>
     </message>
     <message>
         <source>Hindered game</source>
-        <translation type="unfinished"></translation>
+        <translation>Empate</translation>
     </message>
     <message>
         <source>Level: Novice</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível: Iniciante</translation>
     </message>
     <message>
         <source>Level: Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível: Intermediário</translation>
     </message>
     <message>
         <source>Level: Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível: Normal</translation>
     </message>
     <message>
         <source>Level: Difficult</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível: Difícil</translation>
     </message>
     <message>
         <source>Level: Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível: Mestre</translation>
     </message>
     <message>
         <source>Player1 x Player2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador1 x Jogador2</translation>
     </message>
     <message>
         <source>game in process</source>
-        <translation type="unfinished"></translation>
+        <translation>partida em andamento</translation>
     </message>
     <message>
         <source>Jogo Reiniciado</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida reiniciada</translation>
     </message>
     <message>
         <source>Hs.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora: %1</translation>
     </message>
     <message>
         <source>White resigns: 0-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brancas abandonam 0-1</translation>
     </message>
     <message>
         <source>Black resigns: 1-0</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretas abandonam 1-0</translation>
     </message>
     <message>
         <source>White resigns. Black wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>As brancas abandonam. As pretas vencem.</translation>
     </message>
     <message>
         <source>Black resigns. White wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>As pretas abandonam. As brancas vencem.</translation>
     </message>
     <message>
         <source>White offers a draw. Does Black accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>As brancas oferecem empate. As pretas aceitam?</translation>
     </message>
     <message>
         <source>Black offers a draw. Does White accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>As pretas oferecem empate. As brancas aceitam?</translation>
     </message>
     <message>
         <source>Draw agreed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empate por acordo.</translation>
     </message>
     <message>
         <source>Draw declined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empate recusado.</translation>
     </message>
     <message>
         <source>Black declines the draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>As pretas recusam o empate.</translation>
     </message>
     <message>
         <source>White declines the draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>As brancas recusam o empate.</translation>
     </message>
     <message>
         <source>Draw offered…</source>
-        <translation type="unfinished"></translation>
+        <translation>Empate oferecido…</translation>
     </message>
     <message>
         <source>The computer declines the draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>O computador recusa o empate.</translation>
     </message>
     <message>
         <source>Draw: fifty moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empate: 50 lances.</translation>
     </message>
     <message>
         <source>Draw claimed: fifty moves without a capture or a pawn move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empate reivindicado: cinquenta lances sem captura nem lance de peão.</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida</translation>
     </message>
     <message>
         <source>&amp;Take back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer lance</translation>
     </message>
     <message>
         <source>Offer a &amp;draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oferecer empate</translation>
     </message>
     <message>
         <source>C&amp;laim a draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reivindicar empate</translation>
     </message>
     <message>
         <source>&amp;Resign</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abandonar</translation>
     </message>
     <message>
         <source>&amp;Flip the board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Virar o tabuleiro</translation>
     </message>
     <message>
         <source>&amp;Copy game</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar &amp;partida</translation>
     </message>
     <message>
         <source>Copy pos&amp;ition</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar po&amp;sição</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;lar</translation>
     </message>
     <message>
         <source>&amp;Open a PGN file…</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;brir arquivo PGN…</translation>
     </message>
     <message>
         <source>&amp;Save as a PGN file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar co&amp;mo arquivo PGN…</translation>
     </message>
     <message>
         <source>Ti&amp;me control…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle de &amp;tempo…</translation>
     </message>
     <message>
         <source>Comp&amp;uter opponent…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Computador adversário…</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;ica</translation>
     </message>
     <message>
         <source>Pr&amp;eferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pr&amp;eferências…</translation>
     </message>
     <message>
         <source>A game is in progress. End it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Há uma partida em andamento. Deseja encerrar?</translation>
     </message>
     <message>
         <source>End the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar a partida</translation>
     </message>
     <message>
         <source>Go on playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar jogando</translation>
     </message>
     <message>
         <source>This game cannot be set up: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta partida não pode ser montada: %1.</translation>
     </message>
     <message>
         <source>The game has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partida terminou.</translation>
     </message>
     <message>
         <source>Cannot open %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir %1: %2.</translation>
     </message>
     <message>
         <source>%1, game %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, partida %2</translation>
     </message>
     <message>
         <source>Cannot open %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir %1. %2</translation>
     </message>
     <message>
         <source>Copy game</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar partida</translation>
     </message>
     <message>
         <source>Copy position</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar posição</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Relógio</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Situação</translation>
     </message>
     <message>
         <source>Move list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de lances</translation>
     </message>
     <message>
         <source>A click on a move, Home, End, the arrows or the page keys show that position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um clique num lance, Home, End, as setas ou as teclas Page Up e Page Down mostram essa posição.</translation>
     </message>
     <message>
         <source>Save as a PGN file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como arquivo PGN</translation>
     </message>
     <message>
         <source>PGN games (*.pgn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas PGN (*.pgn)</translation>
     </message>
     <message>
         <source>Open a PGN file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo PGN</translation>
     </message>
     <message>
         <source>PGN games and FEN positions (*.pgn *.fen);;PGN games (*.pgn);;FEN positions (*.fen);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas PGN e posições FEN (*.pgn *.fen);;Partidas PGN (*.pgn);;Posições FEN (*.fen);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Cannot save %1: the game has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar %1: a partida foi encerrada.</translation>
     </message>
     <message>
         <source>Cannot save %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar %1: %2.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é um número inteiro válido</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2. The game starts with its usual settings and leaves the file as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo de configurações %1: %2. O jogo começa com as configurações padrão e deixa o arquivo como está.</translation>
     </message>
     <message>
         <source>In the settings file %1, the setting &quot;%2&quot; (%3) could not be used: %4. The game uses its usual value instead; the file keeps its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>No arquivo de configurações %1, não foi possível usar a configuração “%2” (%3): %4. O jogo usa o valor padrão no lugar dela; o arquivo mantém o seu.</translation>
     </message>
     <message>
         <source>Cannot load the picture &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar a imagem “%1”: %2</translation>
     </message>
 </context>
 <context>
     <name>quorvane::TFrmSalvar</name>
     <message>
         <source>Saved games</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas salvas</translation>
     </message>
     <message>
         <source>Salvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Informe um nome descritivo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe um nome descritivo:</translation>
     </message>
 </context>
 <context>
     <name>quorvane::TGameChooser</name>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Brancas</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretas</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Choose a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma partida</translation>
     </message>
     <message numerus="yes">
         <source>Choose a game of %1 (%n games)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Escolha uma partida de %1 (%n partida)</numerusform>
+            <numerusform>Escolha uma partida de %1 (%n partidas)</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtro:</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Shows only the games whose players, result, date or event hold this text</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra só as partidas cujos jogadores, resultado, data ou evento contêm este texto</translation>
     </message>
     <message>
         <source>Player, date, event…</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador, data, evento…</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>quorvane::TOpponentDialog</name>
     <message>
         <source>Computer opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Computador adversário</translation>
     </message>
     <message>
         <source>The built-in computer</source>
-        <translation type="unfinished"></translation>
+        <translation>O computador interno</translation>
     </message>
     <message>
         <source>A chess engine:</source>
-        <translation type="unfinished"></translation>
+        <translation>Um motor de xadrez:</translation>
     </message>
     <message>
         <source>A chess engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Um motor de xadrez</translation>
     </message>
     <message>
         <source>Chess engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor de xadrez</translation>
     </message>
     <message>
         <source>Other program…</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro programa…</translation>
     </message>
     <message>
         <source>Other program</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro programa</translation>
     </message>
     <message>
         <source>Strength (Elo):</source>
-        <translation type="unfinished"></translation>
+        <translation>Força (Elo):</translation>
     </message>
     <message>
         <source>Strength in Elo</source>
-        <translation type="unfinished"></translation>
+        <translation>Força em Elo</translation>
     </message>
     <message>
         <source>Time per move (seconds):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo por lance (segundos):</translation>
     </message>
     <message>
         <source>Time per move in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo por lance em segundos</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>A chess engine&apos;s program</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa de um motor de xadrez</translation>
     </message>
     <message>
         <source>This engine has no strength setting: its time per move decides how well it plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este motor não tem ajuste de força: o tempo por lance decide o quanto ele joga bem.</translation>
     </message>
 </context>
 <context>
     <name>quorvane::TPreferencesDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>Ask before ending a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar antes de encerrar uma partida</translation>
     </message>
     <message>
         <source>Move by clicking</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover clicando</translation>
     </message>
     <message>
         <source>Choose the promotion piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a peça da promoção</translation>
     </message>
     <message>
         <source>Open the whole saved game</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a partida salva inteira</translation>
     </message>
     <message>
         <source>Standard notation in the move list</source>
-        <translation type="unfinished"></translation>
+        <translation>Notação padrão na lista de lances</translation>
     </message>
     <message>
         <source>Print a score sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir a planilha da partida</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>quorvane::TTimeControlDialog</name>
     <message>
         <source>Time control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle de tempo</translation>
     </message>
     <message>
         <source>No clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem relógio</translation>
     </message>
     <message>
         <source>%1+%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1+%2</translation>
     </message>
     <message>
         <source>Other:</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro:</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>s per move</source>
-        <translation type="unfinished"></translation>
+        <translation>s por lance</translation>
     </message>
     <message>
         <source>Minutes + seconds added after each move. It applies from the next game on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos + segundos acrescentados após cada lance. Vale a partir da próxima partida.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
