@@ -839,6 +839,17 @@ std::set<std::string> MisfitsOf(const FittingWindow& window)
     EXPECT_TRUE(dir.isValid());
     const std::unique_ptr<TForm1> form = MakeForm(dir);
     Showing showing { dir, *form, {} };
+    // A dialog that comes up where no one waits for it would hold the test: it is closed, and
+    // said so.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "a dialog stayed up: " << dialog->windowTitle().toStdString();
+            dialog->reject();
+        }
+    });
+    watchdog.start(10000);
     window.Show(showing);
     if (form->ChessBrd1) form->ChessBrd1->StopThinking();
     return showing.Found;
