@@ -20,6 +20,10 @@ PLACEHOLDER = re.compile(r"%(?:\d+|n|L\d+)")
 def lengthen_line(line):
     if not line.strip():
         return line
+    # Blanks at the end stay at the end (a caption runs on into what follows it).
+    stripped = line.rstrip()
+    if stripped != line:
+        return lengthen_line(stripped) + line[len(stripped):]
     # Placeholders are kept whole; only the words between them get accents.
     parts = PLACEHOLDER.split(line)
     marks = PLACEHOLDER.findall(line)

@@ -39,7 +39,6 @@ void THelpWindow::ShowHelp(const QString& path)
         FView->setWindowFlags(Qt::Window);
         // An open help window never keeps the program running once the game has closed.
         FView->setAttribute(Qt::WA_QuitOnClose, false);
-        FView->setWindowTitle(QCoreApplication::translate("THelpWindow", "Quorvane Help"));
         FView->setOpenExternalLinks(true);
         FView->document()->setDocumentMargin(HelpMargin);
         FView->resize(HelpWidth, HelpHeight);
@@ -50,6 +49,11 @@ void THelpWindow::ShowHelp(const QString& path)
         FView->reload();
     else
         FView->setSource(source, QTextDocument::HtmlResource);
+    // The window bears the document's own title, in the document's language; the program's
+    // name for it when the document has none.
+    const QString title = FView->documentTitle();
+    FView->setWindowTitle(
+        title.isEmpty() ? QCoreApplication::translate("THelpWindow", "Quorvane Help") : title);
     FView->showNormal();
     FView->raise();
     FView->activateWindow();

@@ -18,8 +18,8 @@ public:
     explicit THelpWindow(QWidget* parent = nullptr);
     ~THelpWindow() override;
     // Shows the document (HTML text, whatever its file name ends with), reloaded from the file,
-    // and brings the window to the front. A missing file changes nothing: no window opens, and
-    // an open one keeps what it shows.
+    // under its own title (else "Quorvane Help"), and brings the window to the front. A missing
+    // file changes nothing: no window opens, and an open one keeps what it shows.
     void ShowHelp(const QString& path) override;
     // The browser of the window, null until the first document has been shown.
     QTextBrowser* Browser() const;

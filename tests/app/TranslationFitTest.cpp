@@ -279,10 +279,18 @@ int Overflow(QWidget* w)
     if (auto* tool = qobject_cast<QToolButton*>(w)) {
         if (tool->text().isEmpty()) return 0;
         if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()) return 0;
-        if (!tool->icon().isNull())
-            // The icon beside or over the text, the margins around: the button's natural width,
-            // which the button elides its text to fit into.
-            return std::max(0, tool->sizeHint().width() - tool->width());
+        if (!tool->icon().isNull()) {
+            // The button elides its text to the room inside its frame, less the icon and its gap
+            // when the icon stands beside the text.
+            QStyleOptionToolButton option;
+            option.initFrom(tool);
+            const int frame
+                = tool->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, tool);
+            int room = tool->width() - 2 * frame;
+            if (tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+                room -= tool->iconSize().width() + 4;
+            return std::max(0, fm.horizontalAdvance(Plain(tool->text())) - room);
+        }
         return std::max(
             0, fm.horizontalAdvance(Plain(tool->text())) - tool->contentsRect().width());
     }
@@ -788,15 +796,9 @@ const FittingWindow FittingWindows[] {
             "Player1 x Player2", // match line
         } },
     { "GameMenu", ShowGameMenu, {} },
-    { "SaveDialog", ShowSaveDialog,
-        {
-            "SpeedButton1", // "&Save" beside its icon
-        } },
+    { "SaveDialog", ShowSaveDialog, {} },
     { "SaveQuery", ShowSaveQuery, {} },
-    { "OpenDialog", ShowOpenDialog,
-        {
-            "SpeedButton1", // "&Open" beside its icon
-        } },
+    { "OpenDialog", ShowOpenDialog, {} },
     { "ErrorMessage", ShowErrorMessage, {} },
     { "EndQuestion", ShowEndQuestion, {} },
     { "AboutBox", ShowAboutBox, {} },
@@ -837,6 +839,17 @@ std::set<std::string> MisfitsOf(const FittingWindow& window)
     EXPECT_TRUE(dir.isValid());
     const std::unique_ptr<TForm1> form = MakeForm(dir);
     Showing showing { dir, *form, {} };
+    // A dialog that comes up where no one waits for it would hold the test: it is closed, and
+    // said so.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "a dialog stayed up: " << dialog->windowTitle().toStdString();
+            dialog->reject();
+        }
+    });
+    watchdog.start(10000);
     window.Show(showing);
     if (form->ChessBrd1) form->ChessBrd1->StopThinking();
     return showing.Found;

@@ -106,6 +106,24 @@ TEST(HelpWindow, OneWindowIsReusedAndAMissingFileLeavesItAsItWas)
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Second text")));
 }
 
+TEST(HelpWindow, TheWindowBearsItsDocumentsTitle)
+{
+    // A translated document names the window in its language; one without a title gets the
+    // program's name for it.
+    QTemporaryDir dir;
+    const QString titled = Write(dir, "chess_de.hlp",
+        "<html><head><title>Quorvane-Hilfe</title></head><body><p>Text</p></body></html>");
+    const QString untitled = Write(dir, "chess.hlp", "<html><body><p>Text</p></body></html>");
+    THelpWindow help;
+    help.ShowHelp(titled);
+    ASSERT_NE(help.Browser(), nullptr);
+    EXPECT_EQ(help.Browser()->windowTitle(), QStringLiteral("Quorvane-Hilfe"));
+    help.ShowHelp(untitled);
+    EXPECT_EQ(help.Browser()->windowTitle(), QStringLiteral("Quorvane Help"));
+    help.ShowHelp(titled);
+    EXPECT_EQ(help.Browser()->windowTitle(), QStringLiteral("Quorvane-Hilfe"));
+}
+
 // ---- The shipped document and its translations -------------------------------------------------
 
 class HelpDocument : public ::testing::TestWithParam<std::string> {
