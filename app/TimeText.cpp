@@ -1,6 +1,7 @@
 #include "app/TimeText.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace quorvane {
 
@@ -8,21 +9,33 @@ namespace {
 
 // The locale's long time format with its time-zone field taken out: the zone name cannot be
 // read back reliably, and a time of day on this machine needs none.
-QString LongTimeFormat()
+// The field goes with the brackets some locales put around it ("H:mm:ss (t)" in Spanish).
+QString LongTimeFormat(const QLocale& locale)
 {
-    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t'));
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    static const QRegularExpression zone(QStringLiteral("\\(\\s*t+\\s*\\)|t+"));
+    format.remove(zone);
     return format.trimmed();
 }
 
 } // namespace
 
-QString TimeOfDayText(const QTime& t) { return QLocale::system().toString(t, LongTimeFormat()); }
+QString TimeOfDayText(const QTime& t) { return TimeOfDayText(t, QLocale::system()); }
 
 std::optional<QTime> ParseTimeOfDay(const QString& text)
 {
+    return ParseTimeOfDay(text, QLocale::system());
+}
+
+QString TimeOfDayText(const QTime& t, const QLocale& locale)
+{
+    return locale.toString(t, LongTimeFormat(locale));
+}
+
+std::optional<QTime> ParseTimeOfDay(const QString& text, const QLocale& locale)
+{
     if (text.trimmed().isEmpty()) return std::nullopt;
-    QTime t = QLocale::system().toTime(text, LongTimeFormat());
+    QTime t = locale.toTime(text, LongTimeFormat(locale));
     if (!t.isValid()) t = QTime::fromString(text.trimmed(), Qt::ISODate);
     if (!t.isValid()) return std::nullopt;
     return t;

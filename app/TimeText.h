@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QTime>
 
@@ -14,6 +15,9 @@ namespace quorvane {
 QString TimeOfDayText(const QTime& t);
 // Reads back a text written by TimeOfDayText; none when it is not such a text.
 std::optional<QTime> ParseTimeOfDay(const QString& text);
+// The same two in a given locale's format.
+QString TimeOfDayText(const QTime& t, const QLocale& locale);
+std::optional<QTime> ParseTimeOfDay(const QString& text, const QLocale& locale);
 // The system's short date format.
 QString ShortDateText(const QDate& d);
 // Milliseconds from t until just after the next whole second of the clock: when the clock line

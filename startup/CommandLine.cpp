@@ -68,10 +68,12 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         QCoreApplication::translate("CommandLine", "Show the version of the game."));
     parser.addOption(help);
     parser.addOption(version);
-    parser.addPositionalArgument(QStringLiteral("FILE"),
+    // The argument's name as the usage line above writes it.
+    const QString file = QCoreApplication::translate("CommandLine", "FILE");
+    parser.addPositionalArgument(file,
         QCoreApplication::translate(
             "CommandLine", "A game (.pgn) or a position (.fen) to open at start."),
-        QStringLiteral("[FILE]"));
+        QLatin1Char('[') + file + QLatin1Char(']'));
     for (const char* name : ToolkitValueOptions)
         AddHidden(parser, name, true);
     for (const char* name : ToolkitFlagOptions)

@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: quorvane [options] [FILE]</source>
-        <translation>Aufruf: quorvane [Optionen] [FILE]</translation>
+        <translation>Aufruf: quorvane [Optionen] [DATEI]</translation>
     </message>
     <message>
         <source>The settings and the saved games live in ~/.config/Quorvane/.</source>
@@ -36,6 +36,10 @@ Stufen, zu zweit am selben Brett, oder der Computer spielt beide Seiten.</transl
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
         <translation>unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,10 @@ contra un amigo en el mismo tablero, o vea al ordenador jugar con los dos bandos
         <source>unexpected argument &apos;%1&apos;.</source>
         <translation>argumento inesperado «%1».</translation>
     </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
 </context>
 <context>
     <name>PositionProblem</name>

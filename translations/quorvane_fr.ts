@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: quorvane [options] [FILE]</source>
-        <translation>Utilisation : quorvane [options] [FILE]</translation>
+        <translation>Utilisation&#xa0;: quorvane [options] [FICHIER]</translation>
     </message>
     <message>
         <source>The settings and the saved games live in ~/.config/Quorvane/.</source>
@@ -13,12 +13,12 @@
     </message>
     <message>
         <source>Try &apos;quorvane --help&apos; for more information.</source>
-        <translation>Essayez « quorvane --help » pour plus d&apos;informations.</translation>
+        <translation>Essayez «&#xa0;quorvane --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>Quorvane, a chess game: play the computer at one of five levels, a friend
 at the same board, or watch the computer play both sides.</source>
-        <translation>Quorvane, un jeu d&apos;échecs : affrontez l&apos;ordinateur à l&apos;un de ses cinq niveaux,
+        <translation>Quorvane, un jeu d&apos;échecs&#xa0;: affrontez l&apos;ordinateur à l&apos;un de ses cinq niveaux,
 un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux camps.</translation>
     </message>
     <message>
@@ -35,7 +35,11 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation>argument inattendu « %1 ».</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
     </message>
 </context>
 <context>
@@ -167,7 +171,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>unknown character &apos;%1&apos; in the placement</source>
-        <translation>caractère inconnu « %1 » dans le placement des pièces</translation>
+        <translation>caractère inconnu «&#xa0;%1&#xa0;» dans le placement des pièces</translation>
     </message>
     <message>
         <source>rank %1 has more than 8 squares</source>
@@ -191,11 +195,11 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>bad castling field &apos;%1&apos;</source>
-        <translation>champ de roque incorrect « %1 »</translation>
+        <translation>champ de roque incorrect «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>bad en passant square &apos;%1&apos;</source>
-        <translation>case de prise en passant incorrecte « %1 »</translation>
+        <translation>case de prise en passant incorrecte «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>move counters must be numbers</source>
@@ -207,7 +211,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>White has %1 kings and Black %2; a game needs exactly one king a side</source>
-        <translation>les Blancs ont %1 roi(s) et les Noirs %2 ; une partie demande exactement un roi par camp</translation>
+        <translation>les Blancs ont %1 roi(s) et les Noirs %2&#xa0;; une partie demande exactement un roi par camp</translation>
     </message>
     <message>
         <source>White has a pawn on %1, and no pawn can stand on the first or the last rank</source>
@@ -235,7 +239,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>FEN tag: %1</source>
-        <translation>balise FEN : %1</translation>
+        <translation>balise FEN&#xa0;: %1</translation>
     </message>
     <message>
         <source>a variation closes that was never opened</source>
@@ -243,7 +247,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>&quot;%1&quot; is only a game&apos;s result: there are no moves before it</source>
-        <translation>« %1 » n&apos;est que le résultat d&apos;une partie : aucun coup ne le précède</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est que le résultat d&apos;une partie&#xa0;: aucun coup ne le précède</translation>
     </message>
     <message>
         <source>neither a position nor a game</source>
@@ -271,7 +275,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>%1: the board refuses it</source>
-        <translation>%1 : l&apos;échiquier le refuse</translation>
+        <translation>%1&#xa0;: l&apos;échiquier le refuse</translation>
     </message>
     <message>
         <source>king</source>
@@ -355,7 +359,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>&quot;%1&quot;: %2</source>
-        <translation>« %1 » : %2</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>a null move (a pass), which no game on the board can have</source>
@@ -375,7 +379,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>more than one move fits; write %1</source>
-        <translation>plusieurs coups conviennent ; écrivez %1</translation>
+        <translation>plusieurs coups conviennent&#xa0;; écrivez %1</translation>
     </message>
 </context>
 <context>
@@ -414,23 +418,23 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>%1: castles kingside</source>
-        <translation>%1 : petit roque</translation>
+        <translation>%1&#xa0;: petit roque</translation>
     </message>
     <message>
         <source>%1: castles queenside</source>
-        <translation>%1 : grand roque</translation>
+        <translation>%1&#xa0;: grand roque</translation>
     </message>
     <message>
         <source>%1: %2 %3 takes %4 en passant</source>
-        <translation>%1 : %2 %3 prend %4 en passant</translation>
+        <translation>%1&#xa0;: %2 %3 prend %4 en passant</translation>
     </message>
     <message>
         <source>%1: %2 %3 takes %4</source>
-        <translation>%1 : %2 %3 prend %4</translation>
+        <translation>%1&#xa0;: %2 %3 prend %4</translation>
     </message>
     <message>
         <source>%1: %2 %3 to %4</source>
-        <translation>%1 : %2 %3 en %4</translation>
+        <translation>%1&#xa0;: %2 %3 en %4</translation>
     </message>
     <message>
         <source>Chess board, White to move</source>
@@ -538,15 +542,15 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     <name>TDefaultPrinter</name>
     <message>
         <source>The printer &quot;%1&quot; is stopped: it holds every job until it is started again.</source>
-        <translation>L&apos;imprimante « %1 » est arrêtée : elle garde chaque impression en attente jusqu&apos;à sa remise en marche.</translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» est arrêtée&#xa0;: elle garde chaque impression en attente jusqu&apos;à sa remise en marche.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is stopped (%2): it holds every job until it is started again.</source>
-        <translation>L&apos;imprimante « %1 » est arrêtée (%2) : elle garde chaque impression en attente jusqu&apos;à sa remise en marche.</translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» est arrêtée (%2)&#xa0;: elle garde chaque impression en attente jusqu&apos;à sa remise en marche.</translation>
     </message>
     <message>
         <source>The printer could not start the document &quot;%1&quot;.</source>
-        <translation>L&apos;imprimante n&apos;a pas pu commencer le document « %1 ».</translation>
+        <translation>L&apos;imprimante n&apos;a pas pu commencer le document «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The printer could not finish the document.</source>
@@ -566,7 +570,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>The document could not be written: %1</source>
-        <translation>Le document n&apos;a pas pu être écrit : %1</translation>
+        <translation>Le document n&apos;a pas pu être écrit&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -629,7 +633,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>Exibir: </source>
-        <translation>Afficher : </translation>
+        <translation>Afficher&#xa0;: </translation>
     </message>
     <message>
         <source>Coordenates</source>
@@ -657,7 +661,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>Sound: </source>
-        <translation>Son : </translation>
+        <translation>Son&#xa0;: </translation>
     </message>
     <message>
         <source>Sound</source>
@@ -669,7 +673,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>Disposition:</source>
-        <translation>Disposition :</translation>
+        <translation>Disposition&#xa0;:</translation>
     </message>
     <message>
         <source>White on top</source>
@@ -709,7 +713,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>Difficulty: </source>
-        <translation>Difficulté : </translation>
+        <translation>Difficulté&#xa0;: </translation>
     </message>
     <message>
         <source>Novice</source>
@@ -733,7 +737,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>Skin:</source>
-        <translation>Thème :</translation>
+        <translation>Thème&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -749,7 +753,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>This position cannot be set up: %1.</source>
-        <translation>Cette position ne peut pas être mise en place : %1.</translation>
+        <translation>Cette position ne peut pas être mise en place&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -776,7 +780,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>The saved game &quot;%1&quot; cannot be opened: %2.</source>
-        <translation>La partie enregistrée « %1 » ne peut pas être ouverte : %2.</translation>
+        <translation>La partie enregistrée «&#xa0;%1&#xa0;» ne peut pas être ouverte&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -810,7 +814,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>Contatos:</source>
-        <translation>Contacts :</translation>
+        <translation>Contacts&#xa0;:</translation>
     </message>
     <message>
         <source>quorvane@example.org</source>
@@ -891,7 +895,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>A title cannot begin with &quot;[&quot; or &quot;;&quot;.</source>
-        <translation>Un titre ne peut pas commencer par « [ » ni par « ; ».</translation>
+        <translation>Un titre ne peut pas commencer par «&#xa0;[&#xa0;» ni par «&#xa0;;&#xa0;».</translation>
     </message>
     <message>
         <source>A title cannot begin or end with a blank.</source>
@@ -952,15 +956,15 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>Move: %1</source>
-        <translation>Coup : %1</translation>
+        <translation>Coup&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not legal: %1</source>
-        <translation>Illégal : %1</translation>
+        <translation>Illégal&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 is not legal: %2</source>
-        <translation>%1 n&apos;est pas légal : %2</translation>
+        <translation>%1 n&apos;est pas légal&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1♔ %2  %3♚ %4</source>
@@ -968,19 +972,19 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>White&apos;s time is up: draw</source>
-        <translation>Blancs au temps : nulle</translation>
+        <translation>Blancs au temps&#xa0;: nulle</translation>
     </message>
     <message>
         <source>Black&apos;s time is up: draw</source>
-        <translation>Noirs au temps : nulle</translation>
+        <translation>Noirs au temps&#xa0;: nulle</translation>
     </message>
     <message>
         <source>Black wins on time</source>
-        <translation>Blancs au temps : 0-1</translation>
+        <translation>Blancs au temps&#xa0;: 0-1</translation>
     </message>
     <message>
         <source>White wins on time</source>
-        <translation>Noirs au temps : 1-0</translation>
+        <translation>Noirs au temps&#xa0;: 1-0</translation>
     </message>
     <message>
         <source>The chess engine&apos;s move %1-%2 was refused by the board.</source>
@@ -988,31 +992,31 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>The built-in computer plays on in its place. Choose the opponent again under &quot;Computer opponent&quot; in the game menu.</source>
-        <translation>L&apos;ordinateur intégré continue à sa place. Choisissez de nouveau l&apos;adversaire avec « Adversaire ordinateur » dans le menu de la partie.</translation>
+        <translation>L&apos;ordinateur intégré continue à sa place. Choisissez de nouveau l&apos;adversaire avec «&#xa0;Adversaire ordinateur&#xa0;» dans le menu de la partie.</translation>
     </message>
     <message>
         <source>Capture!</source>
-        <translation>Prise !</translation>
+        <translation>Prise&#xa0;!</translation>
     </message>
     <message>
         <source>Peão Promovido!</source>
-        <translation>Pion promu !</translation>
+        <translation>Pion promu&#xa0;!</translation>
     </message>
     <message>
         <source>Check!</source>
-        <translation>Échec !</translation>
+        <translation>Échec&#xa0;!</translation>
     </message>
     <message>
         <source>Not move allowed!</source>
-        <translation>Coup interdit !</translation>
+        <translation>Coup interdit&#xa0;!</translation>
     </message>
     <message>
         <source>Timer: %1 hs</source>
-        <translation>Durée : %1</translation>
+        <translation>Durée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Checkmate!</source>
-        <translation>Échec et mat !</translation>
+        <translation>Échec et mat&#xa0;!</translation>
     </message>
     <message>
         <source>Black wins.</source>
@@ -1024,7 +1028,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>Hindered game!</source>
-        <translation>Partie nulle !</translation>
+        <translation>Partie nulle&#xa0;!</translation>
     </message>
     <message>
         <source>The game is drawn.</source>
@@ -1036,23 +1040,23 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>Level: Novice</source>
-        <translation>Niveau : Débutant</translation>
+        <translation>Niveau&#xa0;: Débutant</translation>
     </message>
     <message>
         <source>Level: Middle</source>
-        <translation>Niveau : Moyen</translation>
+        <translation>Niveau&#xa0;: Moyen</translation>
     </message>
     <message>
         <source>Level: Normal</source>
-        <translation>Niveau : Normal</translation>
+        <translation>Niveau&#xa0;: Normal</translation>
     </message>
     <message>
         <source>Level: Difficult</source>
-        <translation>Niveau : Difficile</translation>
+        <translation>Niveau&#xa0;: Difficile</translation>
     </message>
     <message>
         <source>Level: Master</source>
-        <translation>Niveau : Maître</translation>
+        <translation>Niveau&#xa0;: Maître</translation>
     </message>
     <message>
         <source>Player1 x Player2</source>
@@ -1068,15 +1072,15 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>Hs.: %1</source>
-        <translation>Heure : %1</translation>
+        <translation>Heure&#xa0;: %1</translation>
     </message>
     <message>
         <source>White resigns: 0-1</source>
-        <translation>Abandon blanc : 0-1</translation>
+        <translation>Abandon blanc&#xa0;: 0-1</translation>
     </message>
     <message>
         <source>Black resigns: 1-0</source>
-        <translation>Abandon noir : 1-0</translation>
+        <translation>Abandon noir&#xa0;: 1-0</translation>
     </message>
     <message>
         <source>White resigns. Black wins.</source>
@@ -1088,11 +1092,11 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>White offers a draw. Does Black accept?</source>
-        <translation>Les Blancs proposent la nulle. Les Noirs acceptent-ils ?</translation>
+        <translation>Les Blancs proposent la nulle. Les Noirs acceptent-ils&#xa0;?</translation>
     </message>
     <message>
         <source>Black offers a draw. Does White accept?</source>
-        <translation>Les Noirs proposent la nulle. Les Blancs acceptent-ils ?</translation>
+        <translation>Les Noirs proposent la nulle. Les Blancs acceptent-ils&#xa0;?</translation>
     </message>
     <message>
         <source>Draw agreed.</source>
@@ -1120,11 +1124,11 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>Draw: fifty moves.</source>
-        <translation>Nulle : 50 coups.</translation>
+        <translation>Nulle&#xa0;: 50 coups.</translation>
     </message>
     <message>
         <source>Draw claimed: fifty moves without a capture or a pawn move.</source>
-        <translation>Nulle réclamée : cinquante coups sans prise ni coup de pion.</translation>
+        <translation>Nulle réclamée&#xa0;: cinquante coups sans prise ni coup de pion.</translation>
     </message>
     <message>
         <source>Game</source>
@@ -1188,7 +1192,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>A game is in progress. End it?</source>
-        <translation>Une partie est en cours. La terminer ?</translation>
+        <translation>Une partie est en cours. La terminer&#xa0;?</translation>
     </message>
     <message>
         <source>End the game</source>
@@ -1200,7 +1204,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>This game cannot be set up: %1.</source>
-        <translation>Cette partie ne peut pas être mise en place : %1.</translation>
+        <translation>Cette partie ne peut pas être mise en place&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The game has ended.</source>
@@ -1208,7 +1212,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>Cannot open %1: %2.</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1, game %2</source>
@@ -1264,27 +1268,27 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>Cannot save %1: the game has ended.</source>
-        <translation>Impossible d&apos;enregistrer %1 : la partie est terminée.</translation>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: la partie est terminée.</translation>
     </message>
     <message>
         <source>Cannot save %1: %2.</source>
-        <translation>Impossible d&apos;enregistrer %1 : %2.</translation>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2. The game starts with its usual settings and leaves the file as it is.</source>
-        <translation>Le fichier de réglages %1 ne peut pas être lu : %2. Le jeu démarre avec ses réglages habituels et laisse le fichier tel quel.</translation>
+        <translation>Le fichier de réglages %1 ne peut pas être lu&#xa0;: %2. Le jeu démarre avec ses réglages habituels et laisse le fichier tel quel.</translation>
     </message>
     <message>
         <source>In the settings file %1, the setting &quot;%2&quot; (%3) could not be used: %4. The game uses its usual value instead; the file keeps its own.</source>
-        <translation>Dans le fichier de réglages %1, le réglage « %2 » (%3) n&apos;a pas pu être utilisé : %4. Le jeu prend sa valeur habituelle à la place ; le fichier garde la sienne.</translation>
+        <translation>Dans le fichier de réglages %1, le réglage «&#xa0;%2&#xa0;» (%3) n&apos;a pas pu être utilisé&#xa0;: %4. Le jeu prend sa valeur habituelle à la place&#xa0;; le fichier garde la sienne.</translation>
     </message>
     <message>
         <source>Cannot load the picture &quot;%1&quot;: %2</source>
-        <translation>Impossible de charger l&apos;image « %1 » : %2</translation>
+        <translation>Impossible de charger l&apos;image «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1299,7 +1303,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>Informe um nome descritivo:</source>
-        <translation>Donnez un nom descriptif :</translation>
+        <translation>Donnez un nom descriptif&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1337,7 +1341,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation>&amp;Filtre :</translation>
+        <translation>&amp;Filtre&#xa0;:</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -1384,7 +1388,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>A chess engine:</source>
-        <translation>Un moteur d&apos;échecs :</translation>
+        <translation>Un moteur d&apos;échecs&#xa0;:</translation>
     </message>
     <message>
         <source>A chess engine</source>
@@ -1404,7 +1408,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>Strength (Elo):</source>
-        <translation>Force (Elo) :</translation>
+        <translation>Force (Elo)&#xa0;:</translation>
     </message>
     <message>
         <source>Strength in Elo</source>
@@ -1412,7 +1416,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>Time per move (seconds):</source>
-        <translation>Temps par coup (secondes) :</translation>
+        <translation>Temps par coup (secondes)&#xa0;:</translation>
     </message>
     <message>
         <source>Time per move in seconds</source>
@@ -1432,7 +1436,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>This engine has no strength setting: its time per move decides how well it plays.</source>
-        <translation>Ce moteur n&apos;a pas de réglage de force : c&apos;est son temps par coup qui décide de son niveau de jeu.</translation>
+        <translation>Ce moteur n&apos;a pas de réglage de force&#xa0;: c&apos;est son temps par coup qui décide de son niveau de jeu.</translation>
     </message>
 </context>
 <context>
@@ -1486,7 +1490,7 @@ un ami sur le même échiquier, ou regardez l&apos;ordinateur jouer les deux cam
     </message>
     <message>
         <source>Other:</source>
-        <translation>Autre :</translation>
+        <translation>Autre&#xa0;:</translation>
     </message>
     <message>
         <source>min</source>

@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: quorvane [options] [FILE]</source>
-        <translation>Uso: quorvane [opções] [FILE]</translation>
+        <translation>Uso: quorvane [opções] [ARQUIVO]</translation>
     </message>
     <message>
         <source>The settings and the saved games live in ~/.config/Quorvane/.</source>
@@ -36,6 +36,10 @@ contra um amigo no mesmo tabuleiro, ou veja o computador jogar pelos dois lados.
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
         <translation>argumento inesperado &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARQUIVO</translation>
     </message>
 </context>
 <context>

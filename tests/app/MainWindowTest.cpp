@@ -1277,6 +1277,22 @@ TEST_F(Window, PrintAndClock)
     EXPECT_TRUE(Form->Label4->text().startsWith(QStringLiteral("Hs.: ")));
 }
 
+// The clock line's time of day in the languages the game speaks: no time zone, nor the brackets
+// a locale writes around it, and read back as written.
+TEST(TimeOfDay, IsWrittenWithoutItsZoneAndReadBackInEveryLanguage)
+{
+    const QTime t(16, 11, 11);
+    for (const char* name : { "C", "en_US", "pt_BR", "de_DE", "fr_FR", "es_ES" }) {
+        const QLocale locale { QLatin1String(name) };
+        const QString text = TimeOfDayText(t, locale);
+        EXPECT_FALSE(text.contains(u'(') || text.contains(u')'))
+            << name << ": " << text.toStdString();
+        EXPECT_EQ(text, text.trimmed()) << name;
+        EXPECT_TRUE(text.contains(QStringLiteral("11:11"))) << name << ": " << text.toStdString();
+        EXPECT_EQ(ParseTimeOfDay(text, locale), std::optional<QTime>(t)) << name;
+    }
+}
+
 // The clock line's next tick: just past the next whole second, wherever in the second it is asked.
 struct ClockTickCase {
     const char* name;

@@ -174,12 +174,15 @@ check_locale() {
     LANG=$locale.UTF-8 "$program" --help >"$work/help.txt" 2>&1 || fail "$locale: --help failed"
     [[ $(head -n1 "$work/help.txt") == "$(shown CommandLine 'Usage: quorvane [options] [FILE]')" ]] \
         || fail "$locale: the usage line is \"$(head -n1 "$work/help.txt")\", not \"$(shown CommandLine 'Usage: quorvane [options] [FILE]')\""
-    local source text
+    # The option list wraps its descriptions at the terminal's width: compared with the blanks and
+    # line breaks of the output as single blanks.
+    local source text flat
+    flat=$(tr -s ' \n' '  ' <"$work/help.txt")
     for source in 'Show this help.' 'Show the version of the game.' \
         'A game (.pgn) or a position (.fen) to open at start.' \
         'The settings and the saved games live in ~/.config/Quorvane/.'; do
         text=$(shown CommandLine "$source")
-        grep -qF -- "$text" "$work/help.txt" || fail "$locale: --help does not say \"$text\""
+        [[ $flat == *"$text"* ]] || fail "$locale: --help does not say \"$text\""
     done
 
     LANG=$locale.UTF-8 "$program" >"$work/app.log" 2>&1 &
