@@ -196,8 +196,19 @@ void TForm1::SetUpGame(const PgnGame& game, bool keepTags)
     if (ListBox1->count() > 0) ListBox1->setCurrentRow(ListBox1->count() - 1);
     ListBox1->scrollToBottom();
     Panel1->setEnabled(!b->GameEnded());
+    ShowHowTheGameEnded();
     b->ResumeThinking();
     ClockAfterSetUp();
+}
+
+void TForm1::ShowHowTheGameEnded()
+{
+    TChessBrd* b = ChessBrd1;
+    if (!b || !b->GameEnded()) return;
+    // Its end came in the record, quietly: the status line tells it as after the move.
+    const bool checked = b->WhiteToMove() ? b->WhiteKingAttacked(Square::None, Square::None)
+                                          : b->BlackKingAttacked(Square::None, Square::None);
+    Label1->setText(checked ? tr("Checkmate!") : tr("Hindered game!"));
 }
 
 bool TForm1::OpenSavedGame(const TSlotGame& saved)
@@ -212,7 +223,10 @@ bool TForm1::OpenSavedGame(const TSlotGame& saved)
     const int first = b->RecordBeginsWithBlack() ? 1 : 0;
     const int last = 2 * (b->LastMove() - 1) + (b->LastWhiteToMove() ? 0 : 1);
     const int shown = first + saved.ShownPly;
-    if (shown < last) b->GotoPosition(shown / 2 + 1, shown % 2 == 0);
+    if (shown < last)
+        b->GotoPosition(shown / 2 + 1, shown % 2 == 0);
+    else
+        ShowHowTheGameEnded();
     RefreshMoveList();
     return true;
 }

@@ -446,6 +446,8 @@ private:
     // keepTags: the game came as PGN, and Copy game keeps its tags (and its result while the
     // record holds just its moves).
     void SetUpGame(const PgnGame& game, bool keepTags);
+    // After a game set up at its end by mate or a draw of the rules: the status line's text.
+    void ShowHowTheGameEnded();
     QString AskGameFile(bool forSaving);
 
     // The creation sequence: settings, orientation, depth, player boxes, placement, lines.

@@ -199,8 +199,10 @@ TEST_F(GameText, PastedPgnFillsTheRecordQuietlyAndStepsThroughIt)
     EXPECT_EQ(list.last(), QStringLiteral("17. D1-D8"));
     EXPECT_EQ(Form->PositionFen(),
         QStringLiteral("1n1Rkb1r/p4ppp/4q3/4p1B1/4P3/8/PPP2PPP/2K5 b k - 1 17"));
-    // A mated side moves no more, as after a mate played on the board.
+    // A mated side moves no more, as after a mate played on the board, and the status line
+    // says so (it said "game in process").
     EXPECT_FALSE(Form->Panel1->isEnabled());
+    EXPECT_EQ(Form->Label1->text(), QStringLiteral("Checkmate!"));
     Form->SpeedButton4Click();
     EXPECT_TRUE(Form->Panel1->isEnabled());
     EXPECT_EQ(Form->PositionFen(),
