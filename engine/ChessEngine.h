@@ -241,6 +241,8 @@ public:
     // LoadPosition, BuildScoreTables, then the iterative deepening to the board's depth. The
     // chosen move is BestLine[0][0] afterwards (unless StopRequested was set).
     void CalculateMove();
+    // CalculateMove on a position already taken by LoadPosition.
+    void CalculateLoadedMove();
     // The search half of CalculateMove, to the given depth (nothing for a position that is not
     // playable).
     void SearchToDepth(int depth);

@@ -157,9 +157,17 @@ void TChessThread::Execute()
         }
 
         // Turn test. A cycle that finds it is not the computer's turn parks until the next
-        // release instead of going round again.
+        // release instead of going round again. The test and the position the search takes are
+        // read on the window thread, between its messages: a move it is making there (a slide
+        // takes a while) is never read half made.
         ++Cycles;
-        if (!ComputersTurn()) {
+        bool turn = false;
+        const std::function<void()> takePosition = [&] {
+            turn = ComputersTurn();
+            if (turn) LoadPosition();
+        };
+        if (!Synchronize(takePosition)) return;
+        if (!turn) {
             Park();
             continue;
         }
@@ -167,7 +175,7 @@ void TChessThread::Execute()
         ApplyPriority(*FFields.ThinkingPriority);
         IsThinking = true;
         if (CalculationStarted) CalculationStarted();
-        CalculateMove();
+        CalculateLoadedMove();
         bool keepParked = false;
         if (!StopRequested) {
             IsThinking = false;

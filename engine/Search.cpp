@@ -103,6 +103,11 @@ __attribute__((always_inline)) inline int FirstHighestScore(const EngineMove* mo
 void TChessEngine::CalculateMove()
 {
     LoadPosition();
+    CalculateLoadedMove();
+}
+
+void TChessEngine::CalculateLoadedMove()
+{
     BuildScoreTables();
     const int depth = FSearchDepth ? *FSearchDepth : 1;
     SearchToDepth(std::clamp(depth, 1, MaxSearchDepth));

@@ -129,6 +129,30 @@ TEST(BoardThread, AnswersAPersonsMoveOnTheWindowThread)
     EXPECT_FALSE(b->Thinking());
 }
 
+// The search takes its position on the window thread: released while a move is still being made
+// there (here from the move's own handler, with the side to move already changed and the rest of
+// the move, its en passant square among it, still to come), the thread starts no search until the
+// move is made, then answers it.
+TEST(BoardThread, TheSearchNeverReadsAMoveStillBeingMade)
+{
+    Board b;
+    b->SetComputerPlaysBlack(true);
+    b->SetSearchDepth(1);
+    std::atomic<bool> started { false };
+    b->SearchThread()->CalculationStarted = [&] { started = true; };
+    bool startedDuringTheMove = false;
+    b->OnLegalMove = [&](TChessGame*, Square, Square) {
+        if (b->WhiteToMove()) return; // the computer's reply
+        b->ResumeThinking();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        startedDuringTheMove = started;
+    };
+    ASSERT_TRUE(b->MakeMove(Square::D2, Square::D4));
+    EXPECT_FALSE(startedDuringTheMove);
+    ASSERT_TRUE(WaitFor([&] { return b->WhiteToMove(); }));
+    EXPECT_TRUE(started);
+}
+
 TEST(BoardThread, WritingComputerPlaysWhiteStartsASearchAtOnce)
 {
     Board b;
