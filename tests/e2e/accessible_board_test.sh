@@ -8,18 +8,7 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-launcher=/usr/libexec/at-spi-bus-launcher
-[[ -x $launcher ]] || { echo "accessible_board_test: at-spi2-core is not installed"; exit 77; }
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
-    || { echo "accessible_board_test: python3-pyatspi is not installed"; exit 77; }
-# A bus of its own, ended with the test.
-if [[ -z ${QUORVANE_PRIVATE_BUS:-} ]]; then
-    export QUORVANE_PRIVATE_BUS=1
-    exec timeout 60 dbus-run-session -- bash "$0" "$@"
-fi
-
-source "$here/xvfb_session.sh"
-source "$here/game_mouse.sh"
+source "$here/accessibility_session.sh" accessible_board_test 60 "$@"
 
 fail() {
     echo "FAILED: $*"
@@ -27,10 +16,6 @@ fail() {
     exit 1
 }
 
-"$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
-pid=$!
-start_xvfb 640x480
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 launch_game "$program"
 
 # read_tree: the board's name, its cell count and every cell's name, then the status line's name.

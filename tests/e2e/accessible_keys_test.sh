@@ -9,18 +9,7 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-launcher=/usr/libexec/at-spi-bus-launcher
-[[ -x $launcher ]] || { echo "accessible_keys_test: at-spi2-core is not installed"; exit 77; }
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
-    || { echo "accessible_keys_test: python3-pyatspi is not installed"; exit 77; }
-# A bus of its own, ended with the test.
-if [[ -z ${QUORVANE_PRIVATE_BUS:-} ]]; then
-    export QUORVANE_PRIVATE_BUS=1
-    exec timeout 80 dbus-run-session -- bash "$0" "$@"
-fi
-
-source "$here/xvfb_session.sh"
-source "$here/game_mouse.sh"
+source "$here/accessibility_session.sh" accessible_keys_test 80 "$@"
 
 fail() {
     echo "FAILED: $*"
@@ -33,10 +22,6 @@ fail() {
 mkdir -p "$XDG_CONFIG_HOME/Quorvane"
 printf '[Config]\nPretas=0\nBrancas=0\nSom=0\nMusica=0\n' >"$XDG_CONFIG_HOME/Quorvane/Quorvane.ini"
 
-"$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
-pid=$!
-start_xvfb 640x480
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 launch_game "$program"
 
 # The listener, as a screen reader: every name change of a label (the name it reads on hearing

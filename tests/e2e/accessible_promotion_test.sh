@@ -8,18 +8,7 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-launcher=/usr/libexec/at-spi-bus-launcher
-[[ -x $launcher ]] || { echo "accessible_promotion_test: at-spi2-core is not installed"; exit 77; }
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
-    || { echo "accessible_promotion_test: python3-pyatspi is not installed"; exit 77; }
-# A bus of its own, ended with the test.
-if [[ -z ${QUORVANE_PRIVATE_BUS:-} ]]; then
-    export QUORVANE_PRIVATE_BUS=1
-    exec timeout 60 dbus-run-session -- bash "$0" "$@"
-fi
-
-source "$here/xvfb_session.sh"
-source "$here/game_mouse.sh"
+source "$here/accessibility_session.sh" accessible_promotion_test 60 "$@"
 
 fail() {
     echo "FAILED: $*"
@@ -27,13 +16,9 @@ fail() {
     exit 1
 }
 
-"$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
-pid=$!
 mkdir -p "$XDG_CONFIG_HOME/Quorvane"
 printf '[Config]\nPretas=0\nBrancas=0\nSom=0\nMusica=0\nPromocao=1\n' \
     >"$XDG_CONFIG_HOME/Quorvane/Quorvane.ini"
-start_xvfb 640x480
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 launch_game "$program"
 click 304 193 # Play
 printf '%s' 'k7/4P3/8/8/8/8/p7/4K3 w - - 0 1' | xclip -selection clipboard

@@ -11,18 +11,7 @@ set -euo pipefail
 program=$1
 translations=$2
 here=$(cd "$(dirname "$0")" && pwd)
-launcher=/usr/libexec/at-spi-bus-launcher
-[[ -x $launcher ]] || { echo "languages_test: at-spi2-core is not installed"; exit 77; }
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
-    || { echo "languages_test: python3-pyatspi is not installed"; exit 77; }
-# A bus of its own, ended with the test.
-if [[ -z ${QUORVANE_PRIVATE_BUS:-} ]]; then
-    export QUORVANE_PRIVATE_BUS=1
-    exec timeout 150 dbus-run-session -- bash "$0" "$@"
-fi
-
-source "$here/xvfb_session.sh"
-source "$here/game_mouse.sh"
+source "$here/accessibility_session.sh" languages_test 150 "$@"
 
 fail() {
     echo "FAILED: $*"
@@ -30,10 +19,6 @@ fail() {
     exit 1
 }
 
-"$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
-pid=$!
-start_xvfb 640x480
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # Nothing but LANG chooses the language.
 unset LC_ALL LC_MESSAGES LANGUAGE
 
