@@ -241,8 +241,11 @@ public:
     // LoadPosition, BuildScoreTables, then the iterative deepening to the board's depth. The
     // chosen move is BestLine[0][0] afterwards (unless StopRequested was set).
     void CalculateMove();
-    // CalculateMove on a position already taken by LoadPosition.
-    void CalculateLoadedMove();
+    // CalculateMove on a position already taken by LoadPosition, to the given depth (the
+    // board's, read with the position).
+    void CalculateLoadedMove(int depth);
+    // The board's search depth as the search takes it.
+    int BoardSearchDepth() const { return FSearchDepth ? *FSearchDepth : 1; }
     // The search half of CalculateMove, to the given depth (nothing for a position that is not
     // playable).
     void SearchToDepth(int depth);

@@ -161,10 +161,16 @@ void TChessThread::Execute()
         // read on the window thread, between its messages: a move it is making there (a slide
         // takes a while) is never read half made.
         ++Cycles;
+        // The depth and the priority the board asks for are read there too.
         bool turn = false;
+        int depth = 1;
+        TThreadPriority priority = TThreadPriority::tpNormal;
         const std::function<void()> takePosition = [&] {
             turn = ComputersTurn();
-            if (turn) LoadPosition();
+            if (!turn) return;
+            LoadPosition();
+            depth = BoardSearchDepth();
+            priority = *FFields.ThinkingPriority;
         };
         if (!Synchronize(takePosition)) return;
         if (!turn) {
@@ -172,10 +178,10 @@ void TChessThread::Execute()
             continue;
         }
 
-        ApplyPriority(*FFields.ThinkingPriority);
+        ApplyPriority(priority);
         IsThinking = true;
         if (CalculationStarted) CalculationStarted();
-        CalculateLoadedMove();
+        CalculateLoadedMove(depth);
         bool keepParked = false;
         if (!StopRequested) {
             IsThinking = false;

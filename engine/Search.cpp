@@ -103,13 +103,12 @@ __attribute__((always_inline)) inline int FirstHighestScore(const EngineMove* mo
 void TChessEngine::CalculateMove()
 {
     LoadPosition();
-    CalculateLoadedMove();
+    CalculateLoadedMove(BoardSearchDepth());
 }
 
-void TChessEngine::CalculateLoadedMove()
+void TChessEngine::CalculateLoadedMove(int depth)
 {
     BuildScoreTables();
-    const int depth = FSearchDepth ? *FSearchDepth : 1;
     SearchToDepth(std::clamp(depth, 1, MaxSearchDepth));
 }
 
