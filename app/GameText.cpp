@@ -206,9 +206,7 @@ void TForm1::ShowHowTheGameEnded()
     TChessBrd* b = ChessBrd1;
     if (!b || !b->GameEnded()) return;
     // Its end came in the record, quietly: the status line tells it as after the move.
-    const bool checked = b->WhiteToMove() ? b->WhiteKingAttacked(Square::None, Square::None)
-                                          : b->BlackKingAttacked(Square::None, Square::None);
-    Label1->setText(checked ? tr("Checkmate!") : tr("Hindered game!"));
+    Label1->setText(b->SideToMoveInCheck() ? tr("Checkmate!") : tr("Hindered game!"));
 }
 
 bool TForm1::OpenSavedGame(const TSlotGame& saved)

@@ -180,8 +180,7 @@ void TChessBrd::MoveExecuted(Square oldSq, Square newSq)
     const bool whiteMoved = !WhiteToMove();
     const int moveNumber = whiteMoved ? CurrentMove() : CurrentMove() - 1;
     const std::string& before = MoveHistory(moveNumber, whiteMoved).PositionText;
-    const bool check
-        = WhiteToMove() ? WhiteKingAttacked(newSq, newSq) : BlackKingAttacked(newSq, newSq);
+    const bool check = SideToMoveInCheck();
     const bool canMove = HasLegalMove();
     FLastMoveAnnouncement = DescribeMove(before, BoardChars(), whiteMoved, oldSq, newSq, check,
         canMove, GameEnded() || IsThreefold() || NoMatingMaterial(BoardChars()));

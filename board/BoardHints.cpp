@@ -49,9 +49,7 @@ TBoardHints TChessBrd::CurrentHints() const
     const char king = WhiteToMove() ? 'K' : 'k';
     for (int n = 1; n <= SquareCount; ++n) {
         if (BoardChars()[size_t(n)] != king) continue;
-        const bool attacked = WhiteToMove() ? WhiteKingAttacked(Square::None, Square::None)
-                                            : BlackKingAttacked(Square::None, Square::None);
-        if (attacked) h.CheckedKing = ToSquare(n);
+        if (SideToMoveInCheck()) h.CheckedKing = ToSquare(n);
         break;
     }
     // The squares the piece in hand may go to: dragged, or picked up by a click or a key.

@@ -127,6 +127,12 @@ public:
     // The same square twice asks about the position as it stands. No king counts as attacked.
     bool WhiteKingAttacked(Square oldSq, Square newSq) const;
     bool BlackKingAttacked(Square oldSq, Square newSq) const;
+    // Whether the king of the side to move is attacked in the position as it stands.
+    bool SideToMoveInCheck() const
+    {
+        return FWhiteToMove ? WhiteKingAttacked(Square::None, Square::None)
+                            : BlackKingAttacked(Square::None, Square::None);
+    }
 
     bool PawnMoveOk(Square oldSq, Square newSq) const;
     bool KnightMoveOk(Square oldSq, Square newSq) const;
